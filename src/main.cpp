@@ -1,0 +1,23 @@
+// The game's entry point: parse the command line and hand over to the loop.
+#include <cstdio>
+
+#include "platform/app/game_loop.h"
+#include "platform/app/options.h"
+#include "build_info.h"
+
+int main(int argc, char** argv) {
+    auto parsed = clay::app::parseOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "clayspin: %s\n\n%s", parsed.error.c_str(), parsed.helpText.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::printf("%s", parsed.helpText.c_str());
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("clayspin %s\n", clay::build::kVersion);
+        return 0;
+    }
+    return clay::app::runGame(parsed.options);
+}

@@ -1,0 +1,11 @@
+// The main loop: builds the runtime, loads the first scene and runs frames
+// until the game quits or --frames is reached. Returns the process exit code.
+#pragma once
+
+#include "platform/app/options.h"
+
+namespace clay::app {
+
+int runGame(const Options& options);
+
+}  // namespace clay::app

@@ -1,0 +1,36 @@
+// The command line of the game. Parsing never exits: it reports what to do.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace clay::app {
+
+struct Options {
+    std::string dataDir;        // empty: the per-user preference folder
+    int width = 540;
+    int height = 960;
+    bool offscreen = false;
+    std::optional<float> fixedDt;  // every frame advances exactly this much game time, no cap
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint32_t> seed;
+    std::string script;
+    std::string screenshot;
+    std::string frameStats;
+    std::string scene;          // empty: the game's first scene
+    bool debug = false;         // information lines in the log
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: the command line was wrong
+    std::string helpText;
+};
+
+ParseResult parseOptions(int argc, const char* const* argv);
+
+}  // namespace clay::app

@@ -1,0 +1,62 @@
+#include "platform/core/keyed_curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace clay {
+
+KeyedCurve::KeyedCurve(std::vector<Keyframe> keys) { setKeys(std::move(keys)); }
+
+void KeyedCurve::setKeys(std::vector<Keyframe> keys) {
+    keys_ = std::move(keys);
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+}
+
+int KeyedCurve::addKey(const Keyframe& key) {
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
+                               [](const Keyframe& k, float t) { return k.time < t; });
+    if (at != keys_.end() && at->time == key.time) return -1;
+    at = keys_.insert(at, key);
+    return static_cast<int>(at - keys_.begin());
+}
+
+int KeyedCurve::addKey(float time, float value) { return addKey(Keyframe{time, value, 0.0f, 0.0f}); }
+
+void KeyedCurve::removeKey(int index) {
+    if (index < 0 || index >= keyCount()) return;
+    keys_.erase(keys_.begin() + index);
+}
+
+int KeyedCurve::moveKey(int index, const Keyframe& key) {
+    if (index < 0 || index >= keyCount()) return -1;
+    keys_.erase(keys_.begin() + index);
+    const int placed = addKey(key);
+    return placed;
+}
+
+float KeyedCurve::evaluate(float time) const {
+    if (keys_.empty()) return 0.0f;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+
+    // First key whose time is after `time`; its predecessor starts the segment.
+    const auto right = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                        [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& k1 = *right;
+    const Keyframe& k0 = *(right - 1);
+    const float gap = k1.time - k0.time;
+    if (gap <= 0.0f) return k1.value;
+    if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;
+
+    const float s = (time - k0.time) / gap;
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
+    const float h10 = s3 - 2.0f * s2 + s;
+    const float h01 = -2.0f * s3 + 3.0f * s2;
+    const float h11 = s3 - s2;
+    return h00 * k0.value + h10 * k0.outTangent * gap + h01 * k1.value + h11 * k1.inTangent * gap;
+}
+
+}  // namespace clay

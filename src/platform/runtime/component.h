@@ -1,0 +1,93 @@
+// Components: the behaviours attached to scene objects.
+//
+// Stages, each called by the runtime only while the component is enabled and
+// its object active in hierarchy (awake excepted):
+//   awake        once, when the object is first active (even if the component is disabled)
+//   onEnable     each time it becomes enabled and active
+//   start        once, before its first fixed step or update
+//   fixedUpdate  every 0.02 s of game time
+//   update       every frame
+//   lateUpdate   every frame, after every update and after the frame's sequences
+//   onDisable    each time it stops being enabled and active
+//   onDestroy    once, when it is destroyed (only if it was awoken)
+//   onApplicationQuit
+// The runtime owns every component; others hold a Handle<T> where the target
+// may go away. Destruction is deferred to the end of the frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/sequence.h"
+#include "platform/runtime/trackable.h"
+
+namespace clay {
+
+class SceneObject;
+class Transform;
+class Runtime;
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const { return live_; }
+    bool isDestroying() const { return destroying_; }
+
+    // The class name without namespaces, e.g. "Halo".
+    virtual std::string typeName() const;
+
+    // Runs `sequence` at once up to its first wait and keeps it until it ends.
+    // Refused with a warning (an empty handle) when the object is inactive.
+    SequenceHandle startSequence(Sequence sequence);
+    void stopSequence(SequenceHandle handle);
+    void stopAllSequences();
+    bool isRunning(SequenceHandle handle) const;
+
+    template <class T>
+    T* getComponent() const;
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
+
+private:
+    friend class Runtime;
+    friend class SceneObject;
+    friend class SequenceScheduler;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // onEnable ran and onDisable has not
+    bool destroying_ = false;
+    bool destroyed_ = false;
+    size_t runtimeIndex_ = 0;
+    std::vector<SequenceHandle> sequences_;
+};
+
+}  // namespace clay
+
+#include "platform/runtime/scene_object.h"
+
+template <class T>
+T* clay::Component::getComponent() const {
+    return object_->getComponent<T>();
+}

@@ -1,0 +1,391 @@
+#include "platform/runtime/runtime.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+
+namespace clay {
+namespace {
+Runtime* g_current = nullptr;
+
+std::map<std::string, Runtime::SceneBuilder>& sceneTable() {
+    static std::map<std::string, Runtime::SceneBuilder> table;
+    return table;
+}
+
+using Clock = std::chrono::steady_clock;
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool pathMatches(const SceneObject& object, const std::vector<std::string_view>& names) {
+    if (names.empty() || object.name() != names.back()) return false;
+    // The other names must appear among the ancestors, in order, nearest last.
+    size_t want = names.size() - 1;
+    for (const SceneObject* o = object.parent(); o && want > 0; o = o->parent())
+        if (o->name() == names[want - 1]) --want;
+    return want == 0;
+}
+
+void collect(SceneObject& object, const std::vector<std::string_view>& names, bool activeOnly,
+             std::vector<SceneObject*>& out) {
+    if (object.isDestroying()) return;
+    if (activeOnly && !object.activeInHierarchy()) return;
+    if (pathMatches(object, names)) out.push_back(&object);
+    for (int i = 0; i < object.childCount(); ++i) collect(*object.child(i), names, activeOnly, out);
+}
+}  // namespace
+
+Runtime::Runtime() : previous_(g_current) {
+    g_current = this;
+    Time::reset();
+}
+
+Runtime::~Runtime() {
+    {
+        // Tear down like an unload, so onDisable/onDestroy run and sequences stop.
+        for (auto& root : roots_) root->kept_ = false;
+        unloadScene();
+    }
+    g_current = previous_;
+}
+
+Runtime* Runtime::current() { return g_current; }
+
+// --- objects ----------------------------------------------------------------
+
+SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& ref = *object;
+    if (parent) {
+        ref.parent_ = parent;
+        ref.activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(std::move(object));
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    return ref;
+}
+
+std::vector<SceneObject*> Runtime::roots() const {
+    std::vector<SceneObject*> out;
+    for (const auto& r : roots_)
+        if (!r->destroying_) out.push_back(r.get());
+    return out;
+}
+
+SceneObject* Runtime::findRoot(std::string_view name) const {
+    for (const auto& r : roots_)
+        if (!r->destroying_ && r->name() == name) return r.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Runtime::findAll(std::string_view path, bool activeOnly) const {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        if (slash != 0) names.push_back(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path = path.substr(slash + 1);
+    }
+    std::vector<SceneObject*> out;
+    for (const auto& r : roots_) collect(*r, names, activeOnly, out);
+    return out;
+}
+
+void Runtime::adoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+
+std::unique_ptr<SceneObject> Runtime::detach(SceneObject& object) {
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &object) {
+            auto owned = std::move(*it);
+            list.erase(it);
+            object.parent_ = nullptr;
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void Runtime::destroy(SceneObject& object) {
+    if (object.destroying_) return;
+    // Mark the whole subtree so look-ups and stages skip it from now on.
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->destroying_ = true;
+        for (auto& c : o->components_) c->destroying_ = true;
+        for (auto& child : o->children_) stack.push_back(child.get());
+    }
+    destroyObjects_.push_back(Handle<SceneObject>(&object));
+}
+
+void Runtime::destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    destroyComponents_.push_back(Handle<Component>(&component));
+}
+
+size_t Runtime::componentCount() const {
+    return static_cast<size_t>(std::count_if(components_.begin(), components_.end(),
+                                             [](Component* c) { return c != nullptr; }));
+}
+
+// --- lifecycle ----------------------------------------------------------------
+
+void Runtime::registerComponent(Component& component) {
+    component.runtimeIndex_ = components_.size();
+    components_.push_back(&component);
+}
+
+void Runtime::unregisterComponent(Component& component) {
+    if (component.runtimeIndex_ < components_.size() && components_[component.runtimeIndex_] == &component)
+        components_[component.runtimeIndex_] = nullptr;
+}
+
+void Runtime::initialise(Component& component) {
+    if (deferDepth_ > 0) {
+        deferred_.push_back(Handle<Component>(&component));
+        return;
+    }
+    awaken(component);
+    refreshLive(component);
+    pendingStart_.push_back(Handle<Component>(&component));
+}
+
+void Runtime::awaken(Component& component) {
+    if (component.awoken_ || component.destroyed_ || deferDepth_ > 0) return;
+    if (!component.object_->activeInHierarchy()) return;
+    component.awoken_ = true;
+    component.awake();
+}
+
+void Runtime::refreshLive(Component& component) {
+    if (!component.awoken_) return;  // still waiting for its first activation or a deferred scope
+    const bool shouldLive = component.enabled_ && component.object_->activeInHierarchy() && !component.destroyed_;
+    if (shouldLive == component.live_) return;
+    component.live_ = shouldLive;
+    if (shouldLive) {
+        component.onEnable();
+        if (!component.started_) pendingStart_.push_back(Handle<Component>(&component));
+    } else {
+        component.onDisable();
+    }
+}
+
+void Runtime::runStarts() {
+    // A start may add components; they wait for the next pass.
+    auto pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& handle : pending) {
+        Component* c = handle.get();
+        if (!c || c->started_ || c->destroying_) continue;
+        if (!c->live_) continue;  // started when it is next enabled
+        c->started_ = true;
+        c->start();
+    }
+}
+
+Runtime::DeferredLifecycle::DeferredLifecycle(Runtime& runtime) : runtime_(runtime) { ++runtime_.deferDepth_; }
+
+Runtime::DeferredLifecycle::~DeferredLifecycle() {
+    if (--runtime_.deferDepth_ > 0) return;
+    auto waiting = std::move(runtime_.deferred_);
+    runtime_.deferred_.clear();
+    for (auto& h : waiting)
+        if (Component* c = h.get()) runtime_.awaken(*c);
+    for (auto& h : waiting)
+        if (Component* c = h.get()) runtime_.refreshLive(*c);
+    for (auto& h : waiting)
+        if (Component* c = h.get()) {
+            if (!c->started_ && c->live_ && !c->destroying_) {
+                c->started_ = true;
+                c->start();
+            } else if (!c->started_) {
+                runtime_.pendingStart_.push_back(h);
+            }
+        }
+}
+
+template <class Fn>
+void Runtime::forEachLive(Fn&& fn) {
+    // Components added during the pass wait for the next one.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->live_ || !c->started_ || c->destroying_) continue;
+        fn(*c);
+    }
+}
+
+// --- destruction ----------------------------------------------------------------
+
+void Runtime::disableTree(SceneObject& object) {
+    for (auto& c : object.components_) {
+        if (c->live_) {
+            c->live_ = false;
+            c->onDisable();
+        }
+        c->stopAllSequences();
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) disableTree(*object.children_[i]);
+}
+
+void Runtime::destroyNow(Component& component) {
+    if (component.destroyed_) return;
+    if (component.live_) {
+        component.live_ = false;
+        component.onDisable();
+    }
+    component.stopAllSequences();
+    component.destroyed_ = true;
+    if (component.awoken_) component.onDestroy();
+    unregisterComponent(component);
+}
+
+void Runtime::destroyNow(SceneObject& object) {
+    disableTree(object);
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_) destroyNow(*c);
+        for (auto& child : o->children_) stack.push_back(child.get());
+    }
+    auto owned = detach(object);
+    owned.reset();
+}
+
+void Runtime::flushDestroyed() {
+    // onDestroy may destroy more: loop until nothing waits.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& h : components) {
+            Component* c = h.get();
+            if (!c) continue;
+            destroyNow(*c);
+            auto& list = c->object_->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& h : objects)
+            if (SceneObject* o = h.get()) destroyNow(*o);
+    }
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+}
+
+// --- scenes ----------------------------------------------------------------
+
+void Runtime::registerScene(const std::string& name, SceneBuilder builder) { sceneTable()[name] = std::move(builder); }
+
+bool Runtime::hasScene(const std::string& name) { return sceneTable().count(name) != 0; }
+
+std::vector<std::string> Runtime::sceneNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : sceneTable()) names.push_back(name);
+    return names;
+}
+
+void Runtime::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        log::warning("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Runtime::unloadScene() {
+    std::vector<SceneObject*> doomed;
+    for (auto& r : roots_)
+        if (!r->kept_) doomed.push_back(r.get());
+    for (SceneObject* o : doomed) destroy(*o);
+    flushDestroyed();
+}
+
+bool Runtime::loadSceneNow(const std::string& name) {
+    auto it = sceneTable().find(name);
+    if (it == sceneTable().end()) {
+        log::warning("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return false;
+    }
+    const SceneBuilder builder = it->second;
+    buildScene(builder, name);
+    return true;
+}
+
+void Runtime::buildScene(const SceneBuilder& builder, const std::string& name) {
+    unloadScene();
+    sceneName_ = name;
+    DeferredLifecycle scope(*this);
+    builder(*this);
+}
+
+// --- frames ----------------------------------------------------------------
+
+void Runtime::frame(float deltaTime) {
+    const float dt = std::clamp(deltaTime, 0.0f, Time::kMaximumDeltaTime);
+    Time::beginFrame(dt);
+    inFrame_ = true;
+    stats_ = FrameStats{};
+    stats_.frame = Time::frameCount();
+    scheduler_.setCurrentFrame(Time::frameCount());
+
+    inputStage.invoke();
+
+    auto mark = Clock::now();
+    runStarts();
+    fixedAccumulator_ += dt;
+    Time::setInFixedStep(true);
+    // A little slack keeps 0.02 s frames from skipping a step to rounding.
+    while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-7) {
+        fixedAccumulator_ -= Time::kFixedDeltaTime;
+        forEachLive([](Component& c) { c.fixedUpdate(); });
+    }
+    Time::setInFixedStep(false);
+    stats_.fixedMs = millisecondsSince(mark);
+
+    mark = Clock::now();
+    runStarts();
+    forEachLive([](Component& c) { c.update(); });
+    stats_.updateMs = millisecondsSince(mark);
+
+    mark = Clock::now();
+    scheduler_.resumeFrameWaiters(Time::frameCount(), dt);
+    stats_.sequencesMs = millisecondsSince(mark);
+
+    mark = Clock::now();
+    forEachLive([](Component& c) { c.lateUpdate(); });
+    stats_.lateUpdateMs = millisecondsSince(mark);
+
+    mark = Clock::now();
+    drawStage.invoke();
+    stats_.drawMs = millisecondsSince(mark);
+
+    mark = Clock::now();
+    scheduler_.resumeEndOfFrameWaiters(Time::frameCount());
+    stats_.sequencesMs += millisecondsSince(mark);
+
+    flushDestroyed();
+    inFrame_ = false;
+    if (!pendingScene_.empty()) {
+        const std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        loadSceneNow(next);
+    }
+    frameEnded.invoke(stats_);
+}
+
+void Runtime::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    forEachLive([](Component& c) { c.onApplicationQuit(); });
+}
+
+}  // namespace clay

@@ -1,0 +1,147 @@
+// The runtime: owns the scene's objects, calls the components' stages, runs
+// the timed sequences and loads scenes by name. One frame, in order:
+//   1. input stage hook
+//   2. as many fixed steps as the accumulated time asks (0.02 s each)
+//   3. update
+//   4. sequences waiting for the next frame or for seconds
+//   5. late update
+//   6. draw stage hook (drawing and after-draw hooks)
+//   7. sequences waiting for the end of the frame
+//   8. deferred destruction, then a pending scene load
+// Frame time is clamped to at most 1/3 s. Main thread only; one runtime is
+// current at a time (the newest one constructed).
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/hook.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/runtime/sequence_scheduler.h"
+
+namespace clay {
+
+// CPU milliseconds one frame spent in each stage.
+struct FrameStats {
+    std::int64_t frame = 0;
+    double fixedMs = 0.0;
+    double updateMs = 0.0;
+    double sequencesMs = 0.0;
+    double lateUpdateMs = 0.0;
+    double drawMs = 0.0;
+};
+
+class Runtime {
+public:
+    using SceneBuilder = std::function<void(Runtime&)>;
+
+    Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    static Runtime* current();
+
+    // --- objects ------------------------------------------------------------
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+    std::vector<SceneObject*> roots() const;
+    // Objects named by `path` ("A/B/C": C with ancestors A and then B, anywhere above it).
+    std::vector<SceneObject*> findAll(std::string_view path, bool activeOnly = false) const;
+    SceneObject* findRoot(std::string_view name) const;
+
+    // While a scope lives, new components wait; when the outermost scope ends,
+    // every waiting component is awoken, then enabled, then started.
+    class DeferredLifecycle {
+    public:
+        explicit DeferredLifecycle(Runtime& runtime);
+        ~DeferredLifecycle();
+        DeferredLifecycle(const DeferredLifecycle&) = delete;
+        DeferredLifecycle& operator=(const DeferredLifecycle&) = delete;
+
+    private:
+        Runtime& runtime_;
+    };
+
+    // --- scenes -------------------------------------------------------------
+    static void registerScene(const std::string& name, SceneBuilder builder);
+    static bool hasScene(const std::string& name);
+    static std::vector<std::string> sceneNames();
+    // Replaces the current scene at the end of the frame, keeping kept objects.
+    void loadScene(const std::string& name);
+    // Replaces the current scene now (outside a frame: start-up and tests).
+    bool loadSceneNow(const std::string& name);
+    // Builds an unnamed scene now from a builder (tests, sandboxes).
+    void buildScene(const SceneBuilder& builder, const std::string& name = "");
+    const std::string& sceneName() const { return sceneName_; }
+
+    // --- frames -------------------------------------------------------------
+    void frame(float deltaTime);
+    Hook<> inputStage;
+    Hook<> drawStage;
+    Hook<const FrameStats&> frameEnded;
+    const FrameStats& lastFrameStats() const { return stats_; }
+
+    SequenceScheduler& sequences() { return scheduler_; }
+
+    // --- quitting -----------------------------------------------------------
+    // Calls every live component's onApplicationQuit once and marks the run as over.
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    size_t componentCount() const;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void registerComponent(Component& component);
+    void unregisterComponent(Component& component);
+    void initialise(Component& component);
+    void awaken(Component& component);
+    void refreshLive(Component& component);
+    void runStarts();
+    void destroyNow(SceneObject& object);
+    void destroyNow(Component& component);
+    void disableTree(SceneObject& object);
+    void flushDestroyed();
+    void unloadScene();
+    void adoptRoot(std::unique_ptr<SceneObject> object);
+    std::unique_ptr<SceneObject> detach(SceneObject& object);
+
+    template <class Fn>
+    void forEachLive(Fn&& fn);
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<Component>> deferred_;
+    std::vector<Handle<SceneObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    int deferDepth_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    double fixedAccumulator_ = 0.0;
+    std::string sceneName_;
+    std::string pendingScene_;
+    SequenceScheduler scheduler_;
+    FrameStats stats_;
+    Runtime* previous_ = nullptr;
+};
+
+// Registers a scene builder from a static initialiser:
+//   CLAY_SCENE("sandbox", buildSandbox);
+#define CLAY_SCENE_CONCAT2(a, b) a##b
+#define CLAY_SCENE_CONCAT(a, b) CLAY_SCENE_CONCAT2(a, b)
+#define CLAY_SCENE(name, builder)                                                  \
+    static const bool CLAY_SCENE_CONCAT(clay_scene_registered_, __LINE__) = [] {   \
+        ::clay::Runtime::registerScene(name, builder);                             \
+        return true;                                                               \
+    }()
+
+}  // namespace clay

@@ -1,0 +1,136 @@
+#include "platform/runtime/scene_object.h"
+
+#include <algorithm>
+
+#include "platform/runtime/runtime.h"
+
+namespace clay {
+
+SceneObject::SceneObject(Runtime& runtime, std::string name)
+    : runtime_(&runtime), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::refreshHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) {
+        // Components first, then children, each by index: a stage may add more.
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            runtime_->awaken(c);
+            runtime_->refreshLive(c);
+        }
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshHierarchy(true);
+    } else {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            runtime_->refreshLive(c);
+            c.stopAllSequences();
+        }
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshHierarchy(false);
+    }
+}
+
+void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
+    if (parent == parent_ || parent == this) return;
+    if (parent && parent->isChildOf(*this)) return;  // would make a loop
+    const Vec3 worldPosition = transform_.position();
+    const Quat worldRotation = transform_.rotation();
+    const Vec3 worldScale = transform_.lossyScale();
+
+    std::unique_ptr<SceneObject> self = runtime_->detach(*this);
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(std::move(self));
+    } else {
+        parent_ = nullptr;
+        runtime_->adoptRoot(std::move(self));
+    }
+    if (keepWorldPose) {
+        transform_.setPosition(worldPosition);
+        transform_.setRotation(worldRotation);
+        const Vec3 parentScale = parent ? parent->transform().lossyScale() : Vec3(1.0f);
+        transform_.setLocalScale(Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                      parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                      parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
+    }
+    refreshHierarchy(parent ? parent->activeInHierarchy_ : true);
+}
+
+SceneObject* SceneObject::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)].get();
+}
+
+SceneObject* SceneObject::findChild(std::string_view name) const {
+    for (const auto& c : children_)
+        if (!c->destroying_ && c->name_ == name) return c.get();
+    return nullptr;
+}
+
+SceneObject* SceneObject::find(std::string_view path) const {
+    const SceneObject* at = this;
+    while (at && !path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        at = part.empty() ? at : at->findChild(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(at);
+}
+
+int SceneObject::siblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : runtime_->roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneObject::setSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : runtime_->roots_;
+    const int from = siblingIndex();
+    if (from < 0) return;
+    const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from == to) return;
+    auto self = std::move(list[static_cast<size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(self));
+}
+
+bool SceneObject::isChildOf(const SceneObject& ancestor) const {
+    for (const SceneObject* o = parent_; o; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+SceneObject& SceneObject::createChild(std::string name) { return runtime_->createObject(std::move(name), this); }
+
+Component& SceneObject::attach(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    ref.object_ = this;
+    components_.push_back(std::move(component));
+    runtime_->registerComponent(ref);
+    runtime_->initialise(ref);
+    return ref;
+}
+
+Component* SceneObject::getComponentByTypeName(std::string_view typeName) const {
+    for (const auto& c : components_)
+        if (!c->isDestroying() && c->typeName() == typeName) return c.get();
+    return nullptr;
+}
+
+void SceneObject::keepAcrossLoads() {
+    if (parent_) setParent(nullptr, true);
+    kept_ = true;
+}
+
+}  // namespace clay
