@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/time.h"
+#include "platform/runtime/harness.h"
+
+namespace clay {
+namespace {
+
+std::vector<std::string>* g_journal = nullptr;
+
+// Writes every stage it goes through into the journal.
+class Recorder : public Component {
+public:
+    std::string tag;
+    explicit Recorder(std::string t = "") : tag(std::move(t)) {}
+
+protected:
+    void note(const char* stage) { g_journal->push_back(tag + "." + stage); }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void lateUpdate() override { note("late"); }
+    void fixedUpdate() override { note("fixed"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_journal = &journal; }
+    void TearDown() override { g_journal = nullptr; }
+    std::vector<std::string> journal;
+};
+
+TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeThenEveryEnableThenEveryStart) {
+    SceneHarness h;
+    h.build([](Runtime& rt) {
+        rt.createObject("a").addComponent<Recorder>("A");
+        rt.createObject("b").addComponent<Recorder>("B");
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.awake", "B.awake", "A.enable", "B.enable", "A.start",
+                                                 "B.start"}));
+    journal.clear();
+    h.frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.fixed", "B.fixed", "A.update", "B.update", "A.late", "B.late"}));
+}
+
+TEST_F(LifecycleTest, LaterComponentsWakeAtOnceAndStartBeforeTheirFirstUpdate) {
+    SceneHarness h;
+    Recorder* host = nullptr;
+    h.build([&](Runtime& rt) { host = &rt.createObject("host").addComponent<Recorder>("H"); });
+    h.frame(0.01f);  // no fixed step yet
+    journal.clear();
+    host->object().addComponent<Recorder>("L");
+    EXPECT_EQ(journal, (std::vector<std::string>{"L.awake", "L.enable"}));
+    h.frame(0.01f);  // 0.02 s accumulated: one fixed step
+    EXPECT_EQ(journal, (std::vector<std::string>{"L.awake", "L.enable", "L.start", "H.fixed", "L.fixed",
+                                                 "H.update", "L.update", "H.late", "L.late"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWaitForTheirFirstActivation) {
+    SceneHarness h;
+    SceneObject* box = nullptr;
+    h.build([&](Runtime& rt) {
+        box = &rt.createObject("box");
+        box->setActive(false);
+        box->createChild("inner").addComponent<Recorder>("I");
+    });
+    h.frame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(box->child(0)->activeInHierarchy());
+    box->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"I.awake", "I.enable"}));
+    box->setActive(false);
+    EXPECT_EQ(journal.back(), "I.disable");
+    box->setActive(true);
+    journal.clear();
+    h.frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"I.start", "I.fixed", "I.update", "I.late"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButNeitherEnablesNorUpdates) {
+    SceneHarness h;
+    Recorder* r = nullptr;
+    h.build([&](Runtime& rt) {
+        r = &rt.createObject("o").addComponent<Recorder>("R");
+        r->setEnabled(false);
+    });
+    h.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"R.awake"}));
+    r->setEnabled(true);
+    h.frame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"R.awake", "R.enable", "R.start", "R.update", "R.late"}));
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHandlesGoAbsent) {
+    SceneHarness h;
+    SceneObject* doomed = nullptr;
+    h.build([&](Runtime& rt) {
+        doomed = &rt.createObject("doomed");
+        doomed->addComponent<Recorder>("D");
+        doomed->createChild("child").addComponent<Recorder>("C");
+    });
+    Handle<SceneObject> objectHandle(doomed);
+    Handle<Component> childHandle(doomed->child(0)->getComponent<Recorder>());
+    h.runtime().destroy(*doomed);
+    EXPECT_TRUE(objectHandle) << "still there until the frame ends";
+    EXPECT_EQ(h.runtime().findRoot("doomed"), nullptr) << "but no longer found";
+    journal.clear();
+    h.frame(0.0f);
+    EXPECT_FALSE(objectHandle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(journal, (std::vector<std::string>{"D.disable", "C.disable", "D.destroy", "C.destroy"}));
+}
+
+// Adds a child object and a component to itself from update: the walk must survive it.
+class Spawner : public Component {
+public:
+    int spawned = 0;
+
+protected:
+    void update() override {
+        if (spawned < 3) {
+            object().createChild("spawn " + std::to_string(spawned)).addComponent<Spawner>();
+            object().addComponent<Recorder>("S" + std::to_string(spawned));
+            ++spawned;
+        }
+        if (spawned == 3 && object().childCount() > 0) object().runtime().destroy(*object().child(0));
+    }
+};
+
+TEST_F(LifecycleTest, ChangingChildrenAndComponentsDuringTheWalkIsSafe) {
+    SceneHarness h;
+    Spawner* spawner = nullptr;
+    h.build([&](Runtime& rt) { spawner = &rt.createObject("spawner").addComponent<Spawner>(); });
+    h.frames(10);
+    EXPECT_EQ(spawner->spawned, 3);
+    EXPECT_GE(h.runtime().componentCount(), 4u);
+}
+
+TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
+    Runtime::registerScene("lifecycle-next", [](Runtime& rt) { rt.createObject("fresh").addComponent<Recorder>("F"); });
+    SceneHarness h;
+    h.build([](Runtime& rt) {
+        rt.createObject("gone").addComponent<Recorder>("G");
+        rt.createObject("manager").addComponent<Recorder>("M");
+        rt.findRoot("manager")->keepAcrossLoads();
+    });
+    h.runtime().loadScene("lifecycle-next");
+    EXPECT_NE(h.runtime().findRoot("gone"), nullptr) << "the load waits for the end of the frame";
+    journal.clear();
+    h.frame(0.0f);
+    EXPECT_EQ(h.runtime().findRoot("gone"), nullptr);
+    EXPECT_NE(h.runtime().findRoot("manager"), nullptr);
+    EXPECT_NE(h.runtime().findRoot("fresh"), nullptr);
+    EXPECT_EQ(h.runtime().sceneName(), "lifecycle-next");
+    EXPECT_EQ(journal, (std::vector<std::string>{"G.update", "M.update", "G.late", "M.late", "G.disable", "G.destroy",
+                                                 "F.awake", "F.enable", "F.start"}));
+    h.runtime().loadScene("no such scene");
+    EXPECT_TRUE(h.log().contains("no such scene"));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndFrameTimeIsClamped) {
+    class Counter : public Component {
+    public:
+        int fixed = 0;
+
+    protected:
+        void fixedUpdate() override {
+            ++fixed;
+            EXPECT_FLOAT_EQ(Time::deltaTime(), 0.02f);
+        }
+    };
+    SceneHarness h;
+    Counter* c = nullptr;
+    h.build([&](Runtime& rt) { c = &rt.createObject("c").addComponent<Counter>(); });
+    h.frames(10, 0.01f);
+    EXPECT_EQ(c->fixed, 5);
+    h.frame(5.0f);  // a stall: counts as a third of a second
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+    EXPECT_EQ(c->fixed, 5 + 16);
+    EXPECT_EQ(Time::frameCount(), 11);
+    EXPECT_NEAR(Time::time(), 0.1 + 1.0 / 3.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace clay
