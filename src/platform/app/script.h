@@ -1,0 +1,101 @@
+// Scripted runs: a JSON Lines file of input events and expectations, one per
+// line, each at a game time `t` (seconds since start). An event runs in the
+// input stage of the first frame whose game time is at least its `t`; events
+// run in file order. A line without `t` runs with the line before it.
+//
+//   {"t":1,"tap":"Menu/Play"}          press at the centre of the active object, release next frame
+//   {"t":1,"down":[x,y]} {"move":[x,y]} {"up":[x,y]}   finger 0, window pixels, origin top-left
+//   {"t":1,"drag":{"from":[x,y],"to":[x,y],"seconds":0.5}}   down, a move every frame, up
+//   {"t":1,"key":"back"}               press, release next frame
+//   {"t":1,"text":"My pot"}            typed into the focused field
+//   {"t":1,"tilt":[x,y,z]}             accelerometer, in units of gravity
+//   {"t":1,"screenshot":"FILE"}        PNG of the frame drawn at the end of this frame
+//   {"t":1,"expect":{"active":"PATH"}} {"expect":{"inactive":"PATH"}}
+//   {"t":1,"quit":true}
+//
+// PATH names an object by its name and the names of some of its ancestors, in
+// order ("Canvas/Menu/Play"). A tap or an expectation that matches no object,
+// or more than one active one, or an expectation that does not hold, ends the
+// run with exit code 3; a malformed line ends it with exit code 2.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace clay {
+class SceneObject;
+}
+
+namespace clay::app {
+
+enum class ScriptKind { Tap, Down, Move, Up, Drag, Key, Text, Tilt, Screenshot, ExpectActive, ExpectInactive, Quit };
+
+struct ScriptEvent {
+    int line = 0;
+    double t = 0.0;
+    ScriptKind kind = ScriptKind::Quit;
+    std::string text;  // path, key name, typed text or file
+    Vec3 vector{0.0f};  // point (x, y) or tilt (x, y, z)
+    Vec2 to{0.0f};
+    double seconds = 0.0;
+};
+
+struct ScriptParse {
+    std::vector<ScriptEvent> events;
+    std::string error;  // "line N: why"
+};
+
+ScriptParse parseScript(const std::string& text);
+ScriptParse loadScript(const std::string& path);
+
+// What a script acts on; the game loop connects it to input, the interface and the renderer.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual std::vector<SceneObject*> findObjects(const std::string& path) = 0;
+    // The centre of an interface (or 3D) object in window pixels, origin top-left.
+    virtual std::optional<Vec2> screenCentre(SceneObject& object) = 0;
+    virtual void pointerDown(Vec2 topLeftPixels) = 0;
+    virtual void pointerMove(Vec2 topLeftPixels) = 0;
+    virtual void pointerUp(Vec2 topLeftPixels) = 0;
+    virtual void backKey(bool down) = 0;
+    virtual void typeText(const std::string& text) = 0;
+    virtual void tilt(Vec3 gravityUnits) = 0;
+    virtual void screenshot(const std::string& file) = 0;
+    virtual void quit() = 0;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(std::vector<ScriptEvent> events, ScriptHost& host);
+
+    // Runs what is due at game time `now` (call once a frame, in the input stage).
+    void step(double now, float deltaTime);
+    bool failed() const { return exitCode_ != 0; }
+    int exitCode() const { return exitCode_; }
+    const std::string& failure() const { return failure_; }
+    bool finished() const;
+
+private:
+    struct Drag {
+        Vec2 from, to;
+        double seconds = 0.0, elapsed = 0.0;
+    };
+    void run(const ScriptEvent& event);
+    SceneObject* single(const ScriptEvent& event, const std::string& what);
+    void fail(const ScriptEvent& event, const std::string& why);
+
+    std::vector<ScriptEvent> events_;
+    ScriptHost& host_;
+    size_t next_ = 0;
+    std::optional<Vec2> releaseTapAt_;
+    bool releaseBack_ = false;
+    std::optional<Drag> drag_;
+    int exitCode_ = 0;
+    std::string failure_;
+};
+
+}  // namespace clay::app
