@@ -17,7 +17,8 @@ PcmBuffer synthesizeClick(int sampleRate) {
     double loudest = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = double(i) / sampleRate;
-        const double body = low.next() + 0.5 * high.next() + 0.25 * noise.next() * std::exp(-t / 0.001);
+        const double body =
+            low.next() + 0.5 * high.next() + 0.25 * noise.next() * std::exp(-t / 0.001);
         wave[i] = body * attack(t, 0.0005) * endFade(t, length, 0.006);
         loudest = std::max(loudest, std::abs(wave[i]));
     }

@@ -21,17 +21,22 @@ struct Section {
     std::array<int, eighthsPerBar * barsPerSection> melody;
 };
 
+constexpr int x = rest;  // short name for the melody table
+// clang-format off
 constexpr std::array<Section, 4> sections{{
-    {{57, 60, 64, 69}, 45, {76, rest, 69, 72, 76, rest, 74, 72, 69, rest, 72, rest, 74, 76, rest, rest}},
-    {{53, 57, 60, 64}, 41, {81, rest, 79, 76, rest, 74, 72, rest, 74, rest, 72, 69, rest, 72, rest, rest}},
-    {{48, 55, 60, 64}, 48, {79, rest, 76, rest, 79, 81, 79, 76, 74, rest, 76, rest, 72, rest, rest, rest}},
-    {{55, 59, 62, 67}, 43, {74, rest, 67, 69, 74, rest, 76, 74, 71, rest, 69, 67, 69, rest, rest, rest}},
+    {{57, 60, 64, 69}, 45, {76, x, 69, 72, 76, x, 74, 72, 69, x, 72, x, 74, 76, x, x}},
+    {{53, 57, 60, 64}, 41, {81, x, 79, 76, x, 74, 72, x, 74, x, 72, 69, x, 72, x, x}},
+    {{48, 55, 60, 64}, 48, {79, x, 76, x, 79, 81, 79, 76, 74, x, 76, x, 72, x, x, x}},
+    {{55, 59, 62, 67}, 43, {74, x, 67, 69, 74, x, 76, 74, 71, x, 69, 67, 69, x, x, x}},
 }};
+// clang-format on
 
 constexpr double sectionSeconds = eighthSeconds * eighthsPerBar * barsPerSection;
 constexpr double loopSeconds = sectionSeconds * sections.size();
 
-double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double noteHz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // A struck bar: a fundamental with a long ring, the bright fourth partial of a
 // tuned bar dying quickly, and a short mallet knock.
@@ -103,8 +108,8 @@ void shaker(LoopMix& mix, double start, double velocity, Noise& noise) {
         const double t = double(i) / rate;
         const double n = noise.next(), bright = n - previous;
         previous = n;
-        const double s = velocity * bright * attack(t, 0.006) * std::exp(-t / 0.028) *
-                         endFade(t, length, 0.03);
+        const double s =
+            velocity * bright * attack(t, 0.006) * std::exp(-t / 0.028) * endFade(t, length, 0.03);
         mix.add(first + i, s * gainLeft, s * gainRight);
     }
 }

@@ -14,9 +14,7 @@ struct PcmBuffer {
     int channels = 2;
     std::vector<std::int16_t> samples;  // frames × channels, interleaved
 
-    std::size_t frames() const {
-        return channels > 0 ? samples.size() / std::size_t(channels) : 0;
-    }
+    std::size_t frames() const { return channels > 0 ? samples.size() / std::size_t(channels) : 0; }
     double seconds() const { return sampleRate > 0 ? double(frames()) / sampleRate : 0.0; }
 };
 

@@ -50,7 +50,9 @@ SoundService::SoundService(Output output) {
     }
 }
 
-SoundService::~SoundService() { shutdown(); }
+SoundService::~SoundService() {
+    shutdown();
+}
 
 SoundService& SoundService::instance() {
     static SoundService service(Output::Device);
@@ -63,8 +65,8 @@ bool SoundService::openDevice() {
         return false;
     }
     if (Mix_OpenAudio(deviceRate, AUDIO_S16SYS, 2, deviceChunkFrames) != 0) {
-        log::warning(std::string("Sound is off: the audio device did not open (") +
-                     Mix_GetError() + ")");
+        log::warning(std::string("Sound is off: the audio device did not open (") + Mix_GetError() +
+                     ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

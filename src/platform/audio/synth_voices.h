@@ -65,8 +65,12 @@ private:
 };
 
 // Equal-power pan: 0 is hard left, 0.5 the middle, 1 hard right.
-inline double panLeft(double pan) { return std::cos(pan * std::numbers::pi / 2); }
-inline double panRight(double pan) { return std::sin(pan * std::numbers::pi / 2); }
+inline double panLeft(double pan) {
+    return std::cos(pan * std::numbers::pi / 2);
+}
+inline double panRight(double pan) {
+    return std::sin(pan * std::numbers::pi / 2);
+}
 
 // Small fixed-seed noise source (xorshift), uniform in [-1, 1].
 class Noise {

@@ -88,8 +88,7 @@ std::string shapeArabic(std::string_view utf8, ArabicShapeOptions options) {
     const DecodedText decoded = decodeUtf8(utf8);
     if (decoded.invalidSequences > 0) {
         log::warning("Text to shape is not valid UTF-8: " +
-                     std::to_string(decoded.invalidSequences) +
-                     " bad sequence(s) shown as U+FFFD");
+                     std::to_string(decoded.invalidSequences) + " bad sequence(s) shown as U+FFFD");
     }
 
     std::string out;
@@ -104,7 +103,8 @@ std::string shapeArabic(std::string_view utf8, ArabicShapeOptions options) {
         if (options.arabicIndicDigits) mapDigits(line);
         if (needsShaping(line)) {
             if (!options.showDiacritics) std::erase_if(line, isArabicMark);
-            if (!shapeLine(line)) log::warning("FriBidi failed on a line of text; it is shown as far as it got");
+            if (!shapeLine(line))
+                log::warning("FriBidi failed on a line of text; it is shown as far as it got");
         }
         appendLine(out, line);
         if (end == text.size()) break;

@@ -3,7 +3,9 @@
 namespace clay::text {
 namespace {
 
-bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool isContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 // The allowed range of the second byte after a given lead byte; the bytes after
 // it are plain continuation bytes. Narrow ranges rule out overlong forms,

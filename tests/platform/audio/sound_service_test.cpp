@@ -106,8 +106,7 @@ TEST_P(SoundServiceTest, AfterShutdownEveryCallStillWorksSilently) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, SoundServiceTest,
-                         ::testing::Values(Output::Device, Output::Silent),
-                         [](const auto& info) {
+                         ::testing::Values(Output::Device, Output::Silent), [](const auto& info) {
                              return info.param == Output::Device ? "DummyDevice" : "NoDevice";
                          });
 

@@ -72,7 +72,9 @@ TEST(WavBytes, WritesA16BitPcmHeaderBeforeTheSamples) {
     const PcmBuffer pcm{22050, 2, {1, -2, 0x1234, -1}};
     const std::vector<std::uint8_t> wav = toWavBytes(pcm);
     ASSERT_EQ(wav.size(), 44u + 8u);
-    auto text = [&](std::size_t at) { return std::string(wav.begin() + long(at), wav.begin() + long(at) + 4); };
+    auto text = [&](std::size_t at) {
+        return std::string(wav.begin() + long(at), wav.begin() + long(at) + 4);
+    };
     auto u32 = [&](std::size_t at) {
         return std::uint32_t(wav[at] | wav[at + 1] << 8 | wav[at + 2] << 16 | wav[at + 3] << 24);
     };

@@ -8,7 +8,9 @@
 namespace clay::text {
 namespace {
 
-std::u32string codePointsOf(std::string_view utf8) { return decodeUtf8(utf8).codePoints; }
+std::u32string codePointsOf(std::string_view utf8) {
+    return decodeUtf8(utf8).codePoints;
+}
 
 struct ShapeCase {
     const char* name;
@@ -31,8 +33,7 @@ TEST(ArabicShaper, JoinsLettersAndPutsEachLineInVisualOrder) {
         {"marhaba with harakat", "مَرْحَبًا", U"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3"},
         {"superscript alef dropped", "هٰذا", U"\uFE8D\uFEAC\uFEEB"},
         // the number stays a left-to-right run at the visual start of the line
-        {"word and number", "السعر 250",
-         U"\u0662\u0665\u0660 \uFEAE\uFECC\uFEB4\uFEDF\uFE8D"},
+        {"word and number", "السعر 250", U"\u0662\u0665\u0660 \uFEAE\uFECC\uFEB4\uFEDF\uFE8D"},
         // in a right-to-left line the percent sign reads after the number
         {"percentage in a sentence", "نسبة 50%", U"%\u0665\u0660 \uFE94\uFE92\uFEB4\uFEE7"},
         // brackets are mirrored with the run they enclose
@@ -68,8 +69,7 @@ TEST(ArabicShaper, TextWithoutArabicKeepsItsOrderAndChangesOnlyDigits) {
 }
 
 TEST(ArabicShaper, OptionsKeepDiacriticsOrWesternDigits) {
-    const std::u32string withMarks =
-        codePointsOf(shapeArabic("مَرْحَبًا", {.showDiacritics = true}));
+    const std::u32string withMarks = codePointsOf(shapeArabic("مَرْحَبًا", {.showDiacritics = true}));
     EXPECT_NE(withMarks.find(U'\u064E'), std::u32string::npos);
     EXPECT_NE(withMarks.find(U'\u064B'), std::u32string::npos);
     // marks follow their letter in the visual string, letters still joined
@@ -81,7 +81,7 @@ TEST(ArabicShaper, OptionsKeepDiacriticsOrWesternDigits) {
 }
 
 TEST(ArabicShaper, InvalidUtf8IsShapedWithReplacementsAndAWarning) {
-    const char* inputs[] = {"\xFF", "\xD8", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+    const char* inputs[] = {"\xFF",     "\xD8",     "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
                             "سلام\xFF", "\xE0\xA0", "م\x80ر"};
     for (const char* input : inputs) {
         log::LogCapture capture;
@@ -113,10 +113,12 @@ TEST(Utf8CodePoints, DecodesEachBadSequenceAsOneReplacement) {
     };
     const Case cases[] = {
         {"a\u00E9\u0634\U0001F600", U"a\u00E9\u0634\U0001F600"},
-        {"\x80\x80", U"\uFFFD\uFFFD"},            // stray continuation bytes
-        {"\xC0\x80", U"\uFFFD\uFFFD"},            // overlong NUL
-        {"\xE2\x82", U"\uFFFD"},                  // truncated, one maximal prefix
-        {"\xE2\x82" "a", U"\uFFFDa"},
+        {"\x80\x80", U"\uFFFD\uFFFD"},  // stray continuation bytes
+        {"\xC0\x80", U"\uFFFD\uFFFD"},  // overlong NUL
+        {"\xE2\x82", U"\uFFFD"},        // truncated, one maximal prefix
+        {"\xE2\x82"
+         "a",
+         U"\uFFFDa"},
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
         {"\xF5\x80", U"\uFFFD\uFFFD"},
     };
@@ -124,8 +126,7 @@ TEST(Utf8CodePoints, DecodesEachBadSequenceAsOneReplacement) {
         EXPECT_EQ(decodeUtf8(c.input).codePoints, c.expected) << c.input;
     }
     EXPECT_EQ(encodeUtf8(U"a\u00E9\u0634\U0001F600"), "a\u00E9\u0634\U0001F600");
-    EXPECT_EQ(encodeUtf8(std::u32string{char32_t(0xD800), char32_t(0x110000)}),
-              "\uFFFD\uFFFD");
+    EXPECT_EQ(encodeUtf8(std::u32string{char32_t(0xD800), char32_t(0x110000)}), "\uFFFD\uFFFD");
 }
 
 }  // namespace

@@ -49,15 +49,16 @@ std::vector<Item> readTable(const std::string& language) {
         ADD_FAILURE() << language << ".json does not parse to an object";
         return items;
     }
-    EXPECT_EQ(table.dump(4) + "\n", text) << language << ".json is laid out as the serializer writes it";
+    EXPECT_EQ(table.dump(4) + "\n", text)
+        << language << ".json is laid out as the serializer writes it";
     EXPECT_EQ(table.size(), 2u);
     EXPECT_EQ(table.value("Language", ""), language);
     const Json& entries = table["items"];
     EXPECT_TRUE(entries.is_array());
     for (const Json& entry : entries) {
-        const bool wellFormed = entry.is_object() && entry.size() == 2 &&
-                                entry.contains("key") && entry["key"].is_string() &&
-                                entry.contains("value") && entry["value"].is_string();
+        const bool wellFormed = entry.is_object() && entry.size() == 2 && entry.contains("key") &&
+                                entry["key"].is_string() && entry.contains("value") &&
+                                entry["value"].is_string();
         EXPECT_TRUE(wellFormed) << entry.dump();
         if (wellFormed) items.push_back({entry["key"], entry["value"]});
     }
@@ -89,9 +90,8 @@ TEST(LanguageTables, EnglishMapsEveryKeyToItself) {
 TEST(LanguageTables, EveryArabicTextShapesIntoJoinedPresentationForms) {
     for (const auto& item : readTable("Arabic")) {
         const std::u32string text = decodeUtf8(item.value).codePoints;
-        const bool hasArabicLetter = std::any_of(text.begin(), text.end(), [](char32_t c) {
-            return c >= U'\u0621' && c <= U'\u064A';
-        });
+        const bool hasArabicLetter = std::any_of(
+            text.begin(), text.end(), [](char32_t c) { return c >= U'\u0621' && c <= U'\u064A'; });
         EXPECT_TRUE(hasArabicLetter) << item.key;
         log::LogCapture capture;
         const std::u32string shaped = decodeUtf8(shapeArabic(item.value)).codePoints;
@@ -102,7 +102,8 @@ TEST(LanguageTables, EveryArabicTextShapesIntoJoinedPresentationForms) {
         // "Buy for " survives (on the left, as the line reads right to left).
         for (char32_t c : shaped) {
             const FriBidiJoiningType joining = fribidi_get_joining_type(c);
-            const bool joins = FRIBIDI_IS_JOINING_TYPE_D(joining) || FRIBIDI_IS_JOINING_TYPE_R(joining);
+            const bool joins =
+                FRIBIDI_IS_JOINING_TYPE_D(joining) || FRIBIDI_IS_JOINING_TYPE_R(joining);
             EXPECT_FALSE(c < 0xFB50 && joins)
                 << item.key << ": U+" << std::hex << unsigned(c) << " left unshaped";
         }
