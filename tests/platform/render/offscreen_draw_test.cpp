@@ -121,6 +121,35 @@ TEST_F(GlSceneTest, PaintLayersCoverTheClayByTheirAlphaPatternFirstThenColour) {
     EXPECT_GT(high.g, high.r + 40) << describe(high);
 }
 
+TEST_F(GlSceneTest, TransparentOverlayOfTheSameMeshShowsItsTextureWhereItsOffsetPutsIt) {
+    PotScene scene;
+    // Row 0 stays clear so the clamped edge does not smear the band downwards.
+    auto band = solidTexture(16, 16, {0, 0, 0, 0});
+    band->setPixels(0, 1, 16, 4, std::vector<Color32>(16 * 4, Color32{255, 255, 255, 128}));
+    band->apply();
+    std::shared_ptr<Material> highlight = std::make_shared<Material>(Shader::Transparent);
+    highlight->SetTexture("_MainTex", band.get());
+    highlight->SetTextureOffset("_MainTex", {0.0f, -0.5f});
+    harness().build([&](Runtime& rt) {
+        scene.build(rt);
+        auto& overlay =
+            rt.createObject("Highlight", &scene.pot->object()).addComponent<SkinnedMeshRenderer>();
+        overlay.mesh = scene.pot->mesh;
+        overlay.material = highlight;
+    });
+    const Image frame = drawFrame(renderer(), runtime());
+    scene.pot->object().findChild("Highlight")->setActive(false);
+    const Image bare = drawFrame(renderer(), runtime());
+
+    // v = 0.5 + 3 / 16 is the band's middle; a quarter of the way up is outside it.
+    const Vec2 inBand = scene.wallPixel(kPotHeight * (0.5f + 3.0f / 16.0f));
+    const Vec2 below = scene.wallPixel(kPotHeight * 0.25f);
+    const Color32 lit = at(frame, inBand), plain = at(bare, inBand);
+    EXPECT_GT(lit.b, plain.b + 60)
+        << "half white over the clay: " << describe(lit) << " over " << describe(plain);
+    EXPECT_TRUE(near(at(frame, below), at(bare, below), 1));
+}
+
 TEST_F(GlSceneTest, VertexChangesShowAtTheNextDraw) {
     PotScene scene;
     harness().build([&](Runtime& rt) { scene.build(rt); });
@@ -148,7 +177,8 @@ TEST_F(GlSceneTest, VertexChangesShowAtTheNextDraw) {
 
 TEST_F(GlSceneTest, BackdropSpriteShowsBehindThePotUntilSwitchedOff) {
     PotScene scene;
-    auto picture = solidTexture(64, 64, {250, 250, 250, 255});
+    constexpr Color32 kGreen{60, 200, 90, 255};
+    auto picture = solidTexture(64, 64, kGreen);
     SpriteRenderer* backdrop = nullptr;
     harness().build([&](Runtime& rt) {
         scene.build(rt);
@@ -159,7 +189,7 @@ TEST_F(GlSceneTest, BackdropSpriteShowsBehindThePotUntilSwitchedOff) {
         backdrop->sprite = Sprite::whole(*picture);
     });
     Image frame = drawFrame(renderer(), runtime());
-    EXPECT_TRUE(near(at(frame, scene.wallPixel(kPotHeight / 2, -0.6f)), {250, 250, 250, 255}));
+    EXPECT_TRUE(near(at(frame, scene.wallPixel(kPotHeight / 2, -0.6f)), kGreen));
     const Color32 wall = at(frame, scene.wallPixel(kPotHeight / 2));
     EXPECT_GT(wall.r, wall.b + 40) << "the pot stands in front: " << describe(wall);
 
