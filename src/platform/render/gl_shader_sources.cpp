@@ -88,7 +88,8 @@ void main() {
             vec3 d = u_lightPosition[i].xyz - v_worldPosition;
             float distance = length(d);
             l = d / max(distance, 1e-5);
-            float f = clamp(1.0 - (distance * distance) / max(u_lightColor[i].a * u_lightColor[i].a, 1e-5), 0.0, 1.0);
+            float range = max(u_lightColor[i].a, 1e-3);
+            float f = clamp(1.0 - (distance * distance) / (range * range), 0.0, 1.0);
             attenuation = f * f;
         }
         float nl = max(dot(n, l), 0.0);
