@@ -1,0 +1,125 @@
+#include "platform/render/gl_mesh_cache.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace clay::gl {
+namespace {
+constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, tangent 4
+
+std::uint64_t keyOf(std::uint32_t slot, std::uint32_t generation) {
+    return (static_cast<std::uint64_t>(slot) << 32) | generation;
+}
+
+void describeLayout() {
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const auto at = [](int floats) {
+        return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(floats * sizeof(float)));
+    };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(3));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(6));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(8));
+}
+}  // namespace
+
+bool MeshCache::upload(Entry& entry, const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh;
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    const std::vector<Vec3>& positions =
+        skinned && renderer.blends() ? skinned->bakedVertices() : mesh.vertices();
+    const auto& triangles = mesh.triangles();
+    const size_t n = positions.size();
+    if (n == 0 || triangles.empty()) return false;
+    if (std::any_of(triangles.begin(), triangles.end(), [n](std::uint32_t i) { return i >= n; })) {
+        log::warning("Mesh '" + mesh.name + "' has triangles beyond its " + std::to_string(n) +
+                     " vertices; not drawn");
+        return false;
+    }
+
+    std::vector<Vec4> tangents;
+    computeTangents(positions, mesh.normals(), mesh.uv(), triangles, tangents);
+    scratch_.resize(n * kFloatsPerVertex);
+    const auto& normals = mesh.normals();
+    const auto& uv = mesh.uv();
+    for (size_t i = 0; i < n; ++i) {
+        float* v = scratch_.data() + i * kFloatsPerVertex;
+        const Vec3 normal = i < normals.size() ? normals[i] : kUp;
+        const Vec2 texcoord = i < uv.size() ? uv[i] : Vec2(0.0f);
+        const Vec3& p = positions[i];
+        const Vec4& t = tangents[i];
+        v[0] = p.x, v[1] = p.y, v[2] = p.z;
+        v[3] = normal.x, v[4] = normal.y, v[5] = normal.z;
+        v[6] = texcoord.x, v[7] = texcoord.y;
+        v[8] = t.x, v[9] = t.y, v[10] = t.z, v[11] = t.w;
+    }
+
+    GpuMesh& gpu = entry.gpu;
+    const bool fresh = !gpu.vertexArray;
+    if (fresh) {
+        gpu.vertexArray = makeVertexArray();
+        gpu.vertices = makeBuffer();
+        gpu.indices = makeBuffer();
+    }
+    glBindVertexArray(gpu.vertexArray.get());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                 scratch_.data(), GL_DYNAMIC_DRAW);
+    if (fresh) describeLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+    if (fresh || entry.stamp.triangles != mesh.triangleVersion() ||
+        gpu.indexCount != static_cast<GLsizei>(triangles.size())) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
+                     triangles.data(), GL_STATIC_DRAW);
+    }
+    gpu.indexCount = static_cast<GLsizei>(triangles.size());
+    glBindVertexArray(0);
+    ++uploads_;
+    return checkGl("uploading mesh '" + mesh.name + "'");
+}
+
+const GpuMesh* MeshCache::prepare(const MeshRenderer& renderer, std::int64_t frame) {
+    if (!renderer.mesh) return nullptr;
+    const Mesh& mesh = *renderer.mesh;
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    const bool own = skinned && renderer.blends();
+    const Trackable& owner = own ? static_cast<const Trackable&>(renderer) : mesh;
+    Stamp stamp{mesh.trackSlot(),
+                mesh.trackGeneration(),
+                mesh.vertexVersion(),
+                mesh.triangleVersion(),
+                0,
+                0};
+    if (own) {
+        stamp.shapes = mesh.blendShapeVersion();
+        stamp.weights = skinned->weightsVersion();
+    }
+    Entry& entry = entries_[keyOf(owner.trackSlot(), owner.trackGeneration())];
+    entry.ownerSlot = owner.trackSlot();
+    entry.ownerGeneration = owner.trackGeneration();
+    entry.lastUsed = frame;
+    // A new entry's stamp is all zeros, which no mesh has (versions start at 1).
+    if (!(entry.stamp == stamp)) {
+        entry.drawable = upload(entry, renderer);
+        entry.stamp = stamp;
+    }
+    return entry.drawable ? &entry.gpu : nullptr;
+}
+
+void MeshCache::collect(std::int64_t frame, std::int64_t keepFrames) {
+    std::erase_if(entries_, [&](const auto& item) {
+        const Entry& e = item.second;
+        return Trackable::lookup(e.ownerSlot, e.ownerGeneration) == nullptr ||
+               frame - e.lastUsed > keepFrames;
+    });
+}
+
+}  // namespace clay::gl

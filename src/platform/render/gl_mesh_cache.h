@@ -1,0 +1,65 @@
+// The GPU side of meshes: one vertex array (interleaved position, normal, uv,
+// tangent) and one index buffer per mesh, uploaded whole at the first draw
+// after a change (tangents are computed from the UVs at that moment). A mesh
+// renderer that blends shapes gets buffers of its own, keyed by the renderer,
+// because its positions are its own; every other renderer of a mesh shares
+// the mesh's buffers. collect() deletes the buffers of meshes and renderers
+// that have gone, and of entries no draw has used for a while.
+// Needs the GL context current; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/gl.h"
+
+namespace clay {
+class MeshRenderer;
+}
+
+namespace clay::gl {
+
+struct GpuMesh {
+    VertexArray vertexArray;
+    Buffer vertices;
+    Buffer indices;
+    GLsizei indexCount = 0;
+};
+
+class MeshCache {
+public:
+    MeshCache() = default;
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    // Buffers holding what the renderer draws now; null when there is nothing to draw.
+    const GpuMesh* prepare(const MeshRenderer& renderer, std::int64_t frame);
+    // Drops entries whose owner has gone or that no frame used since `frame - keepFrames`.
+    void collect(std::int64_t frame, std::int64_t keepFrames = 300);
+    void clear() { entries_.clear(); }
+
+    int uploads() const { return uploads_; }
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Stamp {
+        std::uint32_t meshSlot = 0, meshGeneration = 0;
+        std::uint64_t vertices = 0, triangles = 0, shapes = 0, weights = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        std::uint32_t ownerSlot = 0, ownerGeneration = 0;
+        GpuMesh gpu;
+        Stamp stamp;
+        bool drawable = false;
+        std::int64_t lastUsed = 0;
+    };
+    bool upload(Entry& entry, const MeshRenderer& renderer);
+
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    int uploads_ = 0;
+    std::vector<float> scratch_;
+};
+
+}  // namespace clay::gl

@@ -1,0 +1,107 @@
+// The OpenGL ES renderer (see renderer.h for the order of a frame). It draws
+// into the window's default framebuffer at the window's drawable size, which
+// it reads again at the start of every frame. It owns every GL object it
+// makes: programs, default textures, the texture cache (the GPU side of
+// Textures, keyed by their handles) and the mesh cache (buffers keyed by
+// meshes and blending renderers); caches drop what has gone at the start of
+// each frame. Make it after the Window and let it go before the Window goes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/gl.h"
+#include "platform/render/gl_mesh_cache.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_texture_cache.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+
+namespace clay {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class SpriteRenderer;
+class Texture;
+class Window;
+struct SceneContents;
+
+class GlRenderer : public Renderer {
+public:
+    // Null (with the driver's messages logged) when the shaders cannot be built.
+    static std::unique_ptr<GlRenderer> create(Window& window);
+    ~GlRenderer() override;
+
+    using Renderer::render;
+    void render(Runtime& runtime, const UiDrawList& ui) override;
+    Image readPixels(int x, int y, int width, int height) override;
+    void finish() override;
+
+    // Uploads what is pending for a texture now, as a draw would; 0 when it cannot.
+    GLuint prepareTexture(Texture& texture);
+    const gl::TextureCache& textureCache() const { return textures_; }
+    const gl::MeshCache& meshCache() const { return meshes_; }
+
+private:
+    explicit GlRenderer(Window& window);
+    bool init();
+
+    struct LightUniforms {
+        int count = 0;
+        Vec4 position[4];
+        Vec4 color[4];
+    };
+    struct CameraView {
+        const Camera* camera = nullptr;
+        Mat4 viewProjection{1.0f};
+        Vec3 position{0.0f};
+        Vec3 right{1.0f, 0.0f, 0.0f};
+        Vec3 up{0.0f, 1.0f, 0.0f};
+    };
+    // A stream of vertices and indices rewritten at every draw.
+    struct Stream {
+        gl::VertexArray vertexArray;
+        gl::Buffer vertices;
+        gl::Buffer indices;
+    };
+
+    LightUniforms gatherLights(const std::vector<Light*>& lights);
+    void drawCamera(Camera& camera, const SceneContents& scene, const LightUniforms& lights);
+    void drawMesh(const MeshRenderer& renderer, const CameraView& view,
+                  const LightUniforms& lights);
+    void useMaterial(const Material& material, const Mat4& model, const CameraView& view,
+                     const LightUniforms& lights);
+    void drawSprite(const SpriteRenderer& sprite, const CameraView& view);
+    void drawParticles(const SceneContents& scene, const CameraView& view);
+    void drawHalos(const SceneContents& scene, const CameraView& view);
+    void drawBillboards(const std::vector<float>& vertices, GLuint texture, const CameraView& view);
+    void drawUi(const UiDrawList& ui);
+    void setBlend(Shader shader);
+    void setCull(CullMode cull, bool mirrored);
+    GLuint textureOr(Texture* texture, GLuint fallback);
+    void bindQuadIndices(size_t quads);
+
+    Window& window_;
+    gl::ShaderProgram lit_;
+    gl::ShaderProgram unlit_;
+    gl::ShaderProgram billboard_;
+    gl::ShaderProgram ui_;
+    gl::TextureName white_;
+    gl::TextureName flatNormal_;
+    gl::TextureName transparent_;
+    gl::TextureCache textures_;
+    gl::MeshCache meshes_;
+    Stream spriteStream_;
+    Stream billboardStream_;
+    Stream uiStream_;
+    size_t quadIndexCapacity_ = 0;  // quads the billboard index buffer holds
+    Material defaultMaterial_{Shader::Lit, "default"};
+    std::vector<float> scratch_;
+    std::int64_t frame_ = 0;
+    bool warnedLights_ = false;
+    bool warnedUi_ = false;
+};
+
+}  // namespace clay

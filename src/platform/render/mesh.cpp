@@ -1,0 +1,176 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+
+namespace clay {
+namespace {
+bool indicesFit(const std::vector<std::uint32_t>& triangles, size_t vertexCount) {
+    return std::all_of(triangles.begin(), triangles.end(),
+                       [vertexCount](std::uint32_t i) { return i < vertexCount; });
+}
+
+Vec3 anyPerpendicular(const Vec3& n) {
+    const Vec3 axis = std::fabs(n.x) < 0.9f ? kRight : kUp;
+    const Vec3 t = glm::cross(axis, n);
+    const float length = glm::length(t);
+    return length > 1e-8f ? t / length : kRight;
+}
+}  // namespace
+
+void Mesh::setVertices(std::vector<Vec3> vertices) {
+    vertices_ = std::move(vertices);
+    touchVertices();
+}
+
+void Mesh::setNormals(std::vector<Vec3> normals) {
+    normals_ = std::move(normals);
+    touchVertices();
+}
+
+void Mesh::setUV(std::vector<Vec2> uv) {
+    uv_ = std::move(uv);
+    touchVertices();
+}
+
+bool Mesh::setTriangles(std::vector<std::uint32_t> triangles) {
+    if (triangles.size() % 3 != 0 || !indicesFit(triangles, vertices_.size())) {
+        log::warning("Mesh '" + name + "': triangles refused (" + std::to_string(triangles.size()) +
+                     " indices for " + std::to_string(vertices_.size()) + " vertices)");
+        return false;
+    }
+    triangles_ = std::move(triangles);
+    ++triangleVersion_;
+    return true;
+}
+
+std::vector<Vec3>& Mesh::editVertices() {
+    touchVertices();
+    return vertices_;
+}
+
+std::vector<Vec3>& Mesh::editNormals() {
+    touchVertices();
+    return normals_;
+}
+
+std::vector<Vec2>& Mesh::editUV() {
+    touchVertices();
+    return uv_;
+}
+
+void Mesh::recalculateNormals() {
+    std::vector<Vec3> normals(vertices_.size(), Vec3(0.0f));
+    for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
+        const std::uint32_t a = triangles_[t], b = triangles_[t + 1], c = triangles_[t + 2];
+        if (a >= vertices_.size() || b >= vertices_.size() || c >= vertices_.size()) continue;
+        // Unnormalised: longer for larger faces, so big faces weigh more.
+        const Vec3 face = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+        normals[a] += face;
+        normals[b] += face;
+        normals[c] += face;
+    }
+    for (auto& n : normals) {
+        const float length = glm::length(n);
+        n = length > 1e-12f ? n / length : kUp;
+    }
+    setNormals(std::move(normals));
+}
+
+void Mesh::recalculateBounds() {
+    if (vertices_.empty()) {
+        bounds_ = Bounds{};
+    } else {
+        Vec3 lo = vertices_[0], hi = vertices_[0];
+        for (const auto& v : vertices_) {
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        }
+        bounds_ = Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    }
+    boundsVersion_ = vertexVersion_;
+}
+
+const Bounds& Mesh::bounds() const {
+    if (boundsVersion_ != vertexVersion_) const_cast<Mesh*>(this)->recalculateBounds();
+    return bounds_;
+}
+
+int Mesh::addBlendShape(std::string shapeName, std::vector<Vec3> deltaVertices) {
+    if (deltaVertices.size() != vertices_.size()) {
+        log::warning("Mesh '" + name + "': blend shape '" + shapeName + "' has " +
+                     std::to_string(deltaVertices.size()) + " offsets for " +
+                     std::to_string(vertices_.size()) + " vertices");
+        return -1;
+    }
+    blendShapes_.push_back(BlendShape{std::move(shapeName), std::move(deltaVertices)});
+    ++blendShapeVersion_;
+    return static_cast<int>(blendShapes_.size()) - 1;
+}
+
+void Mesh::clearBlendShapes() {
+    blendShapes_.clear();
+    ++blendShapeVersion_;
+}
+
+int Mesh::blendShapeIndex(std::string_view shapeName) const {
+    for (size_t i = 0; i < blendShapes_.size(); ++i)
+        if (blendShapes_[i].name == shapeName) return static_cast<int>(i);
+    return -1;
+}
+
+const BlendShape* Mesh::blendShape(int index) const {
+    if (index < 0 || index >= blendShapeCount()) return nullptr;
+    return &blendShapes_[static_cast<size_t>(index)];
+}
+
+void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>& out) const {
+    out.assign(vertices_.begin(), vertices_.end());
+    const size_t shapes = std::min(weights.size(), blendShapes_.size());
+    for (size_t s = 0; s < shapes; ++s) {
+        const float w = weights[s] / 100.0f;
+        if (w == 0.0f) continue;
+        const auto& deltas = blendShapes_[s].deltaVertices;
+        // A shape added before the vertices were replaced may no longer fit; it adds what it can.
+        const size_t n = std::min(deltas.size(), out.size());
+        for (size_t i = 0; i < n; ++i) out[i] += deltas[i] * w;
+    }
+}
+
+void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
+                     const std::vector<Vec2>& uv, const std::vector<std::uint32_t>& triangles,
+                     std::vector<Vec4>& tangents) {
+    const size_t n = positions.size();
+    std::vector<Vec3> alongU(n, Vec3(0.0f)), alongV(n, Vec3(0.0f));
+    if (uv.size() >= n) {
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+            if (a >= n || b >= n || c >= n) continue;
+            const Vec3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
+            const Vec2 d1 = uv[b] - uv[a], d2 = uv[c] - uv[a];
+            const float det = d1.x * d2.y - d2.x * d1.y;
+            if (std::fabs(det) < 1e-12f) continue;
+            const float r = 1.0f / det;
+            const Vec3 su = (e1 * d2.y - e2 * d1.y) * r;
+            const Vec3 sv = (e2 * d1.x - e1 * d2.x) * r;
+            for (std::uint32_t i : {a, b, c}) {
+                alongU[i] += su;
+                alongV[i] += sv;
+            }
+        }
+    }
+    tangents.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3 normal = i < normals.size() ? normals[i] : kUp;
+        // Gram-Schmidt: the part of the u direction that lies in the surface.
+        Vec3 t = alongU[i] - normal * glm::dot(normal, alongU[i]);
+        const float length = glm::length(t);
+        t = length > 1e-8f ? t / length : anyPerpendicular(normal);
+        const float w = glm::dot(glm::cross(normal, t), alongV[i]) < 0.0f ? -1.0f : 1.0f;
+        tangents[i] = Vec4(t, w);
+    }
+}
+
+}  // namespace clay

@@ -1,0 +1,113 @@
+// Mesh data on the CPU: vertex positions, normals and UVs, triangles (three
+// indices each) and blend shapes (named per-vertex position offsets). Meshes
+// are shared between renderers and deformers through std::shared_ptr: every
+// holder of the same mesh sees every change. A mesh is Trackable so the
+// renderer's GPU cache can tell when it has gone.
+//
+// Faces are clockwise seen from the front (the world is left-handed), and a
+// face's normal is cross(b - a, c - a).
+//
+// Changes: every setter, and every editX() call, counts as a change; the
+// renderer uploads a changed mesh once, at its next draw. Writes through the
+// reference editX() returns are seen as long as they happen before that draw.
+// Bounds follow the vertices on their own; recalculateBounds() is there for
+// callers that want them fixed at once.
+//
+// Blend shapes: weights run from 0 (no offset) to 100 (the whole offset) and
+// are held by each SkinnedMeshRenderer, not by the mesh; values outside that
+// range extrapolate. A shape must have one offset per vertex.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/runtime/trackable.h"
+
+namespace clay {
+
+struct Bounds {
+    Vec3 center{0.0f};
+    Vec3 extents{0.0f};  // half the size along each axis
+    Vec3 min() const { return center - extents; }
+    Vec3 max() const { return center + extents; }
+    Vec3 size() const { return extents * 2.0f; }
+};
+
+struct BlendShape {
+    std::string name;
+    std::vector<Vec3> deltaVertices;
+};
+
+class Mesh : public Trackable {
+public:
+    Mesh() = default;
+    explicit Mesh(std::string meshName) : name(std::move(meshName)) {}
+    // A copy is a separate mesh with the same data (shared_ptr copies share instead).
+    Mesh(const Mesh&) = default;
+    Mesh& operator=(const Mesh&) = default;
+
+    std::string name;
+
+    const std::vector<Vec3>& vertices() const { return vertices_; }
+    const std::vector<Vec3>& normals() const { return normals_; }
+    const std::vector<Vec2>& uv() const { return uv_; }
+    const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+
+    void setVertices(std::vector<Vec3> vertices);
+    void setNormals(std::vector<Vec3> normals);
+    void setUV(std::vector<Vec2> uv);
+    // Indices at or beyond the vertex count are refused with a warning (the triangles stay).
+    bool setTriangles(std::vector<std::uint32_t> triangles);
+    std::vector<Vec3>& editVertices();
+    std::vector<Vec3>& editNormals();
+    std::vector<Vec2>& editUV();
+
+    // Area-weighted face normals summed at each vertex, then normalised.
+    void recalculateNormals();
+    void recalculateBounds();
+    const Bounds& bounds() const;
+
+    // --- blend shapes -------------------------------------------------------
+    // The new shape's index, or -1 (with a warning) when the offsets do not fit.
+    int addBlendShape(std::string shapeName, std::vector<Vec3> deltaVertices);
+    void clearBlendShapes();
+    int blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
+    // -1 when no shape has the name.
+    int blendShapeIndex(std::string_view shapeName) const;
+    const BlendShape* blendShape(int index) const;
+    // out = vertices + sum over shapes of offset x weight / 100 (missing weights are 0).
+    void applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>& out) const;
+
+    // Change counters the renderer compares against what it uploaded.
+    std::uint64_t vertexVersion() const { return vertexVersion_; }
+    std::uint64_t triangleVersion() const { return triangleVersion_; }
+    std::uint64_t blendShapeVersion() const { return blendShapeVersion_; }
+
+private:
+    void touchVertices() { ++vertexVersion_; }
+
+    std::vector<Vec3> vertices_;
+    std::vector<Vec3> normals_;
+    std::vector<Vec2> uv_;
+    std::vector<std::uint32_t> triangles_;
+    std::vector<BlendShape> blendShapes_;
+    std::uint64_t vertexVersion_ = 1;
+    std::uint64_t triangleVersion_ = 1;
+    std::uint64_t blendShapeVersion_ = 1;
+    mutable Bounds bounds_;
+    mutable std::uint64_t boundsVersion_ = 0;
+};
+
+// Per-vertex tangents from positions, normals and UVs (xyz along +u, w = +1
+// or -1 so that cross(normal, tangent) * w runs along +v). Vertices without a
+// usable UV gradient get any tangent perpendicular to their normal.
+void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
+                     const std::vector<Vec2>& uv, const std::vector<std::uint32_t>& triangles,
+                     std::vector<Vec4>& tangents);
+
+}  // namespace clay

@@ -1,0 +1,69 @@
+// The frame drawer. render() draws the runtime's scene as every active
+// camera sees it, in ascending camera depth, then the interface's draw list
+// over the whole frame, then runs frameDrawn. Per camera: clear, opaque
+// meshes, then blended meshes and sprites (ascending sortingOrder, far to
+// near), particles, halos, then the camera's afterDraw hook.
+//
+// Scene components are found by walking Runtime::roots() each frame (no
+// registries): a component takes part while it is enabled and its object is
+// active in hierarchy.
+//
+// GlRenderer (gl_renderer.h) draws with OpenGL ES; NullRenderer draws nothing
+// and needs no GL but still runs the after-draw hooks, so code that reacts to
+// a drawn frame (photographs) works in tests that do not draw. The newest
+// renderer is current() until it goes; Camera::readPixels() reads from it.
+// The renderer never swaps: the main loop shows the frame (Window::swap()).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/hook.h"
+#include "platform/core/image.h"
+
+namespace clay {
+
+class Runtime;
+struct UiDrawList;
+
+struct RenderStats {
+    std::int64_t frames = 0;
+    int drawCalls = 0;                      // last frame
+    int meshUploads = 0;                    // last frame
+    std::uint64_t textureRowsUploaded = 0;  // since the renderer was made
+    std::uint64_t textureUploads = 0;       // since the renderer was made (whole or bands)
+};
+
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    virtual ~Renderer();
+
+    static Renderer* current();
+
+    virtual void render(Runtime& runtime, const UiDrawList& ui) = 0;
+    void render(Runtime& runtime);
+    // A rectangle of the frame (origin bottom-left) as 8-bit RGB, rows top to
+    // bottom; what lies outside the frame is black.
+    virtual Image readPixels(int x, int y, int width, int height) = 0;
+    // Waits until the GPU has finished the frame (benchmarks).
+    virtual void finish() {}
+    const RenderStats& stats() const { return stats_; }
+
+    // After the interface, once per frame.
+    Hook<> frameDrawn;
+
+protected:
+    RenderStats stats_;
+};
+
+class NullRenderer : public Renderer {
+public:
+    using Renderer::render;
+    void render(Runtime& runtime, const UiDrawList& ui) override;
+    // Black pixels of the asked size.
+    Image readPixels(int x, int y, int width, int height) override;
+};
+
+}  // namespace clay

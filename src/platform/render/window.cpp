@@ -1,0 +1,146 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/render/gl.h"
+#include "platform/render/screen.h"
+
+namespace clay {
+namespace {
+constexpr const char* kOffscreenDriver = "offscreen";
+
+std::string glString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "?";
+}
+
+// True when the context really is OpenGL ES 3.0 or newer.
+bool hasEs3(std::string& description) {
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    description = glString(GL_VERSION) + " / " + glString(GL_RENDERER);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return major >= 3 && description.rfind("OpenGL ES", 0) == 0;
+}
+
+bool startVideo(bool offscreen) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        const char* running = SDL_GetCurrentVideoDriver();
+        if (offscreen && running && std::strcmp(running, kOffscreenDriver) != 0)
+            log::warning(std::string("Offscreen window asked for while SDL video runs on '") +
+                         running + "'; using that driver");
+    } else if (offscreen) {
+        // Over SDL_VIDEODRIVER too: offscreen is what the caller asked for.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+    } else {
+        // A window after an offscreen one goes back to the usual driver choice.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::error(std::string("SDL video could not start: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void askForEs3() {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    std::unique_ptr<Window> window(new Window());
+    window->offscreen_ = options.offscreen;
+    if (!startVideo(options.offscreen)) return nullptr;
+    window->videoInitialised_ = true;
+
+    askForEs3();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
+    const int width = options.width > 0 ? options.width : Screen::kDefaultWidth;
+    const int height = options.height > 0 ? options.height : Screen::kDefaultHeight;
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window->window_) {
+        log::error(std::string("SDL window could not be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        log::error(std::string("OpenGL ES 3.0 context could not be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!hasEs3(window->glDescription_)) {
+        log::error("The GL context is not OpenGL ES 3.0 or newer: " + window->glDescription_);
+        return nullptr;
+    }
+    log::info("GL: " + window->glDescription_);
+    if (!options.offscreen && options.vsync && SDL_GL_SetSwapInterval(1) != 0)
+        log::warning(std::string("Vsync is not available: ") + SDL_GetError());
+    if (options.offscreen) SDL_GL_SetSwapInterval(0);
+    gl::installDebugOutput();
+
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window->window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0.0f)
+        dpi = Screen::kDefaultDpi;
+    window->dpi_ = dpi;
+    Screen::setDpi(dpi);
+    window->refreshSize();
+    return window;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Window::windowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+bool Window::refreshSize() {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    if (size.width <= 0 || size.height <= 0) size = windowSize();
+    const bool changed = !(size == drawable_);
+    drawable_ = size;
+    Screen::setSize(size.width, size.height);
+    return changed;
+}
+
+Vec2 Window::toScreenPixels(Vec2 windowPoint) const {
+    const PixelSize units = windowSize();
+    const float sx = units.width > 0 ? static_cast<float>(drawable_.width) / units.width : 1.0f;
+    const float sy = units.height > 0 ? static_cast<float>(drawable_.height) / units.height : 1.0f;
+    return {windowPoint.x * sx, (static_cast<float>(units.height) - windowPoint.y) * sy};
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+bool Window::makeCurrent() {
+    if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0) {
+        log::error(std::string("GL context could not be made current: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace clay
