@@ -1,20 +1,62 @@
 #include "platform/app/game_loop.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 
+#include "platform/app/frame_stats.h"
+#include "platform/app/script.h"
+#include "platform/audio/sound_service.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/ui_draw_list.h"
+#include "platform/render/window.h"
 #include "platform/runtime/runtime.h"
 
 namespace clay::app {
 namespace {
-constexpr const char* kDefaultScene = "empty";
+constexpr const char* kFirstScenes[] = {"Consent", "sandbox", "empty"};
 
 std::string firstScene(const Options& options) {
     if (!options.scene.empty()) return options.scene;
-    return kDefaultScene;
+    for (const char* name : kFirstScenes)
+        if (Runtime::hasScene(name)) return name;
+    return "empty";
+}
+
+// Without a sound device the game runs on SDL's dummy driver: silent, no errors.
+void chooseAudioDriver() {
+    if (std::getenv("SDL_AUDIODRIVER")) return;
+    bool deviceFound = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        deviceFound = SDL_GetNumAudioDevices(0) > 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (!deviceFound) {
+        log::info("No sound device: sound goes to SDL's dummy driver");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+}
+
+std::unique_ptr<Window> openWindow(const Options& options) {
+    WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.offscreen = options.offscreen;
+    auto window = Window::open(windowOptions);
+    if (!window && !options.offscreen) {
+        log::warning("No window could be opened; drawing offscreen instead");
+        windowOptions.offscreen = true;
+        window = Window::open(windowOptions);
+    }
+    return window;
 }
 }  // namespace
 
@@ -22,31 +64,80 @@ int runGame(const Options& options) {
     log::setInfoEnabled(options.debug);
     if (options.seed) Random::seed(*options.seed);
 
-    Runtime runtime;
-    const std::string scene = firstScene(options);
-    if (!runtime.loadSceneNow(scene)) {
-        log::error("No scene named '" + scene + "'");
-        return 2;
+    std::vector<ScriptEvent> scriptEvents;
+    if (!options.script.empty()) {
+        auto parsed = loadScript(options.script);
+        if (!parsed.error.empty()) {
+            log::error(options.script + ": " + parsed.error);
+            return 2;
+        }
+        scriptEvents = std::move(parsed.events);
     }
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    std::int64_t frame = 0;
-    while (!runtime.quitRequested()) {
-        if (options.frames && frame >= *options.frames) break;
-        float dt;
-        if (options.fixedDt) {
-            dt = *options.fixedDt;
-        } else {
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
-        runtime.frame(dt);
-        ++frame;
+    chooseAudioDriver();
+    auto window = openWindow(options);
+    if (!window) {
+        log::error("No OpenGL ES 3.0 context could be made, not even offscreen");
+        return 1;
     }
-    runtime.quit();
-    return 0;
+    auto renderer = GlRenderer::create(*window);
+    if (!renderer) {
+        log::error("The renderer could not be made");
+        return 1;
+    }
+
+    int exitCode = 0;
+    {
+        Runtime runtime;
+        FrameStatsRecorder frameStats;
+        if (!options.frameStats.empty()) runtime.frameEnded.add([&](const FrameStats& s) { frameStats.record(s); });
+
+        UiDrawList ui;
+        runtime.drawStage.add([&] { renderer->render(runtime, ui); });
+
+        const std::string scene = firstScene(options);
+        if (!runtime.loadSceneNow(scene)) {
+            log::error("No scene named '" + scene + "'");
+            exitCode = 2;
+        }
+
+        const bool scripted = options.fixedDt.has_value() || !options.script.empty() || window->offscreen();
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        std::int64_t frame = 0;
+        while (exitCode == 0 && !runtime.quitRequested()) {
+            if (options.frames && frame >= *options.frames) break;
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) runtime.quit();
+                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    window->refreshSize();
+            }
+            if (runtime.quitRequested()) break;
+
+            const auto now = Clock::now();
+            float dt = options.fixedDt ? *options.fixedDt : std::chrono::duration<float>(now - last).count();
+            last = now;
+            runtime.frame(dt);
+            ++frame;
+            window->swap();
+
+            // The frame-rate cap applies in a window only, never in scripted runs.
+            const int cap = Time::targetFrameRate();
+            if (!scripted && cap > 0) {
+                const auto budget = std::chrono::duration<double>(1.0 / cap);
+                const auto spent = Clock::now() - now;
+                if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            }
+        }
+        runtime.quit();
+        if (!options.frameStats.empty() && !frameStats.write(options.frameStats) && exitCode == 0) exitCode = 1;
+    }
+    renderer.reset();
+    audio::SoundService::instance().shutdown();
+    window.reset();
+    SDL_Quit();
+    return exitCode;
 }
 
 }  // namespace clay::app
