@@ -140,7 +140,9 @@ Status fromJson(const Json& json, T& value, std::string& path) {
         } else if (json.is_number()) {
             const double number = json.get<double>();
             if constexpr (std::is_same_v<T, float>) {
-                if (number > std::numeric_limits<float>::max() || number < -std::numeric_limits<float>::max()) {
+                // From half a step above the largest float on, a double rounds to infinity.
+                constexpr double kFloatOverflow = 0x1.ffffffp+127;
+                if (number >= kFloatOverflow || number <= -kFloatOverflow) {
                     return Failure{"number " + dump(json) + " is out of range for a float"};
                 }
             }

@@ -93,16 +93,18 @@ void PreferenceStore::closeDatabase() {
 
 void PreferenceStore::openOrRecover() {
     std::string why;
-    OpenOutcome outcome = openDatabase(why);
-    if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
+    auto attempt = [&] {
+        OpenOutcome outcome = openDatabase(why);
+        if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
+        if (outcome == OpenOutcome::Ok) outcome = prepareForWriting(why);
+        return outcome;
+    };
+    OpenOutcome outcome = attempt();
     if (outcome == OpenOutcome::Unreadable) {
         closeDatabase();
         values_.clear();
         log::warning("Preference store " + file_.string() + " cannot be read (" + why + ")");
-        if (moveAside()) {
-            outcome = openDatabase(why);
-            if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
-        }
+        if (moveAside()) outcome = attempt();
     }
     if (outcome != OpenOutcome::Ok) {
         closeDatabase();
@@ -122,6 +124,25 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
     // Another process (a second copy of the game, a tool) may hold the write lock briefly.
     sqlite3_busy_timeout(db_.get(), options_.busyTimeoutMilliseconds);
 
+    // Everything is checked before anything is written, so a file we cannot
+    // read is moved aside exactly as we found it.
+    sqlite::Statement check;
+    int code = check.prepare(db_, "PRAGMA quick_check");
+    if (code == SQLITE_OK) code = check.step();
+    if (code != SQLITE_ROW) {
+        why = db_.message();
+        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string_view(verdict) != "ok") {
+        why = std::string("integrity check: ") + (verdict ? verdict : "no answer");
+        return OpenOutcome::Unreadable;
+    }
+    check = {};
+    return OpenOutcome::Ok;
+}
+
+PreferenceStore::OpenOutcome PreferenceStore::prepareForWriting(std::string& why) {
     // Write-ahead log with a sync at every commit: a persist costs one flush of
     // the log, and a committed persist survives a crash or a power cut.
     sqlite::Statement journal;
@@ -137,33 +158,13 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
                      (mode ? mode : "unknown") + ")");
     }
     journal = {};
-    if ((code = db_.exec("PRAGMA synchronous=FULL")) != SQLITE_OK) {
-        why = db_.message();
-        return OpenOutcome::Unavailable;
-    }
-
-    sqlite::Statement check;
-    code = check.prepare(db_, "PRAGMA quick_check");
-    if (code == SQLITE_OK) code = check.step();
-    if (code != SQLITE_ROW) {
-        why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
-    }
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (!verdict || std::string_view(verdict) != "ok") {
-        why = std::string("integrity check: ") + (verdict ? verdict : "no answer");
-        return OpenOutcome::Unreadable;
-    }
-    check = {};
-
-    if ((code = db_.exec(kSchema)) != SQLITE_OK) {
+    if ((code = db_.exec("PRAGMA synchronous=FULL")) != SQLITE_OK || (code = db_.exec(kSchema)) != SQLITE_OK) {
         why = db_.message();
         return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
     }
     upsert_ = prepareOrEmpty(db_, kUpsert, code);
     if (code == SQLITE_OK) remove_ = prepareOrEmpty(db_, kRemove, code);
     if (code != SQLITE_OK) {
-        // The table exists with another shape.
         why = db_.message();
         return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
     }
@@ -171,8 +172,19 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
+    sqlite::Statement table;
+    int code = table.prepare(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (code == SQLITE_OK) code = table.step();
+    if (code == SQLITE_DONE) return OpenOutcome::Ok;  // a new file
+    if (code != SQLITE_ROW) {
+        why = db_.message();
+        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+    }
+    table = {};
+
+    // A table of another shape fails here, before anything is written.
     sqlite::Statement select;
-    int code = select.prepare(db_, "SELECT key, type, value FROM prefs");
+    code = select.prepare(db_, "SELECT key, type, value FROM prefs");
     if (code != SQLITE_OK) {
         why = db_.message();
         return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
@@ -308,7 +320,7 @@ bool PreferenceStore::persist() {
         // The file went bad under us: keep it aside and write everything we
         // hold into a new one.
         closeDatabase();
-        if (!moveAside() || openDatabase(why) != OpenOutcome::Ok) {
+        if (!moveAside() || openDatabase(why) != OpenOutcome::Ok || prepareForWriting(why) != OpenOutcome::Ok) {
             closeDatabase();
             log::warning("Preference store " + file_.string() + " cannot be recreated (" + why + ")");
             return false;

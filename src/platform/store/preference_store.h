@@ -91,6 +91,7 @@ private:
 
     OpenOutcome openDatabase(std::string& why);
     OpenOutcome loadRows(std::string& why);
+    OpenOutcome prepareForWriting(std::string& why);
     void openOrRecover();
     bool moveAside();
     bool writeChanges(std::string& why, int& code);
