@@ -1,0 +1,22 @@
+// JPEG encoding and decoding through TurboJPEG (libjpeg-turbo).
+// encodeJpeg takes an 8-bit RGB image (an RGBA image's alpha is ignored), rows
+// top to bottom, and a quality from 1 to 100 (the game's photographs use 75),
+// with 4:2:0 chroma subsampling. decodeJpeg returns 8-bit RGBA (alpha 255),
+// rows top to bottom. Decoding refuses, before it allocates the pixels, a
+// picture larger than the limits and data without its end marker (truncated);
+// a warning of the codec while decoding (corrupt data) is a failure too.
+#pragma once
+
+#include "platform/codec/image_limits.h"
+#include "platform/core/bytes.h"
+#include "platform/core/image.h"
+#include "platform/core/result.h"
+
+namespace clay::jpeg {
+
+inline constexpr int kPhotographQuality = 75;
+
+Result<Bytes> encode(const Image& image, int quality);
+Result<Image> decode(ByteView file, ImageLimits limits = {});
+
+}  // namespace clay::jpeg

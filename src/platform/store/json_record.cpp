@@ -1,0 +1,114 @@
+#include "platform/store/json_record.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace clay::json {
+
+namespace detail {
+
+// std::to_chars gives the shortest text that reads back as the same float.
+// JSON readers read numbers as doubles, and for two floats (±7.038531e-26)
+// that double rounds to a neighbouring float; those keep the exact value of
+// the float instead. The double is what the text reads as, so dump() writes
+// the same text again.
+Json floatValue(float value) {
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double asRead = 0.0;
+    std::from_chars(text, end, asRead);
+    if (static_cast<float>(asRead) == value) return asRead;
+    return static_cast<double>(value);
+}
+
+const char* describe(const Json& json) {
+    switch (json.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a fractional number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        default: return "something else";
+    }
+}
+
+Failure mismatch(const char* expected, const Json& found) {
+    return Failure{std::string("expected ") + expected + ", found " + describe(found)};
+}
+
+namespace {
+
+template <class Number>
+void appendNumber(std::string& out, Number number) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+    out.append(text, end);
+}
+
+void dumpInto(std::string& out, const Json& json) {
+    switch (json.type()) {
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [name, member] : json.items()) {
+                if (!first) out += ',';
+                first = false;
+                out += Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
+                out += ':';
+                dumpInto(out, member);
+            }
+            out += '}';
+            break;
+        }
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& element : json) {
+                if (!first) out += ',';
+                first = false;
+                dumpInto(out, element);
+            }
+            out += ']';
+            break;
+        }
+        case Json::value_t::number_float: {
+            const double number = json.get<double>();
+            if (std::isfinite(number)) {
+                appendNumber(out, number);
+            } else {
+                out += "null";
+            }
+            break;
+        }
+        case Json::value_t::number_integer: appendNumber(out, json.get<std::int64_t>()); break;
+        case Json::value_t::number_unsigned: appendNumber(out, json.get<std::uint64_t>()); break;
+        default:
+            // Strings, booleans, null: nlohmann's own escaping, with ill-formed
+            // UTF-8 replaced rather than thrown on.
+            out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+            break;
+    }
+}
+
+}  // namespace
+}  // namespace detail
+
+std::string dump(const Json& json) {
+    std::string out;
+    detail::dumpInto(out, json);
+    return out;
+}
+
+Result<Json> parse(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& error) {
+        return Failure{std::string("not valid JSON: ") + error.what()};
+    }
+}
+
+}  // namespace clay::json

@@ -1,0 +1,111 @@
+// The persistent key-value preference store: integers, floats and strings
+// under string keys, in one SQLite database, <data folder>/prefs.sqlite3,
+// table prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN
+// ('int','float','string')), value NOT NULL). Tools and tests read that table
+// directly; keep its shape.
+//
+// The whole table is read when the store opens; reads are served from memory.
+// Writes change memory only until persist(), which writes every change since
+// the last persist in one transaction: after a crash the file holds exactly
+// what the last successful persist saw. Destroying the store without a
+// persist drops the changes since the last one (nothing is written at
+// shutdown).
+//
+// A key holds one type at a time: a setter replaces the type, and a getter of
+// another type than the stored one reads as the caller's default. A float
+// that is not a number is refused with a warning (SQLite cannot keep NaN).
+//
+// A database that cannot be opened or read (not a database, damaged,
+// truncated, another shape of table) is moved aside as
+// prefs.sqlite3.corrupt-<UTC time>, never deleted, with a warning, and the
+// store starts empty in a new file. A database that is only unavailable (busy,
+// read-only, no folder) is left alone: the store then runs in memory and
+// every persist fails with a warning.
+//
+// One thread at a time. The game reaches its store through shared(); tests
+// open their own store on a file in a temporary folder.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/store/sqlite_handle.h"
+
+namespace clay {
+
+class PreferenceStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    struct Options {
+        // Time used to name a damaged database moved aside; the wall clock when empty.
+        std::function<std::chrono::system_clock::time_point()> now;
+        // How long a persist waits for another connection's write lock.
+        int busyTimeoutMilliseconds = 2000;
+    };
+
+    explicit PreferenceStore(std::filesystem::path file);
+    PreferenceStore(std::filesystem::path file, Options options);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The game's store: <DataFolder::path()>/prefs.sqlite3, opened on first
+    // use and opened anew when the data folder has changed since.
+    static PreferenceStore& shared();
+    // Closes the shared store (without persisting); the next shared() opens it again.
+    static void closeShared();
+
+    bool hasKey(std::string_view key) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes the changes since the last persist in one transaction. On
+    // failure nothing of them is written, they stay pending, and a warning
+    // names the reason.
+    bool persist();
+
+    const std::filesystem::path& file() const { return file_; }
+    // False when the database could not be opened: the store lives in memory.
+    bool backedByFile() const { return static_cast<bool>(db_); }
+    size_t pendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+    size_t size() const { return values_.size(); }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    enum class OpenOutcome { Ok, Unreadable, Unavailable };
+
+    OpenOutcome openDatabase(std::string& why);
+    OpenOutcome loadRows(std::string& why);
+    OpenOutcome prepareForWriting(std::string& why);
+    void openOrRecover();
+    bool moveAside();
+    bool writeChanges(std::string& why, int& code);
+    void markDirty(std::string_view key);
+    void closeDatabase();
+
+    std::filesystem::path file_;
+    Options options_;
+    sqlite::Database db_;
+    sqlite::Statement upsert_;
+    sqlite::Statement remove_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;
+    bool clearAll_ = false;
+};
+
+}  // namespace clay

@@ -1,0 +1,105 @@
+#include "platform/codec/jpeg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/codec/test_images.h"
+
+namespace clay {
+namespace {
+
+using testing::gradientImage;
+
+double meanDifference(const Image& rgb, const Image& rgba) {
+    double sum = 0.0;
+    for (int i = 0; i < rgb.width * rgb.height; ++i) {
+        for (int c = 0; c < 3; ++c) sum += std::abs(rgb.pixels[i * 3 + c] - rgba.pixels[i * 4 + c]);
+    }
+    return sum / (rgb.width * rgb.height * 3);
+}
+
+// Offset of the frame header's height field: after the marker (2), length (2)
+// and precision (1); the width follows it.
+size_t frameSizeOffset(const Bytes& file) {
+    for (size_t i = 2; i + 9 < file.size(); ++i) {
+        if (file[i] == 0xff && (file[i + 1] == 0xc0 || file[i + 1] == 0xc2)) return i + 5;
+    }
+    return 0;
+}
+
+TEST(Jpeg, EncodesRgbAndDecodesToOpaqueRgbaTopToBottom) {
+    const Image original = gradientImage(96, 64, 3);
+    auto file = jpeg::encode(original, jpeg::kPhotographQuality);
+    ASSERT_TRUE(file) << file.error();
+    EXPECT_EQ((*file)[0], 0xff);
+    EXPECT_EQ((*file)[1], 0xd8);
+    auto decoded = jpeg::decode(*file);
+    ASSERT_TRUE(decoded) << decoded.error();
+    ASSERT_EQ(decoded->width, 96);
+    ASSERT_EQ(decoded->height, 64);
+    ASSERT_EQ(decoded->channels, 4);
+    EXPECT_LT(meanDifference(original, *decoded), 4.0);
+    for (int i = 0; i < 96 * 64; ++i) ASSERT_EQ(decoded->pixels[i * 4 + 3], 255);
+    // The red block is in the top-left corner, not the bottom-left.
+    EXPECT_GT(decoded->row(2)[2 * 4], 200);
+    EXPECT_LT(decoded->row(62)[2 * 4], 60);
+}
+
+TEST(Jpeg, QualityTradesSizeForFidelityAndAlphaIsIgnored) {
+    const Image rgb = gradientImage(128, 96, 3);
+    const Bytes low = *jpeg::encode(rgb, 20);
+    const Bytes high = *jpeg::encode(rgb, 95);
+    EXPECT_LT(low.size(), high.size());
+    EXPECT_LT(meanDifference(rgb, *jpeg::decode(high)), meanDifference(rgb, *jpeg::decode(low)));
+
+    Image rgba = gradientImage(128, 96, 4);
+    auto fromRgba = jpeg::decode(*jpeg::encode(rgba, 95));
+    ASSERT_TRUE(fromRgba);
+    EXPECT_LT(meanDifference(rgb, *fromRgba), 3.0);
+}
+
+TEST(Jpeg, EncoderRefusesBadInput) {
+    const Image rgb = gradientImage(8, 8, 3);
+    for (int quality : {0, 101, -5}) EXPECT_FALSE(jpeg::encode(rgb, quality)) << quality;
+    EXPECT_FALSE(jpeg::encode(Image(), 75));
+    EXPECT_FALSE(jpeg::encode(Image(8, 8, 1), 75));
+}
+
+TEST(Jpeg, RefusesHugeDeclaredSizesAndHonoursLimits) {
+    const Bytes file = *jpeg::encode(gradientImage(40, 30, 3), 75);
+    EXPECT_TRUE(jpeg::decode(file, ImageLimits{40, 30}));
+    EXPECT_FALSE(jpeg::decode(file, ImageLimits{39, 30}));
+
+    const size_t at = frameSizeOffset(file);
+    ASSERT_NE(at, 0u);
+    const int sizes[][2] = {{4097, 30}, {40, 4097}, {65000, 65000}};
+    for (const auto& size : sizes) {
+        Bytes patched = file;
+        patched[at] = static_cast<std::uint8_t>(size[1] >> 8);
+        patched[at + 1] = static_cast<std::uint8_t>(size[1]);
+        patched[at + 2] = static_cast<std::uint8_t>(size[0] >> 8);
+        patched[at + 3] = static_cast<std::uint8_t>(size[0]);
+        auto decoded = jpeg::decode(patched);
+        ASSERT_FALSE(decoded) << size[0] << " x " << size[1];
+        EXPECT_NE(decoded.error().find("exceeds"), std::string::npos) << decoded.error();
+    }
+}
+
+TEST(Jpeg, RefusesTruncatedAndGarbageData) {
+    const Bytes file = *jpeg::encode(gradientImage(64, 64, 3), 75);
+    for (size_t cut : {size_t{0}, size_t{2}, size_t{3}, size_t{100}, file.size() / 2, file.size() - 2,
+                       file.size() - 1}) {
+        const Bytes truncated(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_FALSE(jpeg::decode(truncated)) << "cut at " << cut;
+    }
+    Bytes garbage(400);
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    EXPECT_FALSE(jpeg::decode(garbage));
+    garbage[0] = 0xff;
+    garbage[1] = 0xd8;
+    EXPECT_FALSE(jpeg::decode(garbage));
+}
+
+}  // namespace
+}  // namespace clay

@@ -1,0 +1,306 @@
+#include "platform/store/preference_store.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "platform/core/log.h"
+#include "platform/store/files.h"
+#include "platform/store/sqlite_reader.h"
+#include "support/temp_folder.h"
+
+namespace clay {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SqliteFile;
+using testing::StoredRow;
+using testing::TempFolder;
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    fs::path file() const { return folder_ / PreferenceStore::kFileName; }
+    std::unique_ptr<PreferenceStore> open() {
+        PreferenceStore::Options options;
+        options.now = [] { return std::chrono::sys_days{std::chrono::year{2025} / 3 / 7} + std::chrono::hours(14) +
+                                  std::chrono::minutes(5) + std::chrono::seconds(9); };
+        options.busyTimeoutMilliseconds = 0;
+        return std::make_unique<PreferenceStore>(file(), options);
+    }
+    std::vector<std::string> folderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_.path())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(PreferenceStoreTest, EachKeyHoldsOneTypeAndOtherTypesReadAsTheDefault) {
+    auto store = open();
+    EXPECT_FALSE(store->hasKey("ID"));
+    EXPECT_EQ(store->getInt("ID"), 0);
+    EXPECT_EQ(store->getInt("ID", 7), 7);
+    EXPECT_EQ(store->getFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store->getString("Language", "English"), "English");
+
+    store->setInt("ID", 3);
+    store->setFloat("volume", 0.25f);
+    store->setString("Language", "Arabic");
+    EXPECT_TRUE(store->hasKey("ID"));
+    EXPECT_EQ(store->getInt("ID"), 3);
+    EXPECT_EQ(store->getFloat("ID", -1.0f), -1.0f);
+    EXPECT_EQ(store->getString("ID", "none"), "none");
+    EXPECT_EQ(store->getFloat("volume"), 0.25f);
+    EXPECT_EQ(store->getInt("volume", -1), -1);
+    EXPECT_EQ(store->getString("Language"), "Arabic");
+    EXPECT_EQ(store->getInt("Language", -1), -1);
+
+    store->setString("ID", "4");  // replaces the type
+    EXPECT_EQ(store->getInt("ID", -1), -1);
+    EXPECT_EQ(store->getString("ID"), "4");
+
+    store->deleteKey("ID");
+    EXPECT_FALSE(store->hasKey("ID"));
+    store->deleteAll();
+    EXPECT_FALSE(store->hasKey("volume"));
+    EXPECT_EQ(store->size(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, WritesReachTheFileOnlyAtPersistAndReadBackExactly) {
+    const std::string withNul("a\0b", 3);
+    const std::string arabic = "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a";
+    {
+        auto store = open();
+        store->setInt("max", std::numeric_limits<int>::max());
+        store->setInt("min", std::numeric_limits<int>::min());
+        store->setFloat("third", 1.0f / 3.0f);
+        store->setFloat("tiny", std::numeric_limits<float>::denorm_min());
+        store->setFloat("infinite", -std::numeric_limits<float>::infinity());
+        store->setString("nul", withNul);
+        store->setString(arabic, arabic);
+        store->setString("", "empty key");
+        store->setString("empty", "");
+        store->setString("quote'; DROP TABLE prefs; --", "bound, not pasted");
+        EXPECT_TRUE(SqliteFile(file().string()).rows().empty());
+        EXPECT_EQ(store->pendingChanges(), 10u);
+        ASSERT_TRUE(store->persist());
+        EXPECT_EQ(store->pendingChanges(), 0u);
+        store->setInt("never persisted", 1);
+    }
+    auto store = open();
+    EXPECT_EQ(store->size(), 10u);
+    EXPECT_FALSE(store->hasKey("never persisted"));
+    EXPECT_EQ(store->getInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->getFloat("third")), std::bit_cast<std::uint32_t>(1.0f / 3.0f));
+    EXPECT_EQ(store->getFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(store->getFloat("infinite"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->getString("nul"), withNul);
+    EXPECT_EQ(store->getString(arabic), arabic);
+    EXPECT_EQ(store->getString(""), "empty key");
+    EXPECT_TRUE(store->hasKey("empty"));
+    EXPECT_EQ(store->getString("quote'; DROP TABLE prefs; --"), "bound, not pasted");
+}
+
+TEST_F(PreferenceStoreTest, TheTableHasTheAgreedShapeForOutsideTools) {
+    {
+        auto store = open();
+        store->setInt("ID", 2);
+        store->setFloat("scale", 1.5f);
+        store->setString("1", "A-1");
+        ASSERT_TRUE(store->persist());
+        store->setString("ID", "now a string");
+        store->deleteKey("1");
+        ASSERT_TRUE(store->persist());
+
+        SqliteFile tool(file().string());
+        EXPECT_EQ(tool.scalar("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+                  "('int','float','string')), value NOT NULL)");
+        const std::map<std::string, StoredRow> expected = {{"ID", {"string", "now a string"}},
+                                                           {"scale", {"float", "1.5"}}};
+        EXPECT_EQ(tool.rows(), expected);
+        EXPECT_EQ(tool.scalar("SELECT typeof(value) FROM prefs WHERE key = 'scale'"), "real");
+        EXPECT_EQ(tool.scalar("PRAGMA journal_mode"), "wal");
+
+        // A tool writes rows of its own while the file is closed.
+        ASSERT_EQ(tool.exec("INSERT INTO prefs VALUES ('is_debug', 'int', 1), ('name', 'string', 'tool'), "
+                            "('odd', 'int', 'not a number'), ('huge', 'int', 9000000000)"),
+                  SQLITE_OK);
+    }
+    log::LogCapture capture;
+    auto store = open();
+    EXPECT_EQ(store->getInt("is_debug"), 1);
+    EXPECT_EQ(store->getString("name"), "tool");
+    EXPECT_FALSE(store->hasKey("odd"));
+    EXPECT_FALSE(store->hasKey("huge"));
+    EXPECT_TRUE(capture.contains("Preference 'odd' holds a value that does not fit"));
+    EXPECT_EQ(store->getString("ID"), "now a string");
+}
+
+TEST_F(PreferenceStoreTest, DeleteAllThenWritesPersistAsOneNewState) {
+    {
+        auto store = open();
+        for (int i = 0; i < 20; ++i) store->setInt(std::to_string(i) + "k", i);
+        ASSERT_TRUE(store->persist());
+        store->deleteAll();
+        store->setString("after", "yes");
+        ASSERT_TRUE(store->persist());
+    }
+    const std::map<std::string, StoredRow> expected = {{"after", {"string", "yes"}}};
+    EXPECT_EQ(SqliteFile(file().string()).rows(), expected);
+}
+
+TEST_F(PreferenceStoreTest, KeepsValuesOfSixteenMebibytes) {
+    std::string large(16u << 20, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>('A' + i % 53);
+    {
+        auto store = open();
+        store->setString("Pottery-Points1", large);
+        ASSERT_TRUE(store->persist());
+    }
+    EXPECT_EQ(open()->getString("Pottery-Points1"), large);
+}
+
+TEST_F(PreferenceStoreTest, NotANumberIsRefusedAndThePreviousValueKept) {
+    auto store = open();
+    store->setFloat("price", 2.0f);
+    log::LogCapture capture;
+    store->setFloat("price", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(capture.contains("cannot hold NaN"));
+    EXPECT_EQ(store->getFloat("price"), 2.0f);
+    EXPECT_TRUE(store->persist());
+}
+
+TEST_F(PreferenceStoreTest, APersistThatCannotGetTheLockWritesNothingAndStaysPending) {
+    auto store = open();
+    store->setInt("a", 1);
+    ASSERT_TRUE(store->persist());
+    store->setInt("a", 2);
+    store->setString("b", "two");
+    {
+        SqliteFile other(file().string());
+        ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        log::LogCapture capture;
+        EXPECT_FALSE(store->persist());
+        EXPECT_TRUE(capture.contains("could not save 2 changes"));
+        EXPECT_EQ(store->pendingChanges(), 2u);
+        other.exec("ROLLBACK");
+        const std::map<std::string, StoredRow> before = {{"a", {"int", "1"}}};
+        EXPECT_EQ(other.rows(), before);
+    }
+    ASSERT_TRUE(store->persist());
+    const std::map<std::string, StoredRow> after = {{"a", {"int", "2"}}, {"b", {"string", "two"}}};
+    EXPECT_EQ(SqliteFile(file().string()).rows(), after);
+}
+
+std::string validDatabaseBytes(const fs::path& scratch) {
+    {
+        PreferenceStore store(scratch);
+        for (int i = 0; i < 200; ++i) store.setString("record " + std::to_string(i), std::string(3000, 'r'));
+        EXPECT_TRUE(store.persist());
+    }
+    return *files::readWholeText(scratch);
+}
+
+// The right magic text, then nonsense where the page size and the rest belong.
+std::string damagedHeader() {
+    std::string bytes("SQLite format 3");
+    bytes.push_back('\0');
+    bytes.append(4000, '\xff');
+    return bytes;
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+    TempFolder scratch;
+    const std::string valid = validDatabaseBytes(scratch / "valid.sqlite3");
+    ASSERT_GT(valid.size(), 100000u);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"garbage", std::string(5000, '\x5a')},
+        {"text", "this is not a database, it is a note\n"},
+        {"truncated", valid.substr(0, valid.size() / 2)},
+        {"damaged header", damagedHeader()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        ASSERT_TRUE(files::writeAtomic(file(), c.bytes));
+
+        log::LogCapture capture;
+        auto store = open();
+        EXPECT_TRUE(capture.contains("cannot be read")) << c.what;
+        EXPECT_TRUE(capture.contains("prefs.sqlite3.corrupt-20250307T140509Z"));
+        EXPECT_EQ(store->size(), 0u);
+        EXPECT_TRUE(store->backedByFile());
+        EXPECT_TRUE(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z") == c.bytes);
+
+        store->setInt("fresh", 1);
+        ASSERT_TRUE(store->persist());
+        store.reset();
+        EXPECT_EQ(open()->getInt("fresh"), 1);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ATableOfAnotherShapeIsMovedAsideUnderAFreeName) {
+    {
+        SqliteFile tool(file().string(), true);
+        ASSERT_EQ(tool.exec("CREATE TABLE prefs(key TEXT, amount INTEGER); INSERT INTO prefs VALUES ('ID', 4)"),
+                  SQLITE_OK);
+    }
+    const std::string original = *files::readWholeText(file());
+    std::ofstream(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z") << "an earlier one";
+
+    log::LogCapture capture;
+    auto store = open();
+    EXPECT_TRUE(capture.contains("cannot be read"));
+    EXPECT_EQ(store->size(), 0u);
+    EXPECT_EQ(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z"), "an earlier one");
+    EXPECT_TRUE(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z-2") == original);
+    store->setInt("ID", 1);
+    EXPECT_TRUE(store->persist());
+}
+
+TEST_F(PreferenceStoreTest, AFolderThatIsNotThereLeavesAStoreInMemoryThatSaysItCannotSave) {
+    log::LogCapture capture;
+    PreferenceStore store(folder_ / "missing" / PreferenceStore::kFileName);
+    EXPECT_TRUE(capture.contains("kept in memory only"));
+    EXPECT_FALSE(capture.contains("moved"));
+    EXPECT_FALSE(store.backedByFile());
+    store.setInt("ID", 1);
+    EXPECT_EQ(store.getInt("ID"), 1);
+    capture.clear();
+    EXPECT_FALSE(store.persist());
+    EXPECT_TRUE(capture.contains("1 changes are not saved"));
+    EXPECT_TRUE(folderNames().empty());
+}
+
+TEST(SharedPreferenceStore, LivesInTheDataFolderAndFollowsItWhenItChanges) {
+    testing::ScopedDataFolder first;
+    PreferenceStore& store = PreferenceStore::shared();
+    EXPECT_EQ(store.file(), first / PreferenceStore::kFileName);
+    EXPECT_EQ(&PreferenceStore::shared(), &store);
+    store.setString("Language", "Arabic");
+    ASSERT_TRUE(store.persist());
+    store.setInt("unsaved", 1);
+
+    PreferenceStore::closeShared();
+    EXPECT_EQ(PreferenceStore::shared().getString("Language"), "Arabic");
+    EXPECT_FALSE(PreferenceStore::shared().hasKey("unsaved"));
+
+    TempFolder second;
+    ASSERT_TRUE(DataFolder::set(second.path()));
+    EXPECT_EQ(PreferenceStore::shared().file(), second / PreferenceStore::kFileName);
+    EXPECT_FALSE(PreferenceStore::shared().hasKey("Language"));
+    PreferenceStore::closeShared();
+}
+
+}  // namespace
+}  // namespace clay
