@@ -40,6 +40,18 @@ std::vector<fs::path> folders() {
 
 void setFolderOverride(const fs::path& folder) { folderOverride() = folder; }
 
+bool exists(std::string_view name) {
+    const fs::path relative(name);
+    if (!isSafeName(relative)) return false;
+    const std::string candidates[] = {std::string(name) + ".json", std::string(name) + ".txt", std::string(name)};
+    for (const auto& folder : folders())
+        for (const auto& candidate : candidates) {
+            std::error_code error;
+            if (fs::is_regular_file(folder / candidate, error)) return true;
+        }
+    return false;
+}
+
 Result<std::string> readText(std::string_view name) {
     const fs::path relative(name);
     if (!isSafeName(relative)) return Failure{"resource name '" + std::string(name) + "' leaves the resources folder"};

@@ -18,6 +18,8 @@ namespace clay::resources {
 inline constexpr size_t kMaxTextBytes = 16u << 20;
 
 Result<std::string> readText(std::string_view name);
+// True when a resource of this name is there (whether or not it can be read).
+bool exists(std::string_view name);
 
 // The folders searched, in order.
 std::vector<std::filesystem::path> folders();

@@ -1,0 +1,118 @@
+#include "ui/localization_manager.h"
+
+#include "platform/core/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/application.h"
+#include "platform/store/json_record.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/resources.h"
+#include "platform/text/arabic_shaper.h"
+#include "ui/localization_data.h"
+
+namespace clay {
+namespace {
+constexpr const char* kEnglish = "English";
+
+bool debugOn() { return PreferenceStore::shared().getInt("is_debug", 0) == 1; }
+}  // namespace
+
+LocalizationManager* LocalizationManager::instance = nullptr;
+
+Hook<>& LocalizationManager::OnLanguageChanged() {
+    static Hook<> hook;
+    return hook;
+}
+
+void LocalizationManager::CallChangeLanguage() { OnLanguageChanged().invoke(); }
+
+void LocalizationManager::awake() {
+    if (instance && instance != this) {
+        duplicate_ = true;
+        object().runtime().destroy(object());
+        return;
+    }
+    instance = this;
+    object().keepAcrossLoads();
+
+    auto& prefs = PreferenceStore::shared();
+    const std::string language = prefs.getString(kLanguageKey, Application::systemLanguage());
+    prefs.setString(kLanguageKey, language);
+    prefs.persist();
+    LoadLocalizedText(language);
+}
+
+void LocalizationManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool LocalizationManager::readTable(const std::string& fileName, std::map<std::string, std::string>& table) const {
+    const std::string resource = "Localization/" + fileName;
+    if (!resources::exists(resource)) return true;  // no table: every key shows as it stands
+    auto text = resources::readText(resource);
+    if (!text) {
+        log::warning("The language table '" + fileName + "' cannot be read: " + text.error());
+        return false;
+    }
+    auto data = json::read<LocalizationData>(*text);
+    if (!data) {
+        log::warning("The language table '" + fileName + "' is broken: " + data.error());
+        return false;
+    }
+    for (const auto& item : data->items) {
+        if (!table.emplace(item.key, item.value).second) {
+            log::warning("The language table '" + fileName + "' holds the key \"" + item.key + "\" twice");
+            table.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
+    isReady = false;
+    LanguageName = fileName;
+    localizedText.emplace();
+
+    std::map<std::string, std::string> table;
+    if (readTable(fileName, table)) {
+        localizedText = std::move(table);
+    } else if (fileName != kEnglish) {
+        LoadLocalizedText(kEnglish);
+        if (debugOn()) log::info("Cannot find file!");
+    } else {
+        // English itself is broken: there is nothing to fall back on, so every key shows as it stands.
+        if (debugOn()) log::info("Cannot find file!");
+    }
+
+    isReady = true;
+    auto& prefs = PreferenceStore::shared();
+    prefs.setString(kLanguageKey, fileName);
+    prefs.persist();
+    OnLanguageChanged().invoke();
+    OnChangeLanguage.invoke();
+}
+
+std::string LocalizationManager::SetLanguage(int i) {
+    if (i == 0) {
+        LoadLocalizedText(kEnglish);
+        return kEnglish;
+    }
+    if (i == 1) {
+        LoadLocalizedText("Arabic");
+        return "Arabic";
+    }
+    return "";
+}
+
+std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
+    if (!localizedText) return kNotInitialized;
+    const auto found = localizedText->find(key);
+    if (found == localizedText->end()) return key;
+    return isArabic() ? text::shapeArabic(found->second) : found->second;
+}
+
+std::string LocalizationManager::ConvertNumber(const std::string& number) const {
+    return isArabic() ? text::shapeArabic(number) : number;
+}
+
+}  // namespace clay
