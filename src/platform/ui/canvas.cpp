@@ -1,0 +1,99 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/screen.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/rect_transform.h"
+
+namespace clay::ui {
+namespace {
+std::vector<Canvas*>& enabledCanvases() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+// Sibling indices from the root down: the hierarchy order of two objects.
+std::vector<int> hierarchyPath(const SceneObject& object) {
+    std::vector<int> path;
+    for (const SceneObject* o = &object; o; o = o->parent()) path.push_back(o->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+}  // namespace
+
+float CanvasScaler::scaleFor(Vec2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
+        return 1.0f;
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(lerp(logWidth, logHeight, matchWidthOrHeight));
+}
+
+float Canvas::referencePixelsPerUnit() const {
+    const auto* scaler = getComponent<CanvasScaler>();
+    return scaler ? scaler->referencePixelsPerUnit : 100.0f;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const SceneObject* o = object().parent(); o; o = o->parent())
+        if (const auto* c = o->getComponent<Canvas>(); c && c->enabled()) return false;
+    return true;
+}
+
+void Canvas::refresh() {
+    refresh({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+void Canvas::refresh(Vec2 screen) {
+    auto* rect = getComponent<RectTransform>();
+    if (!rect) rect = &object().addComponent<RectTransform>();
+    if (!isRootCanvas()) {
+        rect->setDrivenByCanvas(false);
+        return;
+    }
+    const auto* scaler = getComponent<CanvasScaler>();
+    scaleFactor_ = scaler ? scaler->scaleFor(screen) : 1.0f;
+    if (!(scaleFactor_ > 0.0f) || !std::isfinite(scaleFactor_)) scaleFactor_ = 1.0f;
+    RectLayout layout;
+    layout.anchorMin = layout.anchorMax = Vec2{0.0f};
+    layout.pivot = Vec2{0.5f};
+    layout.sizeDelta = screen / scaleFactor_;
+    layout.anchoredPosition = screen * 0.5f;
+    rect->setDrivenByCanvas(true);
+    rect->setDrivenLayout(layout);
+    Transform& t = transform();
+    t.setPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    t.setRotation(Quat{1.0f, 0.0f, 0.0f, 0.0f});
+    const Vec3 parentScale = object().parent() ? object().parent()->transform().lossyScale() : Vec3{1.0f};
+    auto safe = [](float s) { return std::fabs(s) > 1e-6f ? s : 1.0f; };
+    t.setLocalScale({scaleFactor_ / safe(parentScale.x), scaleFactor_ / safe(parentScale.y), 1.0f / safe(parentScale.z)});
+}
+
+void Canvas::awake() {
+    if (!getComponent<RectTransform>()) object().addComponent<RectTransform>();
+    refresh();
+}
+
+void Canvas::onEnable() { enabledCanvases().push_back(this); }
+void Canvas::onDisable() { std::erase(enabledCanvases(), this); }
+void Canvas::onDestroy() { std::erase(enabledCanvases(), this); }
+
+std::vector<Canvas*> Canvas::rootCanvases(Runtime& runtime) {
+    std::vector<std::pair<std::vector<int>, Canvas*>> found;
+    for (Canvas* c : enabledCanvases()) {
+        if (&c->object().runtime() != &runtime || c->isDestroying() || !c->isRootCanvas()) continue;
+        found.emplace_back(hierarchyPath(c->object()), c);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        return a.first < b.first;
+    });
+    std::vector<Canvas*> out;
+    for (auto& [path, canvas] : found) out.push_back(canvas);
+    return out;
+}
+
+}  // namespace clay::ui

@@ -1,0 +1,13 @@
+#include "platform/ui/graphic.h"
+
+#include "platform/runtime/scene_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace clay::ui {
+
+RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
+
+Canvas* Graphic::canvas() const { return object().getComponentInParent<Canvas>(); }
+
+}  // namespace clay::ui

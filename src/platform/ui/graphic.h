@@ -1,0 +1,52 @@
+// Graphic: the base of everything an interface object draws (Image,
+// RawImage, Text). It has a colour, a tint that buttons and toggles set
+// (multiplied with the colour, so code that sets the colour and a button's
+// state transitions do not fight), and raycastTarget: whether hit tests see
+// it. It draws over its RectTransform's rectangle.
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/runtime/component.h"
+#include "platform/ui/ui_mesh.h"
+
+namespace clay::ui {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+
+    // Multiplies the colour; set by selectables (state colours) and toggles (checkmark).
+    const Color& tint() const { return tint_; }
+    void setTint(const Color& tint) { tint_ = tint; }
+    void setTintAlpha(float alpha) { tint_.a = alpha; }
+
+    RectTransform* rectTransform() const;
+    // The nearest canvas at or above this object.
+    Canvas* canvas() const;
+
+    // Appends this graphic's triangles.
+    virtual void populate(const GraphicDraw& draw) = 0;
+    // Whether a point of the rectangle (local units) counts as a hit; the rectangle is already tested.
+    virtual bool raycastHit(Vec2 localPoint) const {
+        (void)localPoint;
+        return true;
+    }
+    // Sizes the layout groups ask for along an axis (0 = x, 1 = y); < 0: no opinion.
+    virtual float layoutMinSize(int axis) const {
+        (void)axis;
+        return -1.0f;
+    }
+    virtual float layoutPreferredSize(int axis) const {
+        (void)axis;
+        return -1.0f;
+    }
+
+private:
+    Color tint_ = Color::white();
+};
+
+}  // namespace clay::ui

@@ -1,0 +1,57 @@
+// InputField: a one-line text field. A tap focuses it (on phones the
+// on-screen keyboard is asked for with Input::startTextInput); while focused
+// it takes the frame's typed text (Input::inputString) in its update: text is
+// appended up to characterLimit code points (0: no limit), '\b' removes the
+// last code point, '\n' ends the edit. Tapping anything else, or disabling the
+// field, ends the edit too. onValueChanged hears every change of the text
+// (typed or set), onEndEdit the text when an edit ends.
+// The field shows its text in textComponent and shows placeholder only while
+// the text is empty. There is no caret or selection.
+#pragma once
+
+#include <string>
+
+#include "platform/core/hook.h"
+#include "platform/runtime/trackable.h"
+#include "platform/ui/selectable.h"
+
+namespace clay::ui {
+
+class Graphic;
+class Text;
+
+class InputField : public Selectable, public PointerClickHandler {
+public:
+    Handle<Text> textComponent;
+    Handle<Graphic> placeholder;
+    int characterLimit = 0;
+    Hook<const std::string&> onValueChanged;
+    Hook<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    // Cut to characterLimit; listeners hear it when it differs.
+    void setText(const std::string& text);
+    void setTextWithoutNotify(const std::string& text);
+
+    bool isFocused() const { return focused_; }
+    void activateInputField();
+    void deactivateInputField();
+
+    void OnPointerClick(const PointerEventData& eventData) override;
+    void OnDeselect() override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    void change(std::string text, bool notify);
+    void type(const std::string& typed);
+    void show();
+
+    std::string text_;
+    bool focused_ = false;
+};
+
+}  // namespace clay::ui

@@ -1,0 +1,35 @@
+// Layout sizes. A LayoutElement overrides the sizes an object reports to the
+// layout group above it (values below 0 leave them alone) or, with
+// ignoreLayout, takes it out of the group's layout. Without one, an object
+// reports what its layout group needs, else what its graphic needs (a
+// text's rendered size, a sprite's size), else 0. ContentSizeFitter sizes an
+// object's own rectangle to its minimum or preferred size each layout pass.
+#pragma once
+
+#include "platform/runtime/component.h"
+
+namespace clay::ui {
+
+class LayoutElement : public Component {
+public:
+    bool ignoreLayout = false;
+    float minWidth = -1.0f, minHeight = -1.0f;
+    float preferredWidth = -1.0f, preferredHeight = -1.0f;
+    float flexibleWidth = -1.0f, flexibleHeight = -1.0f;
+};
+
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+};
+
+// What `object` asks of a layout group along axis 0 (x) or 1 (y).
+float layoutMinSize(const SceneObject& object, int axis);
+float layoutPreferredSize(const SceneObject& object, int axis);
+float layoutFlexibleSize(const SceneObject& object, int axis);
+// Active children with a RectTransform that do not ignore layout.
+bool takesPartInLayout(const SceneObject& object);
+
+}  // namespace clay::ui

@@ -1,0 +1,120 @@
+// Layout groups: place and size the children of an object from its
+// rectangle each layout pass (every interface walk), before the children are
+// walked. Children are the active ones with a RectTransform that do not
+// ignore layout, in sibling order; each is anchored to the group's top-left
+// corner and placed with setInsetAndSizeFromParentEdge, so their own anchors
+// are overwritten.
+//
+// HorizontalLayoutGroup and VerticalLayoutGroup line children up with
+// spacing inside the padding. With childControlWidth/Height the group sets
+// the children's sizes from their min/preferred/flexible sizes (space
+// beyond the preferred sizes goes to flexible children; childForceExpand
+// counts every child as flexible); without it a child keeps its size and
+// gets a cell as wide as that. childAlignment places the children when they
+// take less space than there is.
+//
+// GridLayoutGroup puts children in cells of cellSize with spacing, filling
+// rows (startAxis Horizontal) or columns from startCorner; the column or
+// row count is fixed by the constraint, or as many as fit (Flexible).
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/runtime/component.h"
+#include "platform/ui/rect_math.h"
+#include "platform/ui/text_anchor.h"
+
+namespace clay::ui {
+
+class RectTransform;
+
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float horizontal() const { return left + right; }
+    float vertical() const { return top + bottom; }
+};
+
+class LayoutGroup : public Component {
+public:
+    Padding padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Places the children inside `rect` (this object's local rectangle).
+    virtual void arrange(const Rect& rect) = 0;
+    virtual float minSize(int axis) const = 0;
+    virtual float preferredSize(int axis) const = 0;
+    virtual float flexibleSize(int axis) const {
+        (void)axis;
+        return 0.0f;
+    }
+
+protected:
+    std::vector<RectTransform*> layoutChildren() const;
+    // The offset from the start edge (left, or top) of a block of this size
+    // (padding excluded), placed by childAlignment.
+    float startOffset(const Rect& rect, int axis, float requiredWithoutPadding) const;
+    // Anchors a child to the top-left corner and puts it `position` from the
+    // start edge along `axis`, with `size` when given.
+    static void place(RectTransform& child, const Rect& parentRect, int axis, float position, float size);
+    static void place(RectTransform& child, const Rect& parentRect, int axis, float position);
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0.0f;
+    bool childForceExpandWidth = true;
+    bool childForceExpandHeight = true;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+
+    void arrange(const Rect& rect) override;
+    float minSize(int axis) const override;
+    float preferredSize(int axis) const override;
+    float flexibleSize(int axis) const override;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+private:
+    struct ChildSizes {
+        float min = 0, preferred = 0, flexible = 0;
+    };
+    ChildSizes childSizes(const RectTransform& child, int axis) const;
+    void totals(int axis, float& min, float& preferred, float& flexible) const;
+    void arrangeAxis(const Rect& rect, int axis);
+    bool vertical_;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+    enum class Axis { Horizontal, Vertical };
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+    Vec2 cellSize{100.0f, 100.0f};
+    Vec2 spacing{0.0f, 0.0f};
+    Corner startCorner = Corner::UpperLeft;
+    Axis startAxis = Axis::Horizontal;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;
+
+    void arrange(const Rect& rect) override;
+    float minSize(int axis) const override;
+    float preferredSize(int axis) const override;
+
+private:
+    int flexibleColumns(float width) const;
+};
+
+}  // namespace clay::ui

@@ -1,0 +1,92 @@
+// RectTransform: the anchored rectangle of an interface object (see
+// rect_math.h for the relationships). The anchors, pivot, sizeDelta and
+// anchoredPosition are held here; the object's Transform carries the result:
+// its local position is the pivot's place in the parent's rectangle, so world
+// positions, rotation and scale work through the ordinary transform chain,
+// and on a screen-space canvas world units are window pixels.
+//
+// Keeping the two in step: every setter writes the transform's local x and y
+// at once. When someone moves the transform directly (an animation setting a
+// world position), the next read or layout pass takes that move as a new
+// anchoredPosition. When the parent's rectangle changes, the layout pass
+// (each interface walk) moves the local position so anchoredPosition holds.
+// z is the transform's own local z.
+//
+// An object whose parent has no RectTransform sits in a zero-size rectangle
+// at the parent's origin. A root canvas drives its own RectTransform.
+#pragma once
+
+#include <array>
+
+#include "platform/runtime/component.h"
+#include "platform/ui/rect_math.h"
+
+namespace clay::ui {
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin() const { return layout_.anchorMin; }
+    Vec2 anchorMax() const { return layout_.anchorMax; }
+    Vec2 pivot() const { return layout_.pivot; }
+    Vec2 sizeDelta() const { return layout_.sizeDelta; }
+    void setAnchorMin(Vec2 v);
+    void setAnchorMax(Vec2 v);
+    void setAnchors(Vec2 lo, Vec2 hi);
+    void setPivot(Vec2 v);
+    void setSizeDelta(Vec2 v);
+
+    Vec2 anchoredPosition() const;
+    void setAnchoredPosition(Vec2 v);
+    Vec3 anchoredPosition3D() const;
+    void setAnchoredPosition3D(Vec3 v);
+
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void setOffsetMin(Vec2 v);
+    void setOffsetMax(Vec2 v);
+
+    void setSizeWithCurrentAnchors(int axis, float size);
+    void setInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size);
+
+    // The rectangle in local space (relative to the pivot).
+    Rect rect() const;
+    // The rectangle this one is anchored in: the parent's rect().
+    Rect parentRect() const;
+    // Bottom-left, top-left, top-right, bottom-right, in world space.
+    std::array<Vec3, 4> worldCorners() const;
+
+    const RectLayout& layout() const;
+    void setLayout(const RectLayout& layout);
+
+    // Layout pass: the rect in a known parent rectangle, and the transform
+    // brought in step with it.
+    Rect rectIn(const Rect& parentRect) const { return localRect(parentRect, layout()); }
+    void placeIn(const Rect& parentRect);
+    // Changes the layout in a known parent rectangle (layout groups, fitters).
+    template <class Fn>
+    void editLayout(const Rect& parentRect, Fn&& edit) {
+        adoptTransformMove();
+        edit(layout_);
+        placeIn(parentRect);
+    }
+
+    // Set by a root canvas: its rectangle and transform are the canvas's.
+    void setDrivenByCanvas(bool driven) { drivenByCanvas_ = driven; }
+    bool drivenByCanvas() const { return drivenByCanvas_; }
+    void setDrivenLayout(const RectLayout& layout) { layout_ = layout; }
+
+protected:
+    void awake() override;
+
+private:
+    void adoptTransformMove() const;
+    void changed();
+
+    mutable RectLayout layout_;
+    mutable Vec2 lastWritten_{0.0f};
+    mutable Vec2 lastReference_{0.0f};
+    bool written_ = false;
+    bool drivenByCanvas_ = false;
+};
+
+}  // namespace clay::ui

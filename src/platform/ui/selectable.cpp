@@ -1,0 +1,131 @@
+#include "platform/ui/selectable.h"
+
+#include "platform/core/time.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+
+namespace clay::ui {
+
+const char* selectionStateName(Selectable::SelectionState state) {
+    switch (state) {
+        case Selectable::SelectionState::Normal: return "Normal";
+        case Selectable::SelectionState::Highlighted: return "Highlighted";
+        case Selectable::SelectionState::Pressed: return "Pressed";
+        case Selectable::SelectionState::Selected: return "Selected";
+        case Selectable::SelectionState::Disabled: return "Disabled";
+    }
+    return "Normal";
+}
+
+void Selectable::awake() {
+    if (!targetGraphic) targetGraphic = Handle<Graphic>(getComponent<Graphic>());
+}
+
+void Selectable::onEnable() {
+    shown_ = false;
+    refreshState(true);
+}
+
+void Selectable::onDisable() {
+    pointerInside_ = pointerDown_ = selected_ = false;
+    shown_ = false;
+    if (transition == Transition::ColorTint)
+        if (Graphic* g = targetGraphic.get()) g->setTint(Color::white());
+}
+
+void Selectable::setInteractable(bool on) {
+    if (interactable_ == on) return;
+    interactable_ = on;
+    if (isActiveAndEnabled()) refreshState(false);
+}
+
+bool Selectable::isInteractable() const { return interactable_ && groupsAllowInteraction(object()); }
+
+Selectable::SelectionState Selectable::evaluate() const {
+    if (!isInteractable()) return SelectionState::Disabled;
+    if (pointerDown_) return SelectionState::Pressed;
+    if (selected_) return SelectionState::Selected;
+    if (pointerInside_) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+Color Selectable::stateColor(SelectionState state) const {
+    Color c = colors.normalColor;
+    switch (state) {
+        case SelectionState::Normal: c = colors.normalColor; break;
+        case SelectionState::Highlighted: c = colors.highlightedColor; break;
+        case SelectionState::Pressed: c = colors.pressedColor; break;
+        case SelectionState::Selected: c = colors.selectedColor; break;
+        case SelectionState::Disabled: c = colors.disabledColor; break;
+    }
+    return c * colors.colorMultiplier;
+}
+
+void Selectable::applyState(SelectionState state, bool instant) {
+    state_ = state;
+    shown_ = true;
+    switch (transition) {
+        case Transition::None: break;
+        case Transition::ColorTint: {
+            Graphic* g = targetGraphic.get();
+            if (!g) break;
+            fadeFrom_ = g->tint();
+            fadeTo_ = stateColor(state);
+            fadeElapsed_ = 0.0f;
+            if (instant || colors.fadeDuration <= 0.0f) g->setTint(fadeTo_);
+            break;
+        }
+        case Transition::Animation:
+            if (auto* animator = getComponent<Animator>()) animator->setTrigger(selectionStateName(state));
+            break;
+    }
+}
+
+void Selectable::refreshState(bool instant) {
+    const SelectionState now = evaluate();
+    if (shown_ && now == state_) return;
+    applyState(now, instant);
+}
+
+void Selectable::update() {
+    refreshState(false);
+    if (transition != Transition::ColorTint || colors.fadeDuration <= 0.0f) return;
+    Graphic* g = targetGraphic.get();
+    if (!g || fadeElapsed_ >= colors.fadeDuration) return;
+    fadeElapsed_ += Time::deltaTime();
+    g->setTint(Color::lerp(fadeFrom_, fadeTo_, fadeElapsed_ / colors.fadeDuration));
+}
+
+void Selectable::OnPointerDown(const PointerEventData&) {
+    pointerDown_ = true;
+    refreshState(false);
+}
+
+void Selectable::OnPointerUp(const PointerEventData&) {
+    pointerDown_ = false;
+    refreshState(false);
+}
+
+void Selectable::OnPointerEnter(const PointerEventData&) {
+    pointerInside_ = true;
+    refreshState(false);
+}
+
+void Selectable::OnPointerExit(const PointerEventData&) {
+    pointerInside_ = false;
+    refreshState(false);
+}
+
+void Selectable::OnSelect() {
+    selected_ = true;
+    refreshState(false);
+}
+
+void Selectable::OnDeselect() {
+    selected_ = false;
+    refreshState(false);
+}
+
+}  // namespace clay::ui

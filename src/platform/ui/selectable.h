@@ -1,0 +1,90 @@
+// Selectable: the base of Button, Toggle and InputField. It tracks the
+// finger (inside, down, selected) and shows its state on a target graphic:
+// with the ColorTint transition the graphic's tint becomes the state's colour
+// (fading over fadeDuration seconds), with Animation the state's name is sent
+// as a trigger to the Animator on the same object.
+//
+// States, first match wins: Disabled (not interactable, or a CanvasGroup
+// above says so), Pressed (a finger went down on it and is not yet up),
+// Selected (the event system's selected object), Highlighted (a finger is
+// over it), Normal. The state is brought up to date when a notification
+// arrives, when interactable is set, and every update.
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/trackable.h"
+#include "platform/ui/pointer_events.h"
+
+namespace clay::ui {
+
+class Graphic;
+
+struct ColorBlock {
+    Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color highlightedColor{0.961f, 0.961f, 0.961f, 1.0f};
+    Color pressedColor{0.784f, 0.784f, 0.784f, 1.0f};
+    Color selectedColor{0.961f, 0.961f, 0.961f, 1.0f};
+    Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
+    float colorMultiplier = 1.0f;
+    float fadeDuration = 0.1f;
+};
+
+class Selectable : public Component,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public SelectHandler {
+public:
+    enum class Transition { None, ColorTint, Animation };
+    enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+
+    Transition transition = Transition::ColorTint;
+    ColorBlock colors;
+    // The graphic that shows the state; the graphic on the same object when left empty.
+    Handle<Graphic> targetGraphic;
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on);
+    // Interactable, enabled and allowed by the CanvasGroups above.
+    bool isInteractable() const;
+    SelectionState currentSelectionState() const { return state_; }
+    bool isPointerInside() const { return pointerInside_; }
+    bool isPointerDown() const { return pointerDown_; }
+
+    void OnPointerDown(const PointerEventData& eventData) override;
+    void OnPointerUp(const PointerEventData& eventData) override;
+    void OnPointerEnter(const PointerEventData& eventData) override;
+    void OnPointerExit(const PointerEventData& eventData) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+    // Re-evaluates the state; `instant` skips the fade.
+    void refreshState(bool instant);
+    bool hasSelection() const { return selected_; }
+
+private:
+    SelectionState evaluate() const;
+    void applyState(SelectionState state, bool instant);
+    Color stateColor(SelectionState state) const;
+
+    bool interactable_ = true;
+    bool pointerInside_ = false;
+    bool pointerDown_ = false;
+    bool selected_ = false;
+    SelectionState state_ = SelectionState::Normal;
+    bool shown_ = false;
+    Color fadeFrom_ = Color::white();
+    Color fadeTo_ = Color::white();
+    float fadeElapsed_ = 0.0f;
+};
+
+const char* selectionStateName(Selectable::SelectionState state);
+
+}  // namespace clay::ui

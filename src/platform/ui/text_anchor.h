@@ -1,0 +1,18 @@
+// The nine places of a box inside a rectangle, shared by text alignment and
+// the layout groups' child alignment.
+#pragma once
+
+namespace clay::ui {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// 0 = left, 0.5 = centre, 1 = right.
+inline float horizontalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+// 0 = top, 0.5 = middle, 1 = bottom (layout groups count from the top).
+inline float fractionFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+
+}  // namespace clay::ui

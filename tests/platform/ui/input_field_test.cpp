@@ -1,0 +1,86 @@
+#include "platform/ui/input_field.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+#include "ui_test_scene.h"
+
+namespace clay::ui {
+namespace {
+
+class InputFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.build([&](Runtime& rt) {
+            Canvas& canvas = createCanvas(rt, "Canvas");
+            SceneObject& o = box(rt, "Field", &canvas.object(), {0, 0}, {600, 100});
+            SceneObject& shown = createStretched(rt, "Text", &o);
+            SceneObject& hint = createStretched(rt, "Placeholder", &o);
+            field = &o.addComponent<InputField>();
+            field->textComponent = Handle<Text>(&shown.addComponent<Text>());
+            field->placeholder = Handle<Graphic>(&hint.addComponent<Text>());
+            field->characterLimit = 5;
+        });
+        field->onValueChanged.add([this](const std::string& s) { changes.push_back(s); });
+        field->onEndEdit.add([this](const std::string& s) { ended.push_back(s); });
+    }
+    void focus() { h.tap(rectOf(field->object())); }
+
+    UiHarness h;
+    InputField* field = nullptr;
+    std::vector<std::string> changes, ended;
+};
+
+TEST_F(InputFieldTest, TapFocusesAndAsksForTheKeyboard) {
+    EXPECT_FALSE(field->isFocused());
+    focus();
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(Input::textInputActive());
+}
+
+TEST_F(InputFieldTest, TypingStopsAtTheLimitInCodePointsAndTellsEachChange) {
+    h.type("abc");
+    h.frame();
+    EXPECT_EQ(field->text(), "");  // not focused: typing goes nowhere
+    focus();
+    h.type("Vä");
+    h.frame();
+    h.type("sé🏺 more");
+    h.frame();
+    EXPECT_EQ(field->text(), "Väsé🏺");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Vä", "Väsé🏺"}));
+    h.type("\b\b");
+    h.frame();
+    EXPECT_EQ(field->text(), "Väs");
+    EXPECT_EQ(field->textComponent->text, "Väs");
+}
+
+TEST_F(InputFieldTest, ReturnOrATapElsewhereEndsTheEdit) {
+    focus();
+    h.type("Pot\n");
+    h.frame();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(Input::textInputActive());
+    EXPECT_EQ(ended, (std::vector<std::string>{"Pot"}));
+    focus();
+    h.tap({5, 5});
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(InputFieldTest, PlaceholderShowsOnlyWhileEmptyAndSetTextIsCut) {
+    EXPECT_TRUE(field->placeholder->enabled());
+    field->setText("Amphora");
+    EXPECT_EQ(field->text(), "Ampho");
+    EXPECT_FALSE(field->placeholder->enabled());
+    EXPECT_EQ(changes, (std::vector<std::string>{"Ampho"}));
+    field->setText("Amphorae");  // the same once cut: nothing to tell
+    EXPECT_EQ(changes.size(), 1u);
+    field->setTextWithoutNotify("");
+    EXPECT_TRUE(field->placeholder->enabled());
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace clay::ui
