@@ -12,7 +12,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/screen.h"
+#include "platform/core/screen.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
 #include "platform/runtime/harness.h"

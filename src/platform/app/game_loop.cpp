@@ -15,7 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/renderer.h"
-#include "platform/render/screen.h"
+#include "platform/core/screen.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"
 #include "platform/runtime/runtime.h"

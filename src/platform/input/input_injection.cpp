@@ -2,7 +2,7 @@
 // touch screen, so it also drives the pointer.
 #include "platform/input/input.h"
 #include "platform/input/input_queue.h"
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 
 namespace clay {
 namespace {

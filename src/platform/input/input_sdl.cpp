@@ -3,7 +3,7 @@
 
 #include "platform/input/input.h"
 #include "platform/input/input_queue.h"
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 
 namespace clay {
 namespace {

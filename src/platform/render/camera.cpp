@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
-#include "platform/render/screen.h"
+#include "platform/core/screen.h"
 #include "platform/runtime/transform.h"
 
 namespace clay {

@@ -10,7 +10,7 @@
 #include "platform/render/halo.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/scene_contents.h"
-#include "platform/render/screen.h"
+#include "platform/core/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"

@@ -6,7 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/gl.h"
-#include "platform/render/screen.h"
+#include "platform/core/screen.h"
 
 namespace clay {
 namespace {
@@ -121,6 +121,8 @@ bool Window::refreshSize() {
     const bool changed = !(size == drawable_);
     drawable_ = size;
     Screen::setSize(size.width, size.height);
+    const PixelSize units = windowSize();
+    if (units.width > 0 && units.height > 0) Screen::setWindowSize(units.width, units.height);
     return changed;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
 

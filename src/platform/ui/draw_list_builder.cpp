@@ -1,6 +1,6 @@
 #include "platform/ui/draw_list_builder.h"
 
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"

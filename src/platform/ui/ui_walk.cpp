@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

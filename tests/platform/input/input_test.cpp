@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 
 namespace clay {
 namespace {
@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         Input::reset();
         Screen::reset();
+        Screen::setSize(1080, 1920);
     }
     void TearDown() override {
         Input::reset();

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/screen.h"
+#include "platform/core/screen.h"
 #include "platform/runtime/harness.h"
 
 namespace clay {

@@ -10,7 +10,7 @@
 
 #include "platform/core/image.h"
 #include "platform/render/gl_renderer.h"
-#include "platform/render/screen.h"
+#include "platform/core/screen.h"
 #include "platform/render/window.h"
 #include "platform/runtime/harness.h"
 

@@ -13,7 +13,7 @@ namespace {
 // (screen 170..370 x 380..580) holding a 100 x 100 "Inner" at its
 // top-left corner (screen 170..220 x 530..580) and an "Over" that covers
 // the right half of the panel (screen 270..370).
-class RaycastTest : public ::testing::Test {
+class UiRaycastTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.build([&](Runtime& rt) {
@@ -37,7 +37,7 @@ protected:
     SceneObject* over = nullptr;
 };
 
-TEST_F(RaycastTest, HitsAreTopmostFirstThroughNestedRectangles) {
+TEST_F(UiRaycastTest, HitsAreTopmostFirstThroughNestedRectangles) {
     EXPECT_EQ(namesAt({200, 550}), (Names{"Inner", "Panel"}));
     EXPECT_EQ(namesAt({200, 400}), (Names{"Panel"}));
     EXPECT_EQ(namesAt({300, 400}), (Names{"Over", "Panel"}));
@@ -47,7 +47,7 @@ TEST_F(RaycastTest, HitsAreTopmostFirstThroughNestedRectangles) {
     EXPECT_EQ(hitChain(*top), (std::vector<SceneObject*>{inner, panel, &canvas->object()}));
 }
 
-TEST_F(RaycastTest, InvisibleTargetsCountButNonTargetsGroupsAndInactiveObjectsDoNot) {
+TEST_F(UiRaycastTest, InvisibleTargetsCountButNonTargetsGroupsAndInactiveObjectsDoNot) {
     over->getComponent<Image>()->color = Color::clear();
     EXPECT_EQ(namesAt({300, 400}), (Names{"Over", "Panel"}));
 
@@ -63,7 +63,7 @@ TEST_F(RaycastTest, InvisibleTargetsCountButNonTargetsGroupsAndInactiveObjectsDo
     EXPECT_EQ(namesAt({200, 550}), Names{});
 }
 
-TEST_F(RaycastTest, MasksClipTheirChildren) {
+TEST_F(UiRaycastTest, MasksClipTheirChildren) {
     rectOf(*inner).setAnchoredPosition({-80, 0});  // half outside the panel, to the left
     EXPECT_EQ(namesAt({140, 550}), (Names{"Inner"}));
     panel->addComponent<RectMask2D>();
@@ -71,7 +71,7 @@ TEST_F(RaycastTest, MasksClipTheirChildren) {
     EXPECT_EQ(namesAt({180, 550}), (Names{"Inner", "Panel"}));
 }
 
-TEST_F(RaycastTest, HigherCanvasesLieOverLowerOnes) {
+TEST_F(UiRaycastTest, HigherCanvasesLieOverLowerOnes) {
     h.build([&](Runtime& rt) {  // a new scene: the top canvas is made first
         Canvas& top = createCanvas(rt, "Top", 10);
         Canvas& low = createCanvas(rt, "Low", 0);
@@ -81,7 +81,7 @@ TEST_F(RaycastTest, HigherCanvasesLieOverLowerOnes) {
     EXPECT_EQ(namesAt({10, 10}), (Names{"Popup", "Back"}));
 }
 
-TEST_F(RaycastTest, FingersAndThePointerOverTheInterface) {
+TEST_F(UiRaycastTest, FingersAndThePointerOverTheInterface) {
     EXPECT_FALSE(isPointerOverGameObject(0));
     EXPECT_FALSE(isPointerOverGameObject());
     h.press({200, 960 - 550});

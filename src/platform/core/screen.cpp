@@ -1,17 +1,14 @@
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 
 #include <algorithm>
 
 namespace clay {
 namespace {
-constexpr int kDefaultWidth = 1080;
-constexpr int kDefaultHeight = 1920;
-
-int g_width = kDefaultWidth;
-int g_height = kDefaultHeight;
-int g_windowWidth = kDefaultWidth;
-int g_windowHeight = kDefaultHeight;
-float g_dpi = 0.0f;
+int g_width = Screen::kDefaultWidth;
+int g_height = Screen::kDefaultHeight;
+int g_windowWidth = Screen::kDefaultWidth;
+int g_windowHeight = Screen::kDefaultHeight;
+float g_dpi = Screen::kDefaultDpi;
 }  // namespace
 
 int Screen::width() { return g_width; }
@@ -25,7 +22,7 @@ void Screen::setSize(int widthPixels, int heightPixels) {
     g_windowHeight = g_height;
 }
 
-void Screen::setDpi(float dotsPerInch) { g_dpi = std::max(0.0f, dotsPerInch); }
+void Screen::setDpi(float dotsPerInch) { g_dpi = dotsPerInch > 0.0f ? dotsPerInch : kDefaultDpi; }
 
 void Screen::setWindowSize(int windowWidth, int windowHeight) {
     g_windowWidth = std::max(1, windowWidth);
@@ -44,7 +41,7 @@ Vec2 Screen::topLeftToBottomLeft(Vec2 pixelsTopLeft) {
 
 void Screen::reset() {
     setSize(kDefaultWidth, kDefaultHeight);
-    g_dpi = 0.0f;
+    g_dpi = kDefaultDpi;
 }
 
 }  // namespace clay
