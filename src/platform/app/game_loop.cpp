@@ -9,16 +9,26 @@
 
 #include "platform/app/frame_stats.h"
 #include "platform/app/script.h"
+#include "platform/app/script_host.h"
 #include "platform/audio/sound_service.h"
+#include "platform/codec/png.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/core/time.h"
-#include "platform/render/gl_renderer.h"
-#include "platform/render/renderer.h"
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/input/accelerometer.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/physics.h"
+#include "platform/render/renderer.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"
 #include "platform/runtime/runtime.h"
+#include "platform/store/data_folder.h"
+#include "platform/store/files.h"
+#include "platform/ui/draw_list_builder.h"
+#include "platform/ui/event_system.h"
 
 namespace clay::app {
 namespace {
@@ -43,6 +53,35 @@ void chooseAudioDriver() {
         log::info("No sound device: sound goes to SDL's dummy driver");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+}
+
+bool writePng(const std::string& file, const Image& frame) {
+    auto png = png::encode(frame);
+    if (!png) {
+        log::warning("The screenshot '" + file + "' could not be encoded: " + png.error());
+        return false;
+    }
+    const auto written = files::writeAtomic(file, *png);
+    if (!written) {
+        log::warning("The screenshot '" + file + "' could not be written: " + written.error());
+        return false;
+    }
+    return true;
+}
+
+std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels) {
+    Camera* camera = mainCamera(runtime);
+    if (!camera) return std::nullopt;
+    const auto hit = physics::raycast(runtime, camera->ScreenPointToRay(pixels), camera->farClipPlane);
+    if (!hit) return std::nullopt;
+    return ui::WorldHit{hit->object, hit->point, hit->distance};
+}
+
+std::unique_ptr<Accelerometer> openAccelerometer() {
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
+    auto sensor = Accelerometer::openFirst();
+    Input::setAccelerometerId(sensor ? sensor->instanceId() : -1);
+    return sensor;
 }
 
 std::unique_ptr<Window> openWindow(const Options& options) {
@@ -74,6 +113,9 @@ int runGame(const Options& options) {
         scriptEvents = std::move(parsed.events);
     }
 
+    if (const auto folder = DataFolder::set(options.dataDir); !folder)
+        log::warning("The data folder cannot be used: " + folder.error());
+
     chooseAudioDriver();
     auto window = openWindow(options);
     if (!window) {
@@ -86,14 +128,35 @@ int runGame(const Options& options) {
         return 1;
     }
 
+    auto accelerometer = openAccelerometer();
     int exitCode = 0;
     {
         Runtime runtime;
         FrameStatsRecorder frameStats;
         if (!options.frameStats.empty()) runtime.frameEnded.add([&](const FrameStats& s) { frameStats.record(s); });
 
+        // Scripted events go in first, so the event system applies them in the same input stage.
+        std::vector<std::string> shotsThisFrame;
+        GameScriptHost host(runtime, [&](const std::string& file) { shotsThisFrame.push_back(file); });
+        ScriptRunner script(std::move(scriptEvents), host);
+        runtime.inputStage.add([&] { script.step(Time::time(), Time::deltaTime()); });
+        ui::EventSystem events(runtime);
+        events.worldRaycast = [&runtime](Vec2 pixels) { return pickWorld(runtime, pixels); };
+
+        // The last frame is kept only when --screenshot asks for it at exit.
+        Image lastFrame;
         UiDrawList ui;
-        runtime.drawStage.add([&] { renderer->render(runtime, ui); });
+        runtime.drawStage.add([&] {
+            ui.clear();
+            ui::buildDrawList(runtime, ui);
+            renderer->render(runtime, ui);
+            if (!shotsThisFrame.empty() || !options.screenshot.empty()) {
+                Image frame = renderer->readPixels(0, 0, Screen::width(), Screen::height());
+                for (const auto& file : shotsThisFrame) writePng(file, frame);
+                shotsThisFrame.clear();
+                if (!options.screenshot.empty()) lastFrame = std::move(frame);
+            }
+        });
 
         const std::string scene = firstScene(options);
         if (!runtime.loadSceneNow(scene)) {
@@ -112,6 +175,7 @@ int runGame(const Options& options) {
                 if (event.type == SDL_QUIT) runtime.quit();
                 if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     window->refreshSize();
+                Input::handleEvent(event);
             }
             if (runtime.quitRequested()) break;
 
@@ -131,8 +195,17 @@ int runGame(const Options& options) {
             }
         }
         runtime.quit();
+        if (script.failed()) exitCode = script.exitCode();
+        if (!options.screenshot.empty()) {
+            if (lastFrame.empty()) {
+                log::warning("No frame was drawn, so there is no screenshot for '" + options.screenshot + "'");
+            } else if (!writePng(options.screenshot, lastFrame) && exitCode == 0) {
+                exitCode = 1;
+            }
+        }
         if (!options.frameStats.empty() && !frameStats.write(options.frameStats) && exitCode == 0) exitCode = 1;
     }
+    accelerometer.reset();
     renderer.reset();
     audio::SoundService::instance().shutdown();
     window.reset();

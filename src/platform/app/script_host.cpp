@@ -1,0 +1,47 @@
+#include "platform/app/script_host.h"
+
+#include "platform/core/screen.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/rect_transform.h"
+
+namespace clay::app {
+
+Camera* mainCamera(Runtime& runtime) {
+    Camera* best = nullptr;
+    for (SceneObject* root : runtime.roots())
+        for (Camera* camera : root->getComponentsInChildren<Camera>())
+            if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
+    return best;
+}
+
+GameScriptHost::GameScriptHost(Runtime& runtime, std::function<void(const std::string&)> screenshot)
+    : runtime_(runtime), screenshot_(std::move(screenshot)) {}
+
+std::vector<SceneObject*> GameScriptHost::findObjects(const std::string& path) { return runtime_.findAll(path); }
+
+std::optional<Vec2> GameScriptHost::screenCentre(SceneObject& object) {
+    if (auto* rect = object.getComponent<ui::RectTransform>()) {
+        const auto corners = rect->worldCorners();
+        const Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        return Screen::topLeftToBottomLeft({centre.x, centre.y});
+    }
+    if (Camera* camera = mainCamera(runtime_)) {
+        const Vec3 p = camera->WorldToScreenPoint(object.transform().position());
+        if (p.z <= 0.0f) return std::nullopt;  // behind the camera
+        return Screen::topLeftToBottomLeft({p.x, p.y});
+    }
+    return std::nullopt;
+}
+
+void GameScriptHost::pointerDown(Vec2 p) { Input::injectPress(p); }
+void GameScriptHost::pointerMove(Vec2 p) { Input::injectMove(p); }
+void GameScriptHost::pointerUp(Vec2 p) { Input::injectRelease(p); }
+void GameScriptHost::backKey(bool down) { Input::injectBackKey(down); }
+void GameScriptHost::typeText(const std::string& text) { Input::injectText(text); }
+void GameScriptHost::tilt(Vec3 g) { Input::injectTilt(g); }
+void GameScriptHost::screenshot(const std::string& file) { screenshot_(file); }
+void GameScriptHost::quit() { runtime_.quit(); }
+
+}  // namespace clay::app

@@ -1,0 +1,44 @@
+// The script host of a real run: scripted touches and keys go into Input's
+// injection queue, object centres come from the interface's rectangles (or,
+// for 3D objects, from the main camera), screenshots are taken at the end of
+// the frame's drawing by the game loop.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/app/script.h"
+
+namespace clay {
+class Camera;
+class Runtime;
+}
+
+namespace clay::app {
+
+class GameScriptHost : public ScriptHost {
+public:
+    GameScriptHost(Runtime& runtime, std::function<void(const std::string&)> screenshot);
+
+    std::vector<SceneObject*> findObjects(const std::string& path) override;
+    std::optional<Vec2> screenCentre(SceneObject& object) override;
+    void pointerDown(Vec2 topLeftPixels) override;
+    void pointerMove(Vec2 topLeftPixels) override;
+    void pointerUp(Vec2 topLeftPixels) override;
+    void backKey(bool down) override;
+    void typeText(const std::string& text) override;
+    void tilt(Vec3 gravityUnits) override;
+    void screenshot(const std::string& file) override;
+    void quit() override;
+
+private:
+    Runtime& runtime_;
+    std::function<void(const std::string&)> screenshot_;
+};
+
+// The camera that sees the world for pointers and taps: the active camera of
+// greatest depth; null when there is none.
+Camera* mainCamera(Runtime& runtime);
+
+}  // namespace clay::app
