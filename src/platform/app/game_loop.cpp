@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/runtime/runtime.h"
+#include "platform/store/data_folder.h"
 
 namespace clay::app {
 namespace {
@@ -21,6 +22,9 @@ std::string firstScene(const Options& options) {
 int runGame(const Options& options) {
     log::setInfoEnabled(options.debug);
     if (options.seed) Random::seed(*options.seed);
+    // Before anything is stored: the preference store and the device
+    // identifier open in this folder on first use.
+    (void)DataFolder::set(options.dataDir);
 
     Runtime runtime;
     const std::string scene = firstScene(options);

@@ -14,9 +14,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK "
+    "(type IN "
     "('int','float','string')), value NOT NULL)";
-constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kUpsert =
+    "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
 
 // Codes that say the file is not a database we can read, as opposed to one we
@@ -71,7 +73,9 @@ PreferenceStore::PreferenceStore(fs::path file, Options options)
     openOrRecover();
 }
 
-PreferenceStore::~PreferenceStore() { closeDatabase(); }
+PreferenceStore::~PreferenceStore() {
+    closeDatabase();
+}
 
 PreferenceStore& PreferenceStore::shared() {
     auto& store = sharedSlot();
@@ -83,7 +87,9 @@ PreferenceStore& PreferenceStore::shared() {
     return *store;
 }
 
-void PreferenceStore::closeShared() { sharedSlot().reset(); }
+void PreferenceStore::closeShared() {
+    sharedSlot().reset();
+}
 
 void PreferenceStore::closeDatabase() {
     upsert_ = {};
@@ -119,7 +125,8 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
     const bool existed = fs::exists(file_, error);
     if (const int code = db_.open(file_.string()); code != SQLITE_OK) {
         why = db_.message();
-        return existed && meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return existed && meansUnreadable(code) ? OpenOutcome::Unreadable
+                                                : OpenOutcome::Unavailable;
     }
     // Another process (a second copy of the game, a tool) may hold the write lock briefly.
     sqlite3_busy_timeout(db_.get(), options_.busyTimeoutMilliseconds);
@@ -154,11 +161,16 @@ PreferenceStore::OpenOutcome PreferenceStore::prepareForWriting(std::string& why
     }
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
     if (!mode || std::string_view(mode) != "wal") {
-        log::warning("Preference store " + file_.string() + " runs without a write-ahead log (journal mode " +
-                     (mode ? mode : "unknown") + ")");
+        log::warning("Preference store " + file_.string() +
+                     " runs without a write-ahead log (journal mode " + (mode ? mode : "unknown") +
+                     ")");
     }
     journal = {};
-    if ((code = db_.exec("PRAGMA synchronous=FULL")) != SQLITE_OK || (code = db_.exec(kSchema)) != SQLITE_OK) {
+    // A persist of a whole pot record grows the log by its size; keep what
+    // stays on disk after a checkpoint small.
+    if ((code = db_.exec("PRAGMA synchronous=FULL")) != SQLITE_OK ||
+        (code = db_.exec("PRAGMA journal_size_limit=4194304")) != SQLITE_OK ||
+        (code = db_.exec(kSchema)) != SQLITE_OK) {
         why = db_.message();
         return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
     }
@@ -173,7 +185,8 @@ PreferenceStore::OpenOutcome PreferenceStore::prepareForWriting(std::string& why
 
 PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
     sqlite::Statement table;
-    int code = table.prepare(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    int code =
+        table.prepare(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
     if (code == SQLITE_OK) code = table.step();
     if (code == SQLITE_DONE) return OpenOutcome::Ok;  // a new file
     if (code != SQLITE_ROW) {
@@ -198,7 +211,8 @@ PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
         const int storage = sqlite3_column_type(row, 2);
         if (type == "int" && storage == SQLITE_INTEGER) {
             const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+            if (value >= std::numeric_limits<int>::min() &&
+                value <= std::numeric_limits<int>::max()) {
                 values_.emplace(std::move(key), static_cast<int>(value));
                 continue;
             }
@@ -207,11 +221,13 @@ PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
             continue;
         } else if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
-            values_.emplace(std::move(key), std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+            values_.emplace(
+                std::move(key),
+                std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
             continue;
         }
-        log::warning("Preference '" + key + "' holds a value that does not fit its type '" + std::string(type) +
-                     "'; it reads as absent");
+        log::warning("Preference '" + key + "' holds a value that does not fit its type '" +
+                     std::string(type) + "'; it reads as absent");
     }
     if (code != SQLITE_DONE) {
         why = db_.message();
@@ -228,7 +244,8 @@ bool PreferenceStore::moveAside() {
     for (int n = 2; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
     fs::rename(file_, aside, error);
     if (error) {
-        log::warning("Preference store " + file_.string() + " cannot be moved aside: " + error.message());
+        log::warning("Preference store " + file_.string() +
+                     " cannot be moved aside: " + error.message());
         return false;
     }
     // The log and index of the damaged file belong to it, not to the new one.
@@ -237,11 +254,14 @@ bool PreferenceStore::moveAside() {
         if (fs::exists(companion, error)) fs::rename(companion, aside + suffix, error);
         if (error) log::warning("Cannot move " + companion.string() + " aside: " + error.message());
     }
-    log::warning("Moved the unreadable preference store aside as " + aside + "; starting with no preferences");
+    log::warning("Moved the unreadable preference store aside as " + aside +
+                 "; starting with no preferences");
     return true;
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int PreferenceStore::getInt(std::string_view key, int fallback) const {
     const auto found = values_.find(key);
@@ -275,7 +295,8 @@ void PreferenceStore::setInt(std::string_view key, int value) {
 
 void PreferenceStore::setFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
-        log::warning("Preference '" + std::string(key) + "' cannot hold NaN; keeping its previous value");
+        log::warning("Preference '" + std::string(key) +
+                     "' cannot hold NaN; keeping its previous value");
         return;
     }
     values_.insert_or_assign(std::string(key), Value(value));
@@ -303,8 +324,8 @@ void PreferenceStore::deleteAll() {
 bool PreferenceStore::persist() {
     if (dirty_.empty() && !clearAll_) return true;
     if (!db_) {
-        log::warning("Preference store " + file_.string() + " is not open; " + std::to_string(pendingChanges()) +
-                     " changes are not saved");
+        log::warning("Preference store " + file_.string() + " is not open; " +
+                     std::to_string(pendingChanges()) + " changes are not saved");
         return false;
     }
     std::string why;
@@ -314,15 +335,17 @@ bool PreferenceStore::persist() {
         clearAll_ = false;
         return true;
     }
-    log::warning("Preference store " + file_.string() + " could not save " + std::to_string(pendingChanges()) +
-                 " changes: " + why);
+    log::warning("Preference store " + file_.string() + " could not save " +
+                 std::to_string(pendingChanges()) + " changes: " + why);
     if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB) {
         // The file went bad under us: keep it aside and write everything we
         // hold into a new one.
         closeDatabase();
-        if (!moveAside() || openDatabase(why) != OpenOutcome::Ok || prepareForWriting(why) != OpenOutcome::Ok) {
+        if (!moveAside() || openDatabase(why) != OpenOutcome::Ok ||
+            prepareForWriting(why) != OpenOutcome::Ok) {
             closeDatabase();
-            log::warning("Preference store " + file_.string() + " cannot be recreated (" + why + ")");
+            log::warning("Preference store " + file_.string() + " cannot be recreated (" + why +
+                         ")");
             return false;
         }
         clearAll_ = false;
@@ -331,7 +354,8 @@ bool PreferenceStore::persist() {
             dirty_.clear();
             return true;
         }
-        log::warning("Preference store " + file_.string() + " could not save into a new file: " + why);
+        log::warning("Preference store " + file_.string() +
+                     " could not save into a new file: " + why);
     }
     return false;
 }
@@ -340,9 +364,9 @@ bool PreferenceStore::writeChanges(std::string& why, int& code) {
     auto failed = [&](int failure) {
         code = failure;
         why = db_.message();
-        db_.exec("ROLLBACK");
         upsert_.reset();
         remove_.reset();
+        db_.exec("ROLLBACK");
         return false;
     };
     if ((code = db_.exec("BEGIN IMMEDIATE")) != SQLITE_OK) {
@@ -369,8 +393,8 @@ bool PreferenceStore::writeChanges(std::string& why, int& code) {
             }
         }
         code = statement.step();
-        statement.reset();
         if (code != SQLITE_DONE) return failed(code);
+        statement.reset();
     }
     if ((code = db_.exec("COMMIT")) != SQLITE_OK) return failed(code);
     return true;
