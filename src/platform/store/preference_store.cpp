@@ -14,9 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK "
-    "(type IN "
-    "('int','float','string')), value NOT NULL)";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+    "type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL)";
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
@@ -99,24 +98,31 @@ void PreferenceStore::closeDatabase() {
 
 void PreferenceStore::openOrRecover() {
     std::string why;
-    auto attempt = [&] {
+    auto read = [&] {
         OpenOutcome outcome = openDatabase(why);
         if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
-        if (outcome == OpenOutcome::Ok) outcome = prepareForWriting(why);
         return outcome;
     };
-    OpenOutcome outcome = attempt();
+    OpenOutcome outcome = read();
     if (outcome == OpenOutcome::Unreadable) {
         closeDatabase();
         values_.clear();
         log::warning("Preference store " + file_.string() + " cannot be read (" + why + ")");
-        if (moveAside()) outcome = attempt();
+        if (moveAside()) outcome = read();
     }
     if (outcome != OpenOutcome::Ok) {
         closeDatabase();
         values_.clear();
         log::warning("Preference store " + file_.string() + " cannot be opened (" + why +
                      "); preferences are kept in memory only and will not be saved");
+        return;
+    }
+    // A file we could read is never moved aside: when it cannot be made
+    // ready for writing, this run keeps what it read and saves nothing.
+    if (!prepareForWriting(why)) {
+        closeDatabase();
+        log::warning("Preference store " + file_.string() + " cannot be written (" + why +
+                     "); changes are kept in memory only and will not be saved");
     }
 }
 
@@ -149,7 +155,7 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
     return OpenOutcome::Ok;
 }
 
-PreferenceStore::OpenOutcome PreferenceStore::prepareForWriting(std::string& why) {
+bool PreferenceStore::prepareForWriting(std::string& why) {
     // Write-ahead log with a sync at every commit: a persist costs one flush of
     // the log, and a committed persist survives a crash or a power cut.
     sqlite::Statement journal;
@@ -157,7 +163,7 @@ PreferenceStore::OpenOutcome PreferenceStore::prepareForWriting(std::string& why
     if (code == SQLITE_OK) code = journal.step();
     if (code != SQLITE_ROW) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return false;
     }
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
     if (!mode || std::string_view(mode) != "wal") {
@@ -172,15 +178,15 @@ PreferenceStore::OpenOutcome PreferenceStore::prepareForWriting(std::string& why
         (code = db_.exec("PRAGMA journal_size_limit=4194304")) != SQLITE_OK ||
         (code = db_.exec(kSchema)) != SQLITE_OK) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return false;
     }
     upsert_ = prepareOrEmpty(db_, kUpsert, code);
     if (code == SQLITE_OK) remove_ = prepareOrEmpty(db_, kRemove, code);
     if (code != SQLITE_OK) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return false;
     }
-    return OpenOutcome::Ok;
+    return true;
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
@@ -329,51 +335,29 @@ bool PreferenceStore::persist() {
         return false;
     }
     std::string why;
-    int code = SQLITE_OK;
-    if (writeChanges(why, code)) {
+    if (writeChanges(why)) {
         dirty_.clear();
         clearAll_ = false;
         return true;
     }
     log::warning("Preference store " + file_.string() + " could not save " +
                  std::to_string(pendingChanges()) + " changes: " + why);
-    if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB) {
-        // The file went bad under us: keep it aside and write everything we
-        // hold into a new one.
-        closeDatabase();
-        if (!moveAside() || openDatabase(why) != OpenOutcome::Ok ||
-            prepareForWriting(why) != OpenOutcome::Ok) {
-            closeDatabase();
-            log::warning("Preference store " + file_.string() + " cannot be recreated (" + why +
-                         ")");
-            return false;
-        }
-        clearAll_ = false;
-        for (const auto& entry : values_) dirty_.insert(entry.first);
-        if (writeChanges(why, code)) {
-            dirty_.clear();
-            return true;
-        }
-        log::warning("Preference store " + file_.string() +
-                     " could not save into a new file: " + why);
-    }
     return false;
 }
 
-bool PreferenceStore::writeChanges(std::string& why, int& code) {
-    auto failed = [&](int failure) {
-        code = failure;
+bool PreferenceStore::writeChanges(std::string& why) {
+    auto failed = [&] {
         why = db_.message();
         upsert_.reset();
         remove_.reset();
         db_.exec("ROLLBACK");
         return false;
     };
-    if ((code = db_.exec("BEGIN IMMEDIATE")) != SQLITE_OK) {
+    if (db_.exec("BEGIN IMMEDIATE") != SQLITE_OK) {
         why = db_.message();
         return false;
     }
-    if (clearAll_ && (code = db_.exec("DELETE FROM prefs")) != SQLITE_OK) return failed(code);
+    if (clearAll_ && db_.exec("DELETE FROM prefs") != SQLITE_OK) return failed();
     for (const auto& key : dirty_) {
         const auto found = values_.find(key);
         sqlite::Statement& statement = found == values_.end() ? remove_ : upsert_;
@@ -392,11 +376,10 @@ bool PreferenceStore::writeChanges(std::string& why, int& code) {
                 sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
             }
         }
-        code = statement.step();
-        if (code != SQLITE_DONE) return failed(code);
+        if (statement.step() != SQLITE_DONE) return failed();
         statement.reset();
     }
-    if ((code = db_.exec("COMMIT")) != SQLITE_OK) return failed(code);
+    if (db_.exec("COMMIT") != SQLITE_OK) return failed();
     return true;
 }
 
