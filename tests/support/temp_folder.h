@@ -20,7 +20,8 @@ namespace clay::testing {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "clayspin-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "clayspin-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         // Resolved, so tests can compare it with what the code under test resolves.
         path_ = std::filesystem::canonical(pattern);
@@ -33,7 +34,9 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& child) const { return path_ / child; }
+    std::filesystem::path operator/(const std::filesystem::path& child) const {
+        return path_ / child;
+    }
 
 private:
     std::filesystem::path path_;

@@ -18,11 +18,15 @@ using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
 Result<const EVP_CIPHER*> cipherFor(ByteView key) {
     switch (key.size()) {
-        case 16: return EVP_aes_128_ecb();
-        case 24: return EVP_aes_192_ecb();
-        case 32: return EVP_aes_256_ecb();
+        case 16:
+            return EVP_aes_128_ecb();
+        case 24:
+            return EVP_aes_192_ecb();
+        case 32:
+            return EVP_aes_256_ecb();
         default:
-            return Failure{"AES key of " + std::to_string(key.size()) + " bytes (wants 16, 24 or 32)"};
+            return Failure{"AES key of " + std::to_string(key.size()) +
+                           " bytes (wants 16, 24 or 32)"};
     }
 }
 
@@ -34,13 +38,15 @@ Result<Bytes> run(ByteView key, ByteView input, bool encrypting) {
     }
     Context context(EVP_CIPHER_CTX_new());
     if (!context) return Failure{"AES: " + detail::takeOpenSslError()};
-    if (EVP_CipherInit_ex(context.get(), *cipher, nullptr, key.data(), nullptr, encrypting ? 1 : 0) != 1 ||
+    if (EVP_CipherInit_ex(context.get(), *cipher, nullptr, key.data(), nullptr,
+                          encrypting ? 1 : 0) != 1 ||
         EVP_CIPHER_CTX_set_padding(context.get(), encrypting ? 1 : 0) != 1) {
         return Failure{"AES: " + detail::takeOpenSslError()};
     }
     Bytes output(input.size() + kBlockBytes);
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1) {
         return Failure{"AES: " + detail::takeOpenSslError()};
     }
     int tail = 0;
@@ -53,7 +59,9 @@ Result<Bytes> run(ByteView key, ByteView input, bool encrypting) {
 
 }  // namespace
 
-Result<Bytes> encryptEcb(ByteView key, ByteView plain) { return run(key, plain, true); }
+Result<Bytes> encryptEcb(ByteView key, ByteView plain) {
+    return run(key, plain, true);
+}
 
 Result<Bytes> decryptEcbKeepPadding(ByteView key, ByteView cipher) {
     if (cipher.size() % kBlockBytes != 0) {

@@ -18,7 +18,8 @@ constexpr std::array<int8_t, 256> makeSextets() {
     std::array<int8_t, 256> table{};
     table.fill(-1);
     const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
     return table;
 }
 constexpr auto kSextets = makeSextets();
@@ -66,8 +67,9 @@ std::string encode(ByteView bytes) {
     size_t written = 0;
     for (size_t at = 0; at < bytes.size(); at += kEncodeChunkBytes) {
         const size_t n = std::min(kEncodeChunkBytes, bytes.size() - at);
-        written += static_cast<size_t>(EVP_EncodeBlock(
-            reinterpret_cast<unsigned char*>(out.data() + written), bytes.data() + at, static_cast<int>(n)));
+        written += static_cast<size_t>(
+            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
+                            bytes.data() + at, static_cast<int>(n)));
     }
     out.resize(written);
     return out;

@@ -14,7 +14,9 @@
 namespace clay::base64 {
 
 std::string encode(ByteView bytes);
-inline std::string encode(std::string_view text) { return encode(bytesOf(text)); }
+inline std::string encode(std::string_view text) {
+    return encode(bytesOf(text));
+}
 
 Result<Bytes> decode(std::string_view text);
 

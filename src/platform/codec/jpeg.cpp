@@ -37,31 +37,38 @@ Result<Bytes> encode(const Image& image, int quality) {
         image.pixels.size() < image.rowBytes() * static_cast<size_t>(image.height)) {
         return Failure{"JPEG encode wants a non-empty 8-bit RGB or RGBA image"};
     }
-    if (quality < 1 || quality > 100) return Failure{"JPEG quality " + std::to_string(quality) + " is not 1 to 100"};
+    if (quality < 1 || quality > 100)
+        return Failure{"JPEG quality " + std::to_string(quality) + " is not 1 to 100"};
     Handle handle(tjInitCompress());
-    if (!handle) return Failure{std::string("JPEG encoder could not be created: ") + tjGetErrorStr2(nullptr)};
+    if (!handle)
+        return Failure{std::string("JPEG encoder could not be created: ") +
+                       tjGetErrorStr2(nullptr)};
 
     unsigned char* output = nullptr;
     unsigned long length = 0;
     const int format = image.channels == 4 ? TJPF_RGBA : TJPF_RGB;
-    const int failed = tjCompress2(handle.get(), image.pixels.data(), image.width, static_cast<int>(image.rowBytes()),
-                                   image.height, format, &output, &length, TJSAMP_420, quality, 0);
+    const int failed = tjCompress2(handle.get(), image.pixels.data(), image.width,
+                                   static_cast<int>(image.rowBytes()), image.height, format,
+                                   &output, &length, TJSAMP_420, quality, 0);
     std::unique_ptr<unsigned char, BufferDeleter> owned(output);
     if (failed) return turboFailure("encode", handle.get());
     return Bytes(output, output + length);
 }
 
 Result<Image> decode(ByteView file, ImageLimits limits) {
-    if (file.size() < 4 || file[0] != 0xff || file[1] != 0xd8) return Failure{"not a JPEG file (no start marker)"};
+    if (file.size() < 4 || file[0] != 0xff || file[1] != 0xd8)
+        return Failure{"not a JPEG file (no start marker)"};
     Handle handle(tjInitDecompress());
-    if (!handle) return Failure{std::string("JPEG decoder could not be created: ") + tjGetErrorStr2(nullptr)};
+    if (!handle)
+        return Failure{std::string("JPEG decoder could not be created: ") +
+                       tjGetErrorStr2(nullptr)};
 
     int width = 0;
     int height = 0;
     int subsampling = 0;
     int colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), file.data(), static_cast<unsigned long>(file.size()), &width, &height,
-                            &subsampling, &colorspace) != 0) {
+    if (tjDecompressHeader3(handle.get(), file.data(), static_cast<unsigned long>(file.size()),
+                            &width, &height, &subsampling, &colorspace) != 0) {
         return turboFailure("decode", handle.get());
     }
     if (width <= 0 || height <= 0) return Failure{"JPEG declares an empty picture"};
@@ -77,8 +84,8 @@ Result<Image> decode(ByteView file, ImageLimits limits) {
     // returning a half-grey picture; limit progressive scans against files
     // built to make decoding slow.
     const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-    if (tjDecompress2(handle.get(), file.data(), static_cast<unsigned long>(file.size()), image.pixels.data(), width,
-                      0, height, TJPF_RGBA, flags) != 0) {
+    if (tjDecompress2(handle.get(), file.data(), static_cast<unsigned long>(file.size()),
+                      image.pixels.data(), width, 0, height, TJPF_RGBA, flags) != 0) {
         return turboFailure("decode", handle.get());
     }
     return image;

@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-
 #include "platform/codec/openssl_error.h"
 #include "platform/core/log.h"
 
@@ -11,7 +10,8 @@ namespace clay::md5 {
 std::string hex(ByteView bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1 || length != 16) {
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1 ||
+        length != 16) {
         // Only a libcrypto built without MD5 gets here; keep the contract of 32 digits.
         log::error("MD5: " + detail::takeOpenSslError());
         return std::string(32, '0');

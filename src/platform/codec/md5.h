@@ -10,6 +10,8 @@
 namespace clay::md5 {
 
 std::string hex(ByteView bytes);
-inline std::string hex(std::string_view text) { return hex(bytesOf(text)); }
+inline std::string hex(std::string_view text) {
+    return hex(bytesOf(text));
+}
 
 }  // namespace clay::md5

@@ -91,7 +91,9 @@ std::string sanitize(std::string_view text) {
     return out;
 }
 
-bool isControlCharacter(char32_t c) { return c <= 0x1f || (c >= 0x7f && c <= 0x9f); }
+bool isControlCharacter(char32_t c) {
+    return c <= 0x1f || (c >= 0x7f && c <= 0x9f);
+}
 
 std::string removeControlCharacters(std::string_view text) {
     std::string out;

@@ -17,6 +17,7 @@ struct LanguageCode {
 };
 
 // Sorted by code for the binary search below.
+// clang-format off
 constexpr std::array kLanguages = {
     LanguageCode{"af", "Afrikaans"},  LanguageCode{"am", "Amharic"},     LanguageCode{"ar", "Arabic"},
     LanguageCode{"az", "Azerbaijani"}, LanguageCode{"be", "Belarusian"}, LanguageCode{"bg", "Bulgarian"},
@@ -48,10 +49,12 @@ constexpr std::array kLanguages = {
     LanguageCode{"xh", "Xhosa"},      LanguageCode{"yo", "Yoruba"},      LanguageCode{"zh", "Chinese"},
     LanguageCode{"zu", "Zulu"},
 };
+// clang-format on
 
 constexpr bool isSorted() {
     for (size_t i = 1; i < kLanguages.size(); ++i) {
-        if (!(std::string_view(kLanguages[i - 1].code) < std::string_view(kLanguages[i].code))) return false;
+        if (!(std::string_view(kLanguages[i - 1].code) < std::string_view(kLanguages[i].code)))
+            return false;
     }
     return true;
 }
@@ -64,9 +67,13 @@ std::optional<std::string>& languageOverride() {
 
 }  // namespace
 
-std::string_view Application::version() { return build::kVersion; }
+std::string_view Application::version() {
+    return build::kVersion;
+}
 
-std::string_view Application::identifier() { return build::kApplicationId; }
+std::string_view Application::identifier() {
+    return build::kApplicationId;
+}
 
 std::string Application::languageName(std::string_view code) {
     std::string language;
@@ -91,6 +98,8 @@ std::string Application::systemLanguage() {
     return name;
 }
 
-void Application::setSystemLanguageOverride(std::optional<std::string> name) { languageOverride() = std::move(name); }
+void Application::setSystemLanguageOverride(std::optional<std::string> name) {
+    languageOverride() = std::move(name);
+}
 
 }  // namespace clay

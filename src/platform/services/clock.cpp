@@ -1,8 +1,8 @@
 #include "platform/services/clock.h"
 
-#include <ctime>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 
 namespace clay {
@@ -32,14 +32,19 @@ UtcTime Clock::now() {
 
 chrono::minutes Clock::localOffset(UtcTime at) {
     if (fake()) return fake()->offset;
-    const std::time_t seconds = chrono::system_clock::to_time_t(chrono::time_point_cast<chrono::seconds>(at));
+    const std::time_t seconds =
+        chrono::system_clock::to_time_t(chrono::time_point_cast<chrono::seconds>(at));
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return chrono::minutes(0);
     return chrono::duration_cast<chrono::minutes>(chrono::seconds(local.tm_gmtoff));
 }
 
-std::string Clock::localDateText() { return localDateText(now()); }
-std::string Clock::shortDateText() { return shortDateText(now()); }
+std::string Clock::localDateText() {
+    return localDateText(now());
+}
+std::string Clock::shortDateText() {
+    return shortDateText(now());
+}
 
 std::string Clock::localDateText(UtcTime at) {
     const auto day = localDay(at);
@@ -57,18 +62,22 @@ std::string Clock::shortDateText(UtcTime at) {
     return text;
 }
 
-UtcTime Clock::fileTimeEpoch() { return UtcTime(-chrono::duration_cast<FileTimeTicks>(kFileTimeToUnix)); }
+UtcTime Clock::fileTimeEpoch() {
+    return UtcTime(-chrono::duration_cast<FileTimeTicks>(kFileTimeToUnix));
+}
 
 Result<std::int64_t> Clock::toFileTime(UtcTime at) {
     const auto ticks = (at - fileTimeEpoch()).count();
-    if (ticks < 0) return Failure{"the instant " + isoText(at) + " lies before 1601 and has no file time"};
+    if (ticks < 0)
+        return Failure{"the instant " + isoText(at) + " lies before 1601 and has no file time"};
     return ticks;
 }
 
 UtcTime Clock::fromFileTime(std::int64_t ticks) {
     // The epoch lies before the system clock's, so only very negative counts
     // could overflow; they stop at the earliest instant there is.
-    const std::int64_t lowest = std::numeric_limits<std::int64_t>::min() - fileTimeEpoch().time_since_epoch().count();
+    const std::int64_t lowest =
+        std::numeric_limits<std::int64_t>::min() - fileTimeEpoch().time_since_epoch().count();
     return fileTimeEpoch() + FileTimeTicks(std::max(ticks, lowest));
 }
 
@@ -77,9 +86,10 @@ std::string Clock::isoText(UtcTime at) {
     const chrono::year_month_day date{day};
     const chrono::hh_mm_ss<FileTimeTicks> time{at - day};
     char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()),
                   static_cast<int>(time.seconds().count()));
     return text;
 }
@@ -88,11 +98,17 @@ ScopedClock::ScopedClock(UtcTime at, chrono::minutes offset) : outer_(Clock::fak
     Clock::fake() = Clock::Fake{at, offset};
 }
 
-ScopedClock::~ScopedClock() { Clock::fake() = outer_; }
+ScopedClock::~ScopedClock() {
+    Clock::fake() = outer_;
+}
 
-void ScopedClock::set(UtcTime at) { Clock::fake()->now = at; }
+void ScopedClock::set(UtcTime at) {
+    Clock::fake()->now = at;
+}
 
-void ScopedClock::advance(FileTimeTicks by) { Clock::fake()->now += by; }
+void ScopedClock::advance(FileTimeTicks by) {
+    Clock::fake()->now += by;
+}
 
 UtcTime utcTime(int year, unsigned month, unsigned day, int hour, int minute, int second) {
     const chrono::sys_days date{chrono::year{year} / chrono::month{month} / chrono::day{day}};

@@ -70,6 +70,7 @@ private:
 };
 
 // The instant of a UTC calendar time, for tests and constants.
-UtcTime utcTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0);
+UtcTime utcTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
+                int second = 0);
 
 }  // namespace clay

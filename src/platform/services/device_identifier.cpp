@@ -53,21 +53,24 @@ std::string DeviceIdentifier::loadOrCreate(const fs::path& folder) {
     if (fs::exists(file, error)) {
         auto text = files::readWholeText(file, kMaxFileBytes);
         if (!text) {
-            log::warning("Device identifier cannot be read (" + text.error() + "); using one for this run only");
+            log::warning("Device identifier cannot be read (" + text.error() +
+                         "); using one for this run only");
             return makeRandom();
         }
         const std::string_view stored = trimmed(*text);
         if (isWellFormed(stored)) return std::string(stored);
-        log::warning("Device identifier file " + file.string() + " holds no identifier; making a new one");
+        log::warning("Device identifier file " + file.string() +
+                     " holds no identifier; making a new one");
     }
     std::string made = makeRandom();
     if (auto written = files::writeAtomic(file, made); !written) {
-        log::warning("Device identifier cannot be kept (" + written.error() + "); it lasts for this run only");
+        log::warning("Device identifier cannot be kept (" + written.error() +
+                     "); it lasts for this run only");
     }
     return made;
 }
 
-const std::string& DeviceIdentifier::get() {
+std::string DeviceIdentifier::get() {
     static fs::path folder;
     static std::string identifier;
     const fs::path& current = DataFolder::path();

@@ -18,7 +18,7 @@ public:
     static constexpr const char* kFileName = "device-id";
 
     // The identifier of the current data folder (read once per folder).
-    static const std::string& get();
+    static std::string get();
     // Reads or creates the identifier kept in the given folder.
     static std::string loadOrCreate(const std::filesystem::path& folder);
     static bool isWellFormed(std::string_view text);

@@ -72,14 +72,16 @@ Status DataFolder::set(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(chosen, error);
     if (error) {
-        const std::string message = "data folder " + chosen.string() + " cannot be created: " + error.message();
+        const std::string message =
+            "data folder " + chosen.string() + " cannot be created: " + error.message();
         log::warning(message);
         current() = withoutTrailingSeparator(fs::absolute(chosen, error));
         return Failure{message};
     }
     fs::path resolved = fs::canonical(chosen, error);
     if (error) {
-        const std::string message = "data folder " + chosen.string() + " cannot be resolved: " + error.message();
+        const std::string message =
+            "data folder " + chosen.string() + " cannot be resolved: " + error.message();
         log::warning(message);
         current() = withoutTrailingSeparator(fs::absolute(chosen, error));
         return Failure{message};
@@ -88,23 +90,29 @@ Status DataFolder::set(const fs::path& folder) {
     return {};
 }
 
-void DataFolder::clear() { current().reset(); }
+void DataFolder::clear() {
+    current().reset();
+}
 
 const fs::path& DataFolder::path() {
     if (!current()) (void)set({});
     return *current();
 }
 
-Result<fs::path> DataFolder::resolve(const fs::path& candidate) { return resolveInside(path(), candidate); }
+Result<fs::path> DataFolder::resolve(const fs::path& candidate) {
+    return resolveInside(path(), candidate);
+}
 
 Result<fs::path> DataFolder::resolveInside(const fs::path& folder, const fs::path& candidate) {
     if (candidate.empty()) return Failure{"empty path"};
     const fs::path joined = candidate.is_absolute() ? candidate : folder / candidate;
     std::error_code error;
     fs::path resolved = fs::weakly_canonical(joined, error);
-    if (error) return Failure{"path " + joined.string() + " cannot be resolved: " + error.message()};
+    if (error)
+        return Failure{"path " + joined.string() + " cannot be resolved: " + error.message()};
     if (!isStrictlyUnder(resolved, folder)) {
-        return Failure{"path " + candidate.string() + " lies outside the data folder " + folder.string()};
+        return Failure{"path " + candidate.string() + " lies outside the data folder " +
+                       folder.string()};
     }
     if (auto links = checkNoDanglingLink(resolved); !links) return Failure{links.error()};
     return resolved;

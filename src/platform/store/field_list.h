@@ -16,29 +16,34 @@
 #pragma once
 
 #define CLAY_FIELDS_PARENS ()
-#define CLAY_FIELDS_EXPAND(...) CLAY_FIELDS_EXPAND4(CLAY_FIELDS_EXPAND4(CLAY_FIELDS_EXPAND4(CLAY_FIELDS_EXPAND4(__VA_ARGS__))))
-#define CLAY_FIELDS_EXPAND4(...) CLAY_FIELDS_EXPAND3(CLAY_FIELDS_EXPAND3(CLAY_FIELDS_EXPAND3(CLAY_FIELDS_EXPAND3(__VA_ARGS__))))
-#define CLAY_FIELDS_EXPAND3(...) CLAY_FIELDS_EXPAND2(CLAY_FIELDS_EXPAND2(CLAY_FIELDS_EXPAND2(CLAY_FIELDS_EXPAND2(__VA_ARGS__))))
-#define CLAY_FIELDS_EXPAND2(...) CLAY_FIELDS_EXPAND1(CLAY_FIELDS_EXPAND1(CLAY_FIELDS_EXPAND1(CLAY_FIELDS_EXPAND1(__VA_ARGS__))))
+#define CLAY_FIELDS_EXPAND(...) \
+    CLAY_FIELDS_EXPAND4(CLAY_FIELDS_EXPAND4(CLAY_FIELDS_EXPAND4(CLAY_FIELDS_EXPAND4(__VA_ARGS__))))
+#define CLAY_FIELDS_EXPAND4(...) \
+    CLAY_FIELDS_EXPAND3(CLAY_FIELDS_EXPAND3(CLAY_FIELDS_EXPAND3(CLAY_FIELDS_EXPAND3(__VA_ARGS__))))
+#define CLAY_FIELDS_EXPAND3(...) \
+    CLAY_FIELDS_EXPAND2(CLAY_FIELDS_EXPAND2(CLAY_FIELDS_EXPAND2(CLAY_FIELDS_EXPAND2(__VA_ARGS__))))
+#define CLAY_FIELDS_EXPAND2(...) \
+    CLAY_FIELDS_EXPAND1(CLAY_FIELDS_EXPAND1(CLAY_FIELDS_EXPAND1(CLAY_FIELDS_EXPAND1(__VA_ARGS__))))
 #define CLAY_FIELDS_EXPAND1(...) __VA_ARGS__
-#define CLAY_FIELDS_FOR_EACH(macro, ...) __VA_OPT__(CLAY_FIELDS_EXPAND(CLAY_FIELDS_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define CLAY_FIELDS_FOR_EACH(macro, ...) \
+    __VA_OPT__(CLAY_FIELDS_EXPAND(CLAY_FIELDS_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define CLAY_FIELDS_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(CLAY_FIELDS_FOR_EACH_AGAIN CLAY_FIELDS_PARENS(macro, __VA_ARGS__))
 #define CLAY_FIELDS_FOR_EACH_AGAIN() CLAY_FIELDS_FOR_EACH_STEP
 #define CLAY_FIELDS_VISIT_ONE(member) visit(#member, self.member);
 
-#define CLAY_FIELDS(...)                                                 \
-    template <class Self, class Visitor>                                 \
-    static void visitFields(Self& self, Visitor&& visit) {               \
-        (void)self;                                                      \
-        (void)visit;                                                     \
-        CLAY_FIELDS_FOR_EACH(CLAY_FIELDS_VISIT_ONE, __VA_ARGS__)         \
+#define CLAY_FIELDS(...)                                         \
+    template <class Self, class Visitor>                         \
+    static void visitFields(Self& self, Visitor&& visit) {       \
+        (void)self;                                              \
+        (void)visit;                                             \
+        CLAY_FIELDS_FOR_EACH(CLAY_FIELDS_VISIT_ONE, __VA_ARGS__) \
     }
 
-#define CLAY_FIELDS_EXTENDING(Base, ...)                                 \
-    template <class Self, class Visitor>                                 \
-    static void visitFields(Self& self, Visitor&& visit) {               \
-        Base::visitFields(self, visit);                                  \
-        (void)self;                                                      \
-        CLAY_FIELDS_FOR_EACH(CLAY_FIELDS_VISIT_ONE, __VA_ARGS__)         \
+#define CLAY_FIELDS_EXTENDING(Base, ...)                         \
+    template <class Self, class Visitor>                         \
+    static void visitFields(Self& self, Visitor&& visit) {       \
+        Base::visitFields(self, visit);                          \
+        (void)self;                                              \
+        CLAY_FIELDS_FOR_EACH(CLAY_FIELDS_VISIT_ONE, __VA_ARGS__) \
     }

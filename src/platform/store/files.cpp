@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -73,16 +74,20 @@ Result<Bytes> readWhole(const fs::path& path, size_t maxBytes) {
     if (::fstat(file.get(), &info) != 0) return systemFailure("cannot inspect", path);
     if (!S_ISREG(info.st_mode)) return Failure{path.string() + " is not a regular file"};
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        return Failure{path.string() + " has " + std::to_string(info.st_size) + " bytes, more than the limit of " +
-                       std::to_string(maxBytes)};
+        return Failure{path.string() + " has " + std::to_string(info.st_size) +
+                       " bytes, more than the limit of " + std::to_string(maxBytes)};
     }
-    Bytes bytes(static_cast<size_t>(info.st_size));
+    // One byte more than the size seen, so that a file that grew since is
+    // noticed without a second allocation for the common case.
+    Bytes bytes(static_cast<size_t>(info.st_size) + 1);
     size_t done = 0;
     for (;;) {
-        // The file may grow while we read it: read on until the end, within the limit.
         if (done == bytes.size()) {
-            if (bytes.size() >= maxBytes + 1) break;
-            bytes.resize(std::min(maxBytes + 1, std::max<size_t>(bytes.size() * 2, 4096)));
+            if (done > maxBytes) {
+                return Failure{path.string() + " grew beyond the limit of " +
+                               std::to_string(maxBytes)};
+            }
+            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
         }
         const ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
@@ -92,7 +97,8 @@ Result<Bytes> readWhole(const fs::path& path, size_t maxBytes) {
         if (n == 0) break;
         done += static_cast<size_t>(n);
     }
-    if (done > maxBytes) return Failure{path.string() + " grew beyond the limit of " + std::to_string(maxBytes)};
+    if (done > maxBytes)
+        return Failure{path.string() + " grew beyond the limit of " + std::to_string(maxBytes)};
     bytes.resize(done);
     return bytes;
 }
@@ -121,15 +127,16 @@ Status writeAtomic(const fs::path& path, ByteView bytes) {
     if (::fsync(file.get()) != 0) return fail("cannot flush");
     if (file.close() != 0) return fail("cannot close");
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string message = "cannot rename " + temporary.string() + " to " + path.string() + ": " +
-                                    std::strerror(errno);
+        const std::string message = "cannot rename " + temporary.string() + " to " + path.string() +
+                                    ": " + std::strerror(errno);
         ::unlink(temporary.c_str());
         return Failure{message};
     }
     // The rename itself is durable only once the folder is flushed.
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() < 0 || ::fsync(directory.get()) != 0) return systemFailure("cannot flush folder", folder);
+    if (directory.get() < 0 || ::fsync(directory.get()) != 0)
+        return systemFailure("cannot flush folder", folder);
     return {};
 }
 

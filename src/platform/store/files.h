@@ -20,7 +20,8 @@ namespace clay::files {
 inline constexpr size_t kDefaultMaxBytes = 64u << 20;
 
 Result<Bytes> readWhole(const std::filesystem::path& path, size_t maxBytes = kDefaultMaxBytes);
-Result<std::string> readWholeText(const std::filesystem::path& path, size_t maxBytes = kDefaultMaxBytes);
+Result<std::string> readWholeText(const std::filesystem::path& path,
+                                  size_t maxBytes = kDefaultMaxBytes);
 Status writeAtomic(const std::filesystem::path& path, ByteView bytes);
 inline Status writeAtomic(const std::filesystem::path& path, std::string_view text) {
     return writeAtomic(path, bytesOf(text));

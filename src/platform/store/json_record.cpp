@@ -24,15 +24,23 @@ Json floatValue(float value) {
 
 const char* describe(const Json& json) {
     switch (json.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a fractional number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a fractional number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -84,8 +92,12 @@ void dumpInto(std::string& out, const Json& json) {
             }
             break;
         }
-        case Json::value_t::number_integer: appendNumber(out, json.get<std::int64_t>()); break;
-        case Json::value_t::number_unsigned: appendNumber(out, json.get<std::uint64_t>()); break;
+        case Json::value_t::number_integer:
+            appendNumber(out, json.get<std::int64_t>());
+            break;
+        case Json::value_t::number_unsigned:
+            appendNumber(out, json.get<std::uint64_t>());
+            break;
         default:
             // Strings, booleans, null: nlohmann's own escaping, with ill-formed
             // UTF-8 replaced rather than thrown on.

@@ -90,7 +90,9 @@ Json toJson(const T& value) {
         return array;
     } else if constexpr (Record<T>) {
         Json object = Json::object();
-        T::visitFields(value, [&object](const char* name, const auto& member) { object[name] = toJson(member); });
+        T::visitFields(value, [&object](const char* name, const auto& member) {
+            object[name] = toJson(member);
+        });
         return object;
     } else {
         static_assert(detail::kUnsupported<T>, "this field type has no JSON form");
@@ -125,11 +127,13 @@ Status fromJson(const Json& json, T& value, std::string& path) {
     } else if constexpr (std::is_integral_v<T>) {
         if (json.is_number_unsigned()) {
             const auto number = json.get<std::uint64_t>();
-            if (!std::in_range<T>(number)) return Failure{"integer " + std::to_string(number) + " is out of range"};
+            if (!std::in_range<T>(number))
+                return Failure{"integer " + std::to_string(number) + " is out of range"};
             value = static_cast<T>(number);
         } else if (json.is_number_integer()) {
             const auto number = json.get<std::int64_t>();
-            if (!std::in_range<T>(number)) return Failure{"integer " + std::to_string(number) + " is out of range"};
+            if (!std::in_range<T>(number))
+                return Failure{"integer " + std::to_string(number) + " is out of range"};
             value = static_cast<T>(number);
         } else {
             return mismatch("an integer", json);

@@ -14,9 +14,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-    "('int','float','string')), value NOT NULL)";
-constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?1, ?2, ?3)";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+    "type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL)";
+constexpr const char* kUpsert =
+    "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
 
 // Codes that say the file is not a database we can read, as opposed to one we
@@ -71,7 +72,9 @@ PreferenceStore::PreferenceStore(fs::path file, Options options)
     openOrRecover();
 }
 
-PreferenceStore::~PreferenceStore() { closeDatabase(); }
+PreferenceStore::~PreferenceStore() {
+    closeDatabase();
+}
 
 PreferenceStore& PreferenceStore::shared() {
     auto& store = sharedSlot();
@@ -83,7 +86,9 @@ PreferenceStore& PreferenceStore::shared() {
     return *store;
 }
 
-void PreferenceStore::closeShared() { sharedSlot().reset(); }
+void PreferenceStore::closeShared() {
+    sharedSlot().reset();
+}
 
 void PreferenceStore::closeDatabase() {
     upsert_ = {};
@@ -93,24 +98,31 @@ void PreferenceStore::closeDatabase() {
 
 void PreferenceStore::openOrRecover() {
     std::string why;
-    auto attempt = [&] {
+    auto read = [&] {
         OpenOutcome outcome = openDatabase(why);
         if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
-        if (outcome == OpenOutcome::Ok) outcome = prepareForWriting(why);
         return outcome;
     };
-    OpenOutcome outcome = attempt();
+    OpenOutcome outcome = read();
     if (outcome == OpenOutcome::Unreadable) {
         closeDatabase();
         values_.clear();
         log::warning("Preference store " + file_.string() + " cannot be read (" + why + ")");
-        if (moveAside()) outcome = attempt();
+        if (moveAside()) outcome = read();
     }
     if (outcome != OpenOutcome::Ok) {
         closeDatabase();
         values_.clear();
         log::warning("Preference store " + file_.string() + " cannot be opened (" + why +
                      "); preferences are kept in memory only and will not be saved");
+        return;
+    }
+    // A file we could read is never moved aside: when it cannot be made
+    // ready for writing, this run keeps what it read and saves nothing.
+    if (!prepareForWriting(why)) {
+        closeDatabase();
+        log::warning("Preference store " + file_.string() + " cannot be written (" + why +
+                     "); changes are kept in memory only and will not be saved");
     }
 }
 
@@ -119,7 +131,8 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
     const bool existed = fs::exists(file_, error);
     if (const int code = db_.open(file_.string()); code != SQLITE_OK) {
         why = db_.message();
-        return existed && meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return existed && meansUnreadable(code) ? OpenOutcome::Unreadable
+                                                : OpenOutcome::Unavailable;
     }
     // Another process (a second copy of the game, a tool) may hold the write lock briefly.
     sqlite3_busy_timeout(db_.get(), options_.busyTimeoutMilliseconds);
@@ -142,7 +155,7 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
     return OpenOutcome::Ok;
 }
 
-PreferenceStore::OpenOutcome PreferenceStore::prepareForWriting(std::string& why) {
+bool PreferenceStore::prepareForWriting(std::string& why) {
     // Write-ahead log with a sync at every commit: a persist costs one flush of
     // the log, and a committed persist survives a crash or a power cut.
     sqlite::Statement journal;
@@ -150,30 +163,36 @@ PreferenceStore::OpenOutcome PreferenceStore::prepareForWriting(std::string& why
     if (code == SQLITE_OK) code = journal.step();
     if (code != SQLITE_ROW) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return false;
     }
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
     if (!mode || std::string_view(mode) != "wal") {
-        log::warning("Preference store " + file_.string() + " runs without a write-ahead log (journal mode " +
-                     (mode ? mode : "unknown") + ")");
+        log::warning("Preference store " + file_.string() +
+                     " runs without a write-ahead log (journal mode " + (mode ? mode : "unknown") +
+                     ")");
     }
     journal = {};
-    if ((code = db_.exec("PRAGMA synchronous=FULL")) != SQLITE_OK || (code = db_.exec(kSchema)) != SQLITE_OK) {
+    // A persist of a whole pot record grows the log by its size; keep what
+    // stays on disk after a checkpoint small.
+    if ((code = db_.exec("PRAGMA synchronous=FULL")) != SQLITE_OK ||
+        (code = db_.exec("PRAGMA journal_size_limit=4194304")) != SQLITE_OK ||
+        (code = db_.exec(kSchema)) != SQLITE_OK) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return false;
     }
     upsert_ = prepareOrEmpty(db_, kUpsert, code);
     if (code == SQLITE_OK) remove_ = prepareOrEmpty(db_, kRemove, code);
     if (code != SQLITE_OK) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return false;
     }
-    return OpenOutcome::Ok;
+    return true;
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
     sqlite::Statement table;
-    int code = table.prepare(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    int code =
+        table.prepare(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
     if (code == SQLITE_OK) code = table.step();
     if (code == SQLITE_DONE) return OpenOutcome::Ok;  // a new file
     if (code != SQLITE_ROW) {
@@ -198,7 +217,8 @@ PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
         const int storage = sqlite3_column_type(row, 2);
         if (type == "int" && storage == SQLITE_INTEGER) {
             const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+            if (value >= std::numeric_limits<int>::min() &&
+                value <= std::numeric_limits<int>::max()) {
                 values_.emplace(std::move(key), static_cast<int>(value));
                 continue;
             }
@@ -207,11 +227,13 @@ PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
             continue;
         } else if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
-            values_.emplace(std::move(key), std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+            values_.emplace(
+                std::move(key),
+                std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
             continue;
         }
-        log::warning("Preference '" + key + "' holds a value that does not fit its type '" + std::string(type) +
-                     "'; it reads as absent");
+        log::warning("Preference '" + key + "' holds a value that does not fit its type '" +
+                     std::string(type) + "'; it reads as absent");
     }
     if (code != SQLITE_DONE) {
         why = db_.message();
@@ -228,7 +250,8 @@ bool PreferenceStore::moveAside() {
     for (int n = 2; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
     fs::rename(file_, aside, error);
     if (error) {
-        log::warning("Preference store " + file_.string() + " cannot be moved aside: " + error.message());
+        log::warning("Preference store " + file_.string() +
+                     " cannot be moved aside: " + error.message());
         return false;
     }
     // The log and index of the damaged file belong to it, not to the new one.
@@ -237,11 +260,14 @@ bool PreferenceStore::moveAside() {
         if (fs::exists(companion, error)) fs::rename(companion, aside + suffix, error);
         if (error) log::warning("Cannot move " + companion.string() + " aside: " + error.message());
     }
-    log::warning("Moved the unreadable preference store aside as " + aside + "; starting with no preferences");
+    log::warning("Moved the unreadable preference store aside as " + aside +
+                 "; starting with no preferences");
     return true;
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int PreferenceStore::getInt(std::string_view key, int fallback) const {
     const auto found = values_.find(key);
@@ -275,7 +301,8 @@ void PreferenceStore::setInt(std::string_view key, int value) {
 
 void PreferenceStore::setFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
-        log::warning("Preference '" + std::string(key) + "' cannot hold NaN; keeping its previous value");
+        log::warning("Preference '" + std::string(key) +
+                     "' cannot hold NaN; keeping its previous value");
         return;
     }
     values_.insert_or_assign(std::string(key), Value(value));
@@ -303,53 +330,34 @@ void PreferenceStore::deleteAll() {
 bool PreferenceStore::persist() {
     if (dirty_.empty() && !clearAll_) return true;
     if (!db_) {
-        log::warning("Preference store " + file_.string() + " is not open; " + std::to_string(pendingChanges()) +
-                     " changes are not saved");
+        log::warning("Preference store " + file_.string() + " is not open; " +
+                     std::to_string(pendingChanges()) + " changes are not saved");
         return false;
     }
     std::string why;
-    int code = SQLITE_OK;
-    if (writeChanges(why, code)) {
+    if (writeChanges(why)) {
         dirty_.clear();
         clearAll_ = false;
         return true;
     }
-    log::warning("Preference store " + file_.string() + " could not save " + std::to_string(pendingChanges()) +
-                 " changes: " + why);
-    if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB) {
-        // The file went bad under us: keep it aside and write everything we
-        // hold into a new one.
-        closeDatabase();
-        if (!moveAside() || openDatabase(why) != OpenOutcome::Ok || prepareForWriting(why) != OpenOutcome::Ok) {
-            closeDatabase();
-            log::warning("Preference store " + file_.string() + " cannot be recreated (" + why + ")");
-            return false;
-        }
-        clearAll_ = false;
-        for (const auto& entry : values_) dirty_.insert(entry.first);
-        if (writeChanges(why, code)) {
-            dirty_.clear();
-            return true;
-        }
-        log::warning("Preference store " + file_.string() + " could not save into a new file: " + why);
-    }
+    log::warning("Preference store " + file_.string() + " could not save " +
+                 std::to_string(pendingChanges()) + " changes: " + why);
     return false;
 }
 
-bool PreferenceStore::writeChanges(std::string& why, int& code) {
-    auto failed = [&](int failure) {
-        code = failure;
+bool PreferenceStore::writeChanges(std::string& why) {
+    auto failed = [&] {
         why = db_.message();
-        db_.exec("ROLLBACK");
         upsert_.reset();
         remove_.reset();
+        db_.exec("ROLLBACK");
         return false;
     };
-    if ((code = db_.exec("BEGIN IMMEDIATE")) != SQLITE_OK) {
+    if (db_.exec("BEGIN IMMEDIATE") != SQLITE_OK) {
         why = db_.message();
         return false;
     }
-    if (clearAll_ && (code = db_.exec("DELETE FROM prefs")) != SQLITE_OK) return failed(code);
+    if (clearAll_ && db_.exec("DELETE FROM prefs") != SQLITE_OK) return failed();
     for (const auto& key : dirty_) {
         const auto found = values_.find(key);
         sqlite::Statement& statement = found == values_.end() ? remove_ : upsert_;
@@ -368,11 +376,10 @@ bool PreferenceStore::writeChanges(std::string& why, int& code) {
                 sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
             }
         }
-        code = statement.step();
+        if (statement.step() != SQLITE_DONE) return failed();
         statement.reset();
-        if (code != SQLITE_DONE) return failed(code);
     }
-    if ((code = db_.exec("COMMIT")) != SQLITE_OK) return failed(code);
+    if (db_.exec("COMMIT") != SQLITE_OK) return failed();
     return true;
 }
 

@@ -19,8 +19,8 @@
 // truncated, another shape of table) is moved aside as
 // prefs.sqlite3.corrupt-<UTC time>, never deleted, with a warning, and the
 // store starts empty in a new file. A database that is only unavailable (busy,
-// read-only, no folder) is left alone: the store then runs in memory and
-// every persist fails with a warning.
+// read-only, no folder), or one that was read but cannot be written, is left
+// alone: the store then runs in memory and every persist fails with a warning.
 //
 // One thread at a time. The game reaches its store through shared(); tests
 // open their own store on a file in a temporary folder.
@@ -91,10 +91,10 @@ private:
 
     OpenOutcome openDatabase(std::string& why);
     OpenOutcome loadRows(std::string& why);
-    OpenOutcome prepareForWriting(std::string& why);
+    bool prepareForWriting(std::string& why);
     void openOrRecover();
     bool moveAside();
-    bool writeChanges(std::string& why, int& code);
+    bool writeChanges(std::string& why);
     void markDirty(std::string_view key);
     void closeDatabase();
 

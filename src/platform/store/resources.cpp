@@ -18,7 +18,8 @@ fs::path& folderOverride() {
 }
 
 bool isSafeName(const fs::path& name) {
-    if (name.empty() || name.is_absolute() || name.has_root_name() || name.has_root_directory()) return false;
+    if (name.empty() || name.is_absolute() || name.has_root_name() || name.has_root_directory())
+        return false;
     for (const auto& part : name) {
         if (part == "..") return false;
     }
@@ -38,7 +39,9 @@ std::vector<fs::path> folders() {
     return result;
 }
 
-void setFolderOverride(const fs::path& folder) { folderOverride() = folder; }
+void setFolderOverride(const fs::path& folder) {
+    folderOverride() = folder;
+}
 
 bool exists(std::string_view name) {
     const fs::path relative(name);
@@ -54,8 +57,10 @@ bool exists(std::string_view name) {
 
 Result<std::string> readText(std::string_view name) {
     const fs::path relative(name);
-    if (!isSafeName(relative)) return Failure{"resource name '" + std::string(name) + "' leaves the resources folder"};
-    const std::string candidates[] = {std::string(name) + ".json", std::string(name) + ".txt", std::string(name)};
+    if (!isSafeName(relative))
+        return Failure{"resource name '" + std::string(name) + "' leaves the resources folder"};
+    const std::string candidates[] = {std::string(name) + ".json", std::string(name) + ".txt",
+                                      std::string(name)};
     for (const auto& folder : folders()) {
         for (const auto& candidate : candidates) {
             const fs::path path = folder / candidate;

@@ -2,7 +2,9 @@
 
 namespace clay::sqlite {
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -17,7 +19,8 @@ Database& Database::operator=(Database&& other) noexcept {
 int Database::open(const std::string& path) {
     close();
     openError_.clear();
-    const int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         // sqlite3_open_v2 may hand back a connection even when it fails; it
         // carries the message and must still be closed.
@@ -35,11 +38,17 @@ void Database::close() {
     db_ = nullptr;
 }
 
-int Database::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+int Database::exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
 
-std::string Database::message() const { return db_ ? sqlite3_errmsg(db_) : openError_; }
+std::string Database::message() const {
+    return db_ ? sqlite3_errmsg(db_) : openError_;
+}
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::~Statement() {
+    sqlite3_finalize(statement_);
+}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
@@ -53,7 +62,8 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 int Statement::prepare(const Database& db, std::string_view sql) {
     sqlite3_finalize(statement_);
     statement_ = nullptr;
-    return sqlite3_prepare_v2(db.get(), sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
+    return sqlite3_prepare_v2(db.get(), sql.data(), static_cast<int>(sql.size()), &statement_,
+                              nullptr);
 }
 
 void Statement::reset() {
@@ -61,6 +71,8 @@ void Statement::reset() {
     sqlite3_clear_bindings(statement_);
 }
 
-std::string describe(int code) { return sqlite3_errstr(code); }
+std::string describe(int code) {
+    return sqlite3_errstr(code);
+}
 
 }  // namespace clay::sqlite

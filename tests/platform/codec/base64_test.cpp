@@ -14,8 +14,13 @@ struct Vector {
 
 // RFC 4648, section 10.
 constexpr Vector kRfcVectors[] = {
-    {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
@@ -63,12 +68,12 @@ TEST(Base64, RefusesAnythingButCanonicalText) {
         {"Zm9v\nYmFy", "multiple of 4"},
         {"Zm 9", "byte 0x20"},
         {"Zm9v\r\nYg", "byte 0x0d"},
-        {"Zm-v", "'-'"},             // URL-safe alphabet
+        {"Zm-v", "'-'"},  // URL-safe alphabet
         {"Zm_v", "'_'"},
-        {"Zg==Zg==", "'='"},         // padding in the middle
+        {"Zg==Zg==", "'='"},  // padding in the middle
         {"Z===", "'='"},
         {"====", "'='"},
-        {"Zh==", "padding bits"},    // would decode to "f" as well
+        {"Zh==", "padding bits"},  // would decode to "f" as well
         {"Zm9=", "padding bits"},
         {std::string("Zm\0v", 4), "byte 0x00"},
         {"Zm9v\xc3\xa9", "multiple of 4"},
@@ -77,7 +82,8 @@ TEST(Base64, RefusesAnythingButCanonicalText) {
     for (const auto& c : cases) {
         auto decoded = base64::decode(c.text);
         ASSERT_FALSE(decoded) << "accepted " << c.text;
-        EXPECT_NE(decoded.error().find(c.why), std::string::npos) << c.text << " -> " << decoded.error();
+        EXPECT_NE(decoded.error().find(c.why), std::string::npos)
+            << c.text << " -> " << decoded.error();
     }
 }
 

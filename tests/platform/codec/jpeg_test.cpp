@@ -88,8 +88,8 @@ TEST(Jpeg, RefusesHugeDeclaredSizesAndHonoursLimits) {
 
 TEST(Jpeg, RefusesTruncatedAndGarbageData) {
     const Bytes file = *jpeg::encode(gradientImage(64, 64, 3), 75);
-    for (size_t cut : {size_t{0}, size_t{2}, size_t{3}, size_t{100}, file.size() / 2, file.size() - 2,
-                       file.size() - 1}) {
+    for (size_t cut : {size_t{0}, size_t{2}, size_t{3}, size_t{100}, file.size() / 2,
+                       file.size() - 2, file.size() - 1}) {
         const Bytes truncated(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut));
         EXPECT_FALSE(jpeg::decode(truncated)) << "cut at " << cut;
     }

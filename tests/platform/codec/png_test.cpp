@@ -59,7 +59,8 @@ TEST(Png, LimitsApplyToTheDeclaredSize) {
 
 TEST(Png, RefusesHugeDeclaredSizesBeforeDecoding) {
     const Bytes small = *png::encode(gradientImage(8, 8, 4));
-    const std::uint32_t sizes[][2] = {{4097, 8}, {8, 4097}, {100000, 100000}, {0x7fffffff, 0x7fffffff}, {0, 8}};
+    const std::uint32_t sizes[][2] = {
+        {4097, 8}, {8, 4097}, {100000, 100000}, {0x7fffffff, 0x7fffffff}, {0, 8}};
     for (const auto& size : sizes) {
         Bytes file = small;
         writeBigEndian(file, kWidthOffset, size[0]);
@@ -74,8 +75,8 @@ TEST(Png, RefusesHugeDeclaredSizesBeforeDecoding) {
 
 TEST(Png, RefusesTruncatedGarbageAndDamagedFiles) {
     const Bytes file = *png::encode(gradientImage(64, 64, 4));
-    for (size_t cut : {size_t{0}, size_t{4}, size_t{8}, size_t{20}, size_t{33}, file.size() / 2, file.size() - 12,
-                       file.size() - 1}) {
+    for (size_t cut : {size_t{0}, size_t{4}, size_t{8}, size_t{20}, size_t{33}, file.size() / 2,
+                       file.size() - 12, file.size() - 1}) {
         const Bytes truncated(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut));
         EXPECT_FALSE(png::decode(truncated)) << "cut at " << cut;
     }

@@ -26,8 +26,8 @@ TEST(StoredRecordPipeline, TextsComeBackAfterThePaddingIsFiltered) {
     const std::string key = "Abcdef1Profile 7";
     const std::string texts[] = {
         R"({"coins":12,"name":"x"})",
-        R"({"currentLevel":1,"bought":true})",       // exactly 32 bytes: a whole block of padding
-        R"({"name":"two\nlines","tab":"a\tb"})",     // escapes are printable characters
+        R"({"currentLevel":1,"bought":true})",    // exactly 32 bytes: a whole block of padding
+        R"({"name":"two\nlines","tab":"a\tb"})",  // escapes are printable characters
         "{\"name\":\"\xd9\x81\xd8\xae\xd8\xa7\xd8\xb1\"}",  // Arabic
     };
     for (const auto& text : texts) {

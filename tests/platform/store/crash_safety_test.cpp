@@ -36,7 +36,9 @@ void changesOf(int k, Apply&& apply) {
     apply("slot" + std::to_string((k + 2) % 5), std::monostate{});
 }
 
-bool clearsFirst(int k) { return k % 10 == 0; }
+bool clearsFirst(int k) {
+    return k % 10 == 0;
+}
 
 void applyToModel(State& state, int k) {
     if (clearsFirst(k)) state.clear();
@@ -55,12 +57,14 @@ void applyToStore(PreferenceStore& store, int k) {
         if constexpr (std::is_same_v<decltype(value), std::monostate>) {
             store.deleteKey(key);
         } else {
-            std::visit([&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>) store.setInt(key, v);
-                if constexpr (std::is_same_v<T, float>) store.setFloat(key, v);
-                if constexpr (std::is_same_v<T, std::string>) store.setString(key, v);
-            }, value);
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>) store.setInt(key, v);
+                    if constexpr (std::is_same_v<T, float>) store.setFloat(key, v);
+                    if constexpr (std::is_same_v<T, std::string>) store.setString(key, v);
+                },
+                value);
         }
     });
 }
@@ -74,7 +78,8 @@ bool holds(const PreferenceStore& store, const State& state) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, int>) return store.getInt(key, v + 1) == v;
                 if constexpr (std::is_same_v<T, float>) return store.getFloat(key, v + 1.0f) == v;
-                if constexpr (std::is_same_v<T, std::string>) return store.getString(key, v + "?") == v;
+                if constexpr (std::is_same_v<T, std::string>)
+                    return store.getString(key, v + "?") == v;
             },
             value);
         if (!same) return false;
@@ -141,7 +146,8 @@ TEST(PreferenceStoreCrashSafety, AWriterKilledAtRandomLeavesExactlyOnePersistedS
         ASSERT_EQ(kill(writer, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the writer stopped by itself with " << WEXITSTATUS(status);
         // Reports written after the last one we read still count.
         for (int k; readReport(fds[0], k);) reported = k;
         close(fds[0]);
@@ -167,7 +173,8 @@ TEST(PreferenceStoreCrashSafety, AWriterKilledAtRandomLeavesExactlyOnePersistedS
         persistedNumber = found;
     }
     for (const auto& entry : fs::directory_iterator(folder.path())) {
-        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)
+            << entry.path();
     }
     RecordProperty("persists", persistedNumber);
     RecordProperty("commitsBeforeReport", commitsBeforeReport);

@@ -35,7 +35,8 @@ struct Pot {
     double precise = 0.0;
     std::uint64_t big = 0;
     std::array<int, 3> triple{};
-    CLAY_FIELDS(name, id, points, scaling, partShape, coins, levelUpCollected, parts, shade, precise, big, triple)
+    CLAY_FIELDS(name, id, points, scaling, partShape, coins, levelUpCollected, parts, shade,
+                precise, big, triple)
 };
 
 struct Empty {
@@ -109,9 +110,15 @@ struct Floats {
 
 TEST(JsonRecord, FloatsAreTheShortestTextThatReadsBackToTheSameFloat) {
     const std::pair<float, const char*> cases[] = {
-        {0.1f, "0.1"},         {1.0f, "1"},           {2.775285f, "2.775285"}, {-0.0f, "-0"},
-        {1e10f, "1e+10"},      {0.3333333f, "0.3333333"}, {16777216.0f, "16777216"},
-        {1.17549435e-38f, "1.1754944e-38"}, {3.4028235e38f, "3.4028235e+38"},
+        {0.1f, "0.1"},
+        {1.0f, "1"},
+        {2.775285f, "2.775285"},
+        {-0.0f, "-0"},
+        {1e10f, "1e+10"},
+        {0.3333333f, "0.3333333"},
+        {16777216.0f, "16777216"},
+        {1.17549435e-38f, "1.1754944e-38"},
+        {3.4028235e38f, "3.4028235e+38"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(json::write(Floats{value}), std::string(R"({"value":)") + text + "}") << value;
@@ -119,7 +126,8 @@ TEST(JsonRecord, FloatsAreTheShortestTextThatReadsBackToTheSameFloat) {
     // A sweep over bit patterns of every exponent, and the two floats whose
     // shortest text reads through a double to a neighbour.
     std::vector<float> values = {7.038531e-26f, -7.038531e-26f};
-    for (std::uint32_t bits = 1; bits < 0x7f800000u; bits += 0x3f1fu) values.push_back(std::bit_cast<float>(bits));
+    for (std::uint32_t bits = 1; bits < 0x7f800000u; bits += 0x3f1fu)
+        values.push_back(std::bit_cast<float>(bits));
     for (float value : values) {
         auto back = json::read<Floats>(json::write(Floats{value}));
         ASSERT_TRUE(back);
@@ -132,7 +140,8 @@ TEST(JsonRecord, FloatsAreTheShortestTextThatReadsBackToTheSameFloat) {
 }
 
 TEST(JsonRecord, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
-    auto pot = json::read<Pot>(R"({"id":"4","partShape":{"id":3},"extra":{"deep":[1,2]},"scaling":2})");
+    auto pot =
+        json::read<Pot>(R"({"id":"4","partShape":{"id":3},"extra":{"deep":[1,2]},"scaling":2})");
     ASSERT_TRUE(pot) << pot.error();
     EXPECT_EQ(pot->id, "4");
     EXPECT_EQ(pot->name, "");
@@ -162,8 +171,10 @@ TEST(JsonRecord, WrongTypesFailWithTheMemberNamedAndTheRecordUntouched) {
         {R"({"partShape":[1]})", "partShape: expected an object, found an array"},
         {R"({"points":[1,"x",3]})", "points[1]: expected a number, found a string"},
         {R"({"points":{"a":1}})", "points: expected an array, found an object"},
-        {R"({"parts":[{},{"identifier":7}]})", "parts[1].identifier: expected a string, found an integer"},
-        {R"({"levelUpCollected":[true,1]})", "levelUpCollected[1]: expected a boolean, found an integer"},
+        {R"({"parts":[{},{"identifier":7}]})",
+         "parts[1].identifier: expected a string, found an integer"},
+        {R"({"levelUpCollected":[true,1]})",
+         "levelUpCollected[1]: expected a boolean, found an integer"},
         {R"({"big":-1})", "big: integer -1 is out of range"},
         {R"({"scaling":1e39})", "scaling: number 1e+39 is out of range for a float"},
         {R"({"triple":[1,2,3,4]})", "triple: array of 4 elements, at most 3 fit"},

@@ -25,14 +25,17 @@ protected:
     fs::path file() const { return folder_ / PreferenceStore::kFileName; }
     std::unique_ptr<PreferenceStore> open() {
         PreferenceStore::Options options;
-        options.now = [] { return std::chrono::sys_days{std::chrono::year{2025} / 3 / 7} + std::chrono::hours(14) +
-                                  std::chrono::minutes(5) + std::chrono::seconds(9); };
+        options.now = [] {
+            return std::chrono::sys_days{std::chrono::year{2025} / 3 / 7} + std::chrono::hours(14) +
+                   std::chrono::minutes(5) + std::chrono::seconds(9);
+        };
         options.busyTimeoutMilliseconds = 0;
         return std::make_unique<PreferenceStore>(file(), options);
     }
     std::vector<std::string> folderNames() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_.path())) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(folder_.path()))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -97,7 +100,8 @@ TEST_F(PreferenceStoreTest, WritesReachTheFileOnlyAtPersistAndReadBackExactly) {
     EXPECT_FALSE(store->hasKey("never persisted"));
     EXPECT_EQ(store->getInt("max"), std::numeric_limits<int>::max());
     EXPECT_EQ(store->getInt("min"), std::numeric_limits<int>::min());
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->getFloat("third")), std::bit_cast<std::uint32_t>(1.0f / 3.0f));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->getFloat("third")),
+              std::bit_cast<std::uint32_t>(1.0f / 3.0f));
     EXPECT_EQ(store->getFloat("tiny"), std::numeric_limits<float>::denorm_min());
     EXPECT_EQ(store->getFloat("infinite"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(store->getString("nul"), withNul);
@@ -119,9 +123,10 @@ TEST_F(PreferenceStoreTest, TheTableHasTheAgreedShapeForOutsideTools) {
         ASSERT_TRUE(store->persist());
 
         SqliteFile tool(file().string());
-        EXPECT_EQ(tool.scalar("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
-                  "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-                  "('int','float','string')), value NOT NULL)");
+        EXPECT_EQ(
+            tool.scalar("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+            "('int','float','string')), value NOT NULL)");
         const std::map<std::string, StoredRow> expected = {{"ID", {"string", "now a string"}},
                                                            {"scale", {"float", "1.5"}}};
         EXPECT_EQ(tool.rows(), expected);
@@ -129,9 +134,11 @@ TEST_F(PreferenceStoreTest, TheTableHasTheAgreedShapeForOutsideTools) {
         EXPECT_EQ(tool.scalar("PRAGMA journal_mode"), "wal");
 
         // A tool writes rows of its own while the file is closed.
-        ASSERT_EQ(tool.exec("INSERT INTO prefs VALUES ('is_debug', 'int', 1), ('name', 'string', 'tool'), "
-                            "('odd', 'int', 'not a number'), ('huge', 'int', 9000000000)"),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            tool.exec(
+                "INSERT INTO prefs VALUES ('is_debug', 'int', 1), ('name', 'string', 'tool'), "
+                "('odd', 'int', 'not a number'), ('huge', 'int', 9000000000)"),
+            SQLITE_OK);
     }
     log::LogCapture capture;
     auto store = open();
@@ -202,7 +209,8 @@ TEST_F(PreferenceStoreTest, APersistThatCannotGetTheLockWritesNothingAndStaysPen
 std::string validDatabaseBytes(const fs::path& scratch) {
     {
         PreferenceStore store(scratch);
-        for (int i = 0; i < 200; ++i) store.setString("record " + std::to_string(i), std::string(3000, 'r'));
+        for (int i = 0; i < 200; ++i)
+            store.setString("record " + std::to_string(i), std::string(3000, 'r'));
         EXPECT_TRUE(store.persist());
     }
     return *files::readWholeText(scratch);
@@ -240,7 +248,8 @@ TEST_F(PreferenceStoreTest, AnUnreadableDatabaseIsMovedAsideAndTheStoreStartsEmp
         EXPECT_TRUE(capture.contains("prefs.sqlite3.corrupt-20250307T140509Z"));
         EXPECT_EQ(store->size(), 0u);
         EXPECT_TRUE(store->backedByFile());
-        EXPECT_TRUE(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z") == c.bytes);
+        EXPECT_TRUE(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z") ==
+                    c.bytes);
 
         store->setInt("fresh", 1);
         ASSERT_TRUE(store->persist());
@@ -252,8 +261,10 @@ TEST_F(PreferenceStoreTest, AnUnreadableDatabaseIsMovedAsideAndTheStoreStartsEmp
 TEST_F(PreferenceStoreTest, ATableOfAnotherShapeIsMovedAsideUnderAFreeName) {
     {
         SqliteFile tool(file().string(), true);
-        ASSERT_EQ(tool.exec("CREATE TABLE prefs(key TEXT, amount INTEGER); INSERT INTO prefs VALUES ('ID', 4)"),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            tool.exec(
+                "CREATE TABLE prefs(key TEXT, amount INTEGER); INSERT INTO prefs VALUES ('ID', 4)"),
+            SQLITE_OK);
     }
     const std::string original = *files::readWholeText(file());
     std::ofstream(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z") << "an earlier one";
@@ -262,8 +273,10 @@ TEST_F(PreferenceStoreTest, ATableOfAnotherShapeIsMovedAsideUnderAFreeName) {
     auto store = open();
     EXPECT_TRUE(capture.contains("cannot be read"));
     EXPECT_EQ(store->size(), 0u);
-    EXPECT_EQ(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z"), "an earlier one");
-    EXPECT_TRUE(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z-2") == original);
+    EXPECT_EQ(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z"),
+              "an earlier one");
+    EXPECT_TRUE(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z-2") ==
+                original);
     store->setInt("ID", 1);
     EXPECT_TRUE(store->persist());
 }

@@ -32,11 +32,14 @@ public:
     std::map<std::string, StoredRow> rows() const {
         std::map<std::string, StoredRow> result;
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT key, type, CAST(value AS TEXT) FROM prefs", -1, &statement, nullptr);
+        sqlite3_prepare_v2(db_, "SELECT key, type, CAST(value AS TEXT) FROM prefs", -1, &statement,
+                           nullptr);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             auto text = [&](int column) {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+                const auto* p =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                return std::string(p ? p : "",
+                                   static_cast<size_t>(sqlite3_column_bytes(statement, column)));
             };
             result[text(0)] = StoredRow{text(1), text(2)};
         }
@@ -56,7 +59,9 @@ public:
         return value;
     }
 
-    int exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    int exec(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+    }
 
 private:
     sqlite3* db_ = nullptr;
