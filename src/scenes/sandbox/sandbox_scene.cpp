@@ -143,11 +143,17 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
     panelImage(buttonObject, pictures, Color{0.85f, 0.45f, 0.25f, 1});
     auto& button = buttonObject.addComponent<Button>();
     label(rt, buttonObject, "Text", "Change label", {0.0f, 0.0f}, {400.0f, 100.0f}, 40).color = Color::white();
+    // A badge that shows once the button has been clicked: scripts can see it by its name.
+    auto& badge = createElement(rt, "Badge", &panel, {40.0f, -40.0f}, {60.0f, 60.0f}, {0.0f, 1.0f});
+    panelImage(badge, pictures, Color{0.85f, 0.45f, 0.25f, 1}).raycastTarget = false;
+    badge.setActive(false);
     int clicks = 0;
     Handle<Text> titleHandle(&title);
-    button.onClick.add([titleHandle, clicks]() mutable {
+    Handle<SceneObject> badgeHandle(&badge);
+    button.onClick.add([titleHandle, badgeHandle, clicks]() mutable {
         ++clicks;
         if (Text* t = titleHandle.get()) t->text = "Clicked " + std::to_string(clicks) + (clicks == 1 ? " time" : " times");
+        if (SceneObject* b = badgeHandle.get()) b->setActive(true);
     });
 
     auto& toggleObject = createElement(rt, "SpinToggle", &panel, {240.0f, -200.0f}, {420.0f, 120.0f}, {0.5f, 1.0f});

@@ -1,0 +1,41 @@
+// One whole frame of the sandbox offscreen at 540 x 960: the runtime's stages,
+// the interface's draw list and the GL draw, finished on the GPU.
+#include <benchmark/benchmark.h>
+
+#include "platform/render/gl_renderer.h"
+#include "platform/render/ui_draw_list.h"
+#include "platform/render/window.h"
+#include "platform/runtime/harness.h"
+#include "platform/ui/draw_list_builder.h"
+
+namespace {
+
+void BM_DrawSandboxFrame(benchmark::State& state) {
+    auto window = clay::Window::open({.title = "bench", .width = 540, .height = 960, .offscreen = true});
+    if (!window) {
+        state.SkipWithError("no OpenGL ES 3.0 context offscreen");
+        return;
+    }
+    auto renderer = clay::GlRenderer::create(*window);
+    if (!renderer) {
+        state.SkipWithError("the renderer could not be made");
+        return;
+    }
+    {
+        clay::SceneHarness harness;
+        clay::UiDrawList ui;
+        harness.runtime().drawStage.add([&] {
+            ui.clear();
+            clay::ui::buildDrawList(harness.runtime(), ui);
+            renderer->render(harness.runtime(), ui);
+            renderer->finish();
+        });
+        harness.load("sandbox");
+        harness.frames(5, 0.016f);
+        for (auto _ : state) harness.frame(0.016f);
+    }
+    renderer.reset();
+}
+BENCHMARK(BM_DrawSandboxFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
