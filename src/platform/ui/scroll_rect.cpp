@@ -117,7 +117,8 @@ void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { velocity_ 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     RectTransform* c = content.get();
     if (!c) return;
-    pointerStart_ = toViewLocal(e.position);
+    // From the press, not from where the drag threshold was crossed: the content stays under the finger.
+    pointerStart_ = toViewLocal(e.pressPosition);
     contentStart_ = c->anchoredPosition();
     dragging_ = true;
 }
