@@ -43,7 +43,7 @@ void Image::populate(const GraphicDraw& draw) {
     UiMesh& mesh = draw.scratch;
     mesh.clear();
     const Rect uv = spriteUv(s);
-    const Vec2 pivot = rectTransform() ? rectTransform()->pivot() : Vec2{0.5f};
+    const Vec2 pivot = draw.pivot;
     switch (type) {
         case Type::Simple: {
             Rect r = draw.rect;

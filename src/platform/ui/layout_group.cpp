@@ -24,8 +24,7 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     std::vector<RectTransform*> out;
     const SceneObject& self = object();
     for (int i = 0; i < self.childCount(); ++i) {
-        SceneObject* child = self.child(i);
-        if (takesPartInLayout(*child)) out.push_back(child->getComponent<RectTransform>());
+        if (RectTransform* rect = layoutRect(*self.child(i))) out.push_back(rect);
     }
     return out;
 }

@@ -35,6 +35,7 @@ struct GraphicDraw {
     UiDrawList& list;
     Mat4 world;              // local interface units to window pixels
     Rect rect;               // the graphic's rectangle in local space
+    Vec2 pivot;              // of that rectangle
     Color color;             // final vertex colour: colour x tint x group alpha
     UiClipRect clip;
     float scaleFactor = 1.0f;            // pixels per interface unit of the canvas

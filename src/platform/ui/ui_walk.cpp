@@ -22,9 +22,16 @@ struct Carried {
     UiClipRect clip;
 };
 
-void fitContent(SceneObject& object, RectTransform& rect, const Rect& parentRect) {
-    for (const ContentSizeFitter* fitter : object.getComponents<ContentSizeFitter>()) {
-        if (!fitter->enabled()) continue;
+template <class T>
+T* firstEnabled(const std::vector<T*>& list) {
+    for (T* t : list)
+        if (t->enabled() && !t->isDestroying()) return t;
+    return nullptr;
+}
+
+void fitContent(SceneObject& object, const UiParts& parts, RectTransform& rect, const Rect& parentRect) {
+    for (const ContentSizeFitter* fitter : parts.fitters) {
+        if (!fitter->enabled() || fitter->isDestroying()) continue;
         const ContentSizeFitter::FitMode modes[2] = {fitter->horizontalFit, fitter->verticalFit};
         for (int axis = 0; axis < 2; ++axis) {
             if (modes[axis] == ContentSizeFitter::FitMode::Unconstrained) continue;
@@ -36,9 +43,9 @@ void fitContent(SceneObject& object, RectTransform& rect, const Rect& parentRect
     }
 }
 
-void applyGroups(const SceneObject& object, Carried& c) {
-    for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+void applyGroups(const UiParts& parts, Carried& c) {
+    for (const CanvasGroup* group : parts.groups) {
+        if (!group->enabled() || group->isDestroying()) continue;
         if (group->ignoreParentGroups) {
             c.alpha = group->alpha;
             c.interactable = group->interactable;
@@ -51,17 +58,13 @@ void applyGroups(const SceneObject& object, Carried& c) {
     }
 }
 
-template <class T>
-T* enabledComponent(const SceneObject& object) {
-    for (T* t : object.getComponents<T>())
-        if (t->enabled()) return t;
-    return nullptr;
-}
-
 void visitNode(SceneObject& object, Canvas& canvas, Carried carried, bool isRoot, Vec2 screen,
                const UiVisitor& visitor) {
     if (object.isDestroying() || !object.activeInHierarchy()) return;
     RectTransform* rect = object.getComponent<RectTransform>();
+    UiParts collected;
+    if (!rect) collected.collect(object);
+    const UiParts& parts = rect ? rect->parts() : collected;
     Rect local;
     if (isRoot) {
         canvas.refresh(screen);
@@ -69,22 +72,22 @@ void visitNode(SceneObject& object, Canvas& canvas, Carried carried, bool isRoot
         carried.world = object.transform().localToWorldMatrix();
     } else {
         if (rect) {
-            fitContent(object, *rect, carried.parentRect);
+            fitContent(object, parts, *rect, carried.parentRect);
             rect->placeIn(carried.parentRect);
             local = rect->rectIn(carried.parentRect);
         }
         carried.world = carried.world * object.transform().localMatrix();
     }
     if (rect)
-        if (LayoutGroup* group = enabledComponent<LayoutGroup>(object)) group->arrange(local);
-    applyGroups(object, carried);
+        if (LayoutGroup* group = firstEnabled(parts.layoutGroups)) group->arrange(local);
+    applyGroups(parts, carried);
 
     if (visitor) {
-        const UiVisit visit{object,   rect, local, carried.world, canvas, carried.alpha, carried.interactable,
-                            carried.blocksRaycasts, carried.clip};
+        const UiVisit visit{object,        rect,          parts, local, carried.world, canvas, carried.alpha,
+                            carried.interactable, carried.blocksRaycasts, carried.clip};
         visitor(visit);
     }
-    if (enabledComponent<RectMask2D>(object)) {
+    if (firstEnabled(parts.masks)) {
         const UiClipRect own = screenBounds(local, carried.world);
         carried.clip = carried.clip.enabled ? intersect(carried.clip, own) : own;
     }

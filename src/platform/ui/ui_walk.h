@@ -27,10 +27,12 @@ namespace clay::ui {
 
 class Canvas;
 class RectTransform;
+struct UiParts;
 
 struct UiVisit {
     SceneObject& object;
     RectTransform* rect;  // null for an object without one
+    const UiParts& parts; // its interface components
     Rect localRect;       // zero-size at the origin without a RectTransform
     const Mat4& world;    // local units to window pixels
     Canvas& canvas;       // the root canvas
