@@ -81,6 +81,13 @@ void Canvas::onEnable() { enabledCanvases().push_back(this); }
 void Canvas::onDisable() { std::erase(enabledCanvases(), this); }
 void Canvas::onDestroy() { std::erase(enabledCanvases(), this); }
 
+Canvas* rootCanvasOf(const SceneObject& object) {
+    Canvas* found = nullptr;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) found = c;
+    return found;
+}
+
 std::vector<Canvas*> Canvas::rootCanvases(Runtime& runtime) {
     std::vector<std::pair<std::vector<int>, Canvas*>> found;
     for (Canvas* c : enabledCanvases()) {
