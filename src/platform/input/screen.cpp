@@ -14,9 +14,15 @@ int g_windowHeight = kDefaultHeight;
 float g_dpi = 0.0f;
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
-float Screen::dpi() { return g_dpi; }
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
+float Screen::dpi() {
+    return g_dpi;
+}
 
 void Screen::setSize(int widthPixels, int heightPixels) {
     g_width = std::max(1, widthPixels);
@@ -25,7 +31,9 @@ void Screen::setSize(int widthPixels, int heightPixels) {
     g_windowHeight = g_height;
 }
 
-void Screen::setDpi(float dotsPerInch) { g_dpi = std::max(0.0f, dotsPerInch); }
+void Screen::setDpi(float dotsPerInch) {
+    g_dpi = std::max(0.0f, dotsPerInch);
+}
 
 void Screen::setWindowSize(int windowWidth, int windowHeight) {
     g_windowWidth = std::max(1, windowWidth);

@@ -23,13 +23,23 @@ void buildDrawList(Runtime& runtime, int windowWidth, int windowHeight, UiDrawLi
             color.a *= v.alpha;
             if (color.a <= 0.0f) continue;
             const Vec2 pivot = v.rect ? v.rect->pivot() : Vec2{0.5f};
-            const GraphicDraw draw{list,  v.world, v.localRect, pivot, color, v.clip, v.canvas.scaleFactor(),
-                                   v.canvas.referencePixelsPerUnit(), scratch, scratchVertices};
+            const GraphicDraw draw{list,
+                                   v.world,
+                                   v.localRect,
+                                   pivot,
+                                   color,
+                                   v.clip,
+                                   v.canvas.scaleFactor(),
+                                   v.canvas.referencePixelsPerUnit(),
+                                   scratch,
+                                   scratchVertices};
             graphic->populate(draw);
         }
     });
 }
 
-void buildDrawList(Runtime& runtime, UiDrawList& list) { buildDrawList(runtime, Screen::width(), Screen::height(), list); }
+void buildDrawList(Runtime& runtime, UiDrawList& list) {
+    buildDrawList(runtime, Screen::width(), Screen::height(), list);
+}
 
 }  // namespace clay::ui

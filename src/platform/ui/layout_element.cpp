@@ -32,9 +32,13 @@ const T* firstEnabled(const std::vector<T*>& list) {
     return nullptr;
 }
 
-const LayoutElement* elementOf(const SceneObject& o) { return firstEnabled(PartsOf(o).parts->layoutElements); }
+const LayoutElement* elementOf(const SceneObject& o) {
+    return firstEnabled(PartsOf(o).parts->layoutElements);
+}
 
-const LayoutGroup* groupOf(const SceneObject& o) { return firstEnabled(PartsOf(o).parts->layoutGroups); }
+const LayoutGroup* groupOf(const SceneObject& o) {
+    return firstEnabled(PartsOf(o).parts->layoutGroups);
+}
 
 float graphicSize(const SceneObject& o, int axis, bool preferred) {
     float best = -1.0f;

@@ -18,7 +18,9 @@ std::vector<UiHit> raycastAll(Runtime& runtime, Vec2 screenPoint) {
         bool inverted = false;
         Vec2 local{0.0f};
         for (Graphic* graphic : v.parts.graphics) {
-            if (!graphic->raycastTarget || !graphic->isActiveAndEnabled() || graphic->isDestroying()) continue;
+            if (!graphic->raycastTarget || !graphic->isActiveAndEnabled() ||
+                graphic->isDestroying())
+                continue;
             if (!inverted) {
                 const Vec4 p = glm::inverse(v.world) * Vec4(screenPoint, 0.0f, 1.0f);
                 local = {p.x, p.y};
@@ -57,7 +59,9 @@ bool isPointerOverGameObject(int fingerId) {
     return touch && isOverInterface(touch->position);
 }
 
-bool isPointerOverGameObject() { return Input::mousePresent() && isOverInterface(Input::mousePosition()); }
+bool isPointerOverGameObject() {
+    return Input::mousePresent() && isOverInterface(Input::mousePosition());
+}
 
 bool isAnyTouchOverGameObject() {
     for (const Touch& t : Input::touches())

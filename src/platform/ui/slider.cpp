@@ -11,17 +11,25 @@ int Slider::axis() const {
     return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+bool Slider::reversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0.0f;
     return clamp01((value_ - minValue) / (maxValue - minValue));
 }
 
-void Slider::setNormalizedValue(float normalized) { set(lerpUnclamped(minValue, maxValue, clamp01(normalized)), true); }
+void Slider::setNormalizedValue(float normalized) {
+    set(lerpUnclamped(minValue, maxValue, clamp01(normalized)), true);
+}
 
-void Slider::setValue(float value) { set(value, true); }
-void Slider::setValueWithoutNotify(float value) { set(value, false); }
+void Slider::setValue(float value) {
+    set(value, true);
+}
+void Slider::setValueWithoutNotify(float value) {
+    set(value, false);
+}
 
 void Slider::set(float value, bool notify) {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

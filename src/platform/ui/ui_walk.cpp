@@ -29,15 +29,19 @@ T* firstEnabled(const std::vector<T*>& list) {
     return nullptr;
 }
 
-void fitContent(SceneObject& object, const UiParts& parts, RectTransform& rect, const Rect& parentRect) {
+void fitContent(SceneObject& object, const UiParts& parts, RectTransform& rect,
+                const Rect& parentRect) {
     for (const ContentSizeFitter* fitter : parts.fitters) {
         if (!fitter->enabled() || fitter->isDestroying()) continue;
         const ContentSizeFitter::FitMode modes[2] = {fitter->horizontalFit, fitter->verticalFit};
         for (int axis = 0; axis < 2; ++axis) {
             if (modes[axis] == ContentSizeFitter::FitMode::Unconstrained) continue;
-            const float size = modes[axis] == ContentSizeFitter::FitMode::MinSize ? layoutMinSize(object, axis)
-                                                                                  : layoutPreferredSize(object, axis);
-            rect.editLayout(parentRect, [&](RectLayout& l) { setSizeWithCurrentAnchors(l, parentRect, axis, size); });
+            const float size = modes[axis] == ContentSizeFitter::FitMode::MinSize
+                                   ? layoutMinSize(object, axis)
+                                   : layoutPreferredSize(object, axis);
+            rect.editLayout(parentRect, [&](RectLayout& l) {
+                setSizeWithCurrentAnchors(l, parentRect, axis, size);
+            });
         }
         return;
     }
@@ -83,8 +87,16 @@ void visitNode(SceneObject& object, Canvas& canvas, Carried carried, bool isRoot
     applyGroups(parts, carried);
 
     if (visitor) {
-        const UiVisit visit{object,        rect,          parts, local, carried.world, canvas, carried.alpha,
-                            carried.interactable, carried.blocksRaycasts, carried.clip};
+        const UiVisit visit{object,
+                            rect,
+                            parts,
+                            local,
+                            carried.world,
+                            canvas,
+                            carried.alpha,
+                            carried.interactable,
+                            carried.blocksRaycasts,
+                            carried.clip};
         visitor(visit);
     }
     if (firstEnabled(parts.masks)) {
@@ -92,14 +104,20 @@ void visitNode(SceneObject& object, Canvas& canvas, Carried carried, bool isRoot
         carried.clip = carried.clip.enabled ? intersect(carried.clip, own) : own;
     }
     carried.parentRect = local;
-    for (int i = 0; i < object.childCount(); ++i) visitNode(*object.child(i), canvas, carried, false, screen, visitor);
+    for (int i = 0; i < object.childCount(); ++i)
+        visitNode(*object.child(i), canvas, carried, false, screen, visitor);
 }
 }  // namespace
 
-Vec2 screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vec2 screenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 UiClipRect screenBounds(const Rect& local, const Mat4& world) {
-    const Vec2 corners[4] = {local.min(), {local.x + local.width, local.y}, local.max(), {local.x, local.y + local.height}};
+    const Vec2 corners[4] = {local.min(),
+                             {local.x + local.width, local.y},
+                             local.max(),
+                             {local.x, local.y + local.height}};
     Vec2 lo{0.0f}, hi{0.0f};
     for (int i = 0; i < 4; ++i) {
         const Vec4 p = world * Vec4(corners[i], 0.0f, 1.0f);
@@ -112,13 +130,15 @@ UiClipRect screenBounds(const Rect& local, const Mat4& world) {
 
 UiClipRect intersect(const UiClipRect& a, const UiClipRect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    const float x1 = std::min(a.x + a.width, b.x + b.width),
+                y1 = std::min(a.y + a.height, b.y + b.height);
     return UiClipRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0), true};
 }
 
 bool clipContains(const UiClipRect& clip, Vec2 p) {
     if (!clip.enabled) return true;
-    return p.x >= clip.x && p.y >= clip.y && p.x <= clip.x + clip.width && p.y <= clip.y + clip.height;
+    return p.x >= clip.x && p.y >= clip.y && p.x <= clip.x + clip.width &&
+           p.y <= clip.y + clip.height;
 }
 
 void walkCanvas(Canvas& canvas, Vec2 screen, const UiVisitor& visitor) {
@@ -129,6 +149,8 @@ void walkInterface(Runtime& runtime, Vec2 screen, const UiVisitor& visitor) {
     for (Canvas* canvas : Canvas::rootCanvases(runtime)) walkCanvas(*canvas, screen, visitor);
 }
 
-void updateLayout(Runtime& runtime, Vec2 screen) { walkInterface(runtime, screen, nullptr); }
+void updateLayout(Runtime& runtime, Vec2 screen) {
+    walkInterface(runtime, screen, nullptr);
+}
 
 }  // namespace clay::ui

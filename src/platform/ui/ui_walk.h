@@ -31,12 +31,12 @@ struct UiParts;
 
 struct UiVisit {
     SceneObject& object;
-    RectTransform* rect;  // null for an object without one
-    const UiParts& parts; // its interface components
-    Rect localRect;       // zero-size at the origin without a RectTransform
-    const Mat4& world;    // local units to window pixels
-    Canvas& canvas;       // the root canvas
-    float alpha;          // product of the CanvasGroup alphas above and on it
+    RectTransform* rect;   // null for an object without one
+    const UiParts& parts;  // its interface components
+    Rect localRect;        // zero-size at the origin without a RectTransform
+    const Mat4& world;     // local units to window pixels
+    Canvas& canvas;        // the root canvas
+    float alpha;           // product of the CanvasGroup alphas above and on it
     bool interactable;
     bool blocksRaycasts;
     const UiClipRect& clip;  // the clip of the masks above it (not its own)

@@ -1,8 +1,7 @@
-#include "platform/ui/draw_list_builder.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/draw_list_builder.h"
 #include "platform/ui/raw_image.h"
 #include "ui_test_scene.h"
 
@@ -26,7 +25,8 @@ std::vector<Quad> quads(const UiDrawList& list) {
                 lo = glm::min(lo, p);
                 hi = glm::max(hi, p);
             }
-            out.push_back({Rect::fromMinMax(lo, hi), list.vertices[list.indices[i]].color, batch.texture.get()});
+            out.push_back({Rect::fromMinMax(lo, hi), list.vertices[list.indices[i]].color,
+                           batch.texture.get()});
         }
     }
     return out;
@@ -67,7 +67,8 @@ TEST(DrawList, GroupAlphaAndTintMultiplyAndInvisibleThingsAreLeftOut) {
         faded = box(rt, "Faded", &group, {0, 0}, {10, 10}).getComponent<Image>();
         faded->color = Color{1, 1, 1, 0.8f};
         faded->setTint(Color{0.5f, 1, 1, 1});
-        box(rt, "Clear", &canvas.object(), {0, 0}, {10, 10}).getComponent<Image>()->color = Color::clear();
+        box(rt, "Clear", &canvas.object(), {0, 0}, {10, 10}).getComponent<Image>()->color =
+            Color::clear();
         box(rt, "Hidden", &canvas.object(), {0, 0}, {10, 10}).setActive(false);
         box(rt, "Off", &canvas.object(), {0, 0}, {10, 10}).getComponent<Image>()->setEnabled(false);
     });
@@ -82,8 +83,10 @@ TEST(DrawList, SlicedImageUsesTheSpriteBorderInInterfaceUnits) {
     Texture texture(64, 64);
     h.build([&](Runtime& rt) {
         Canvas& canvas = createCanvas(rt, "Canvas");
-        auto* image = box(rt, "Frame", &canvas.object(), {0, 0}, {300, 100}, {0, 0}).getComponent<Image>();
-        image->sprite = Sprite::whole(texture, 200.0f);  // 200 sprite pixels a unit: borders count half
+        auto* image =
+            box(rt, "Frame", &canvas.object(), {0, 0}, {300, 100}, {0, 0}).getComponent<Image>();
+        image->sprite =
+            Sprite::whole(texture, 200.0f);  // 200 sprite pixels a unit: borders count half
         image->sprite.border = {16, 16, 16, 16};
         image->type = Image::Type::Sliced;
     });

@@ -32,9 +32,13 @@ public:
     void OnPointerClick(const PointerEventData&) override { events.push_back("click"); }
     void OnPointerEnter(const PointerEventData&) override { events.push_back("enter"); }
     void OnPointerExit(const PointerEventData&) override { events.push_back("exit"); }
-    void OnInitializePotentialDrag(const PointerEventData&) override { events.push_back("potential"); }
+    void OnInitializePotentialDrag(const PointerEventData&) override {
+        events.push_back("potential");
+    }
     void OnBeginDrag(const PointerEventData&) override { events.push_back("begin"); }
-    void OnDrag(const PointerEventData& e) override { events.push_back("drag " + std::to_string(int(e.delta.x))); }
+    void OnDrag(const PointerEventData& e) override {
+        events.push_back("drag " + std::to_string(int(e.delta.x)));
+    }
     void OnEndDrag(const PointerEventData&) override { events.push_back("end"); }
 };
 
@@ -47,7 +51,8 @@ protected:
     void SetUp() override {
         h.build([&](Runtime& rt) {
             Canvas& canvas = createCanvas(rt, "Canvas");
-            SceneObject& panel = box(rt, "Panel", &canvas.object(), {0, -100}, {400, 200}, {0.5f, 1});
+            SceneObject& panel =
+                box(rt, "Panel", &canvas.object(), {0, -100}, {400, 200}, {0.5f, 1});
             ui = &panel.addComponent<Recorder>();
             plain = &box(rt, "Plain", &panel, {0, 0}, {100, 100});  // no handlers of its own
             pot = &rt.createObject("Pot").addComponent<Recorder>();
@@ -67,14 +72,17 @@ protected:
 
 TEST_F(EventSystemTest, PressesOffTheInterfaceReachTheObjectTheWorldRaycastFinds) {
     h.drag({300, 1500}, {360, 1500}, 3);
-    EXPECT_EQ(pot->events, (Events{"down", "potential", "begin", "drag 20", "drag 20", "drag 20", "up", "click", "end"}));
+    EXPECT_EQ(pot->events, (Events{"down", "potential", "begin", "drag 20", "drag 20", "drag 20",
+                                   "up", "click", "end"}));
     ASSERT_TRUE(pot->lastHit.has_value());
     EXPECT_EQ(pot->lastHit->distance, 5.0f);
     EXPECT_TRUE(ui->events.empty());
 }
 
 TEST_F(EventSystemTest, InterfaceOverThePotTakesThePress) {
-    h.events().worldRaycast = [this](Vec2) { return std::optional<WorldHit>(WorldHit{&pot->object(), {}, 1}); };
+    h.events().worldRaycast = [this](Vec2) {
+        return std::optional<WorldHit>(WorldHit{&pot->object(), {}, 1});
+    };
     h.tap(onPanel());
     EXPECT_TRUE(pot->events.empty());
     EXPECT_EQ(ui->events, (Events{"enter", "down", "potential", "up", "click", "exit"}));
@@ -97,7 +105,8 @@ TEST_F(EventSystemTest, DragStartsOnlyPastTheThresholdAndLeavingEndsTheHover) {
     h.frame();
     h.release();
     h.frame();
-    EXPECT_EQ(ui->events, (Events{"enter", "down", "potential", "exit", "begin", "drag -6", "up", "end"}));
+    EXPECT_EQ(ui->events,
+              (Events{"enter", "down", "potential", "exit", "begin", "drag -6", "up", "end"}));
 }
 
 SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {

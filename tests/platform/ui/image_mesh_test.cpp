@@ -13,7 +13,8 @@ namespace {
 float area(const UiMesh& m) {
     float sum = 0.0f;
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const Vec2 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        const Vec2 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                   c = m.positions[m.indices[i + 2]];
         const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
         EXPECT_GE(cross, -1e-3f) << "triangles are counter-clockwise";
         sum += cross * 0.5f;
@@ -73,7 +74,8 @@ TEST(ImageMesh, RadialFillSweepsItsShareOfTheTurn) {
         for (bool clockwise : {true, false}) {
             UiMesh m;
             filledMesh(m, {0, 0, 100, 100}, kUv, FillMethod::Radial360, 0, amount, clockwise);
-            EXPECT_NEAR(area(m), amount * 100 * 100, 1e-1f) << amount << (clockwise ? " cw" : " ccw");
+            EXPECT_NEAR(area(m), amount * 100 * 100, 1e-1f)
+                << amount << (clockwise ? " cw" : " ccw");
         }
     }
     // A quarter clockwise from the bottom is the lower-left quarter.

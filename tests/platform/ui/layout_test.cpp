@@ -1,8 +1,7 @@
-#include "platform/ui/layout_group.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/layout_element.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/ui_walk.h"
 #include "ui_test_scene.h"
 
@@ -30,7 +29,8 @@ protected:
     std::vector<RectTransform*> addChildren(std::vector<Vec2> sizes) {
         std::vector<RectTransform*> out;
         for (size_t i = 0; i < sizes.size(); ++i)
-            out.push_back(&rectOf(box(h.runtime(), "Child" + std::to_string(i), holder, {0, 0}, sizes[i])));
+            out.push_back(
+                &rectOf(box(h.runtime(), "Child" + std::to_string(i), holder, {0, 0}, sizes[i])));
         return out;
     }
     void layout() { updateLayout(h.runtime(), screenSize()); }

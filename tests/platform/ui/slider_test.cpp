@@ -14,9 +14,11 @@ TEST(Slider, PressAndDragSetTheValueAndMoveFillAndHandle) {
     RectTransform* handle = nullptr;
     h.build([&](Runtime& rt) {
         Canvas& canvas = createCanvas(rt, "Canvas");
-        SceneObject& o = box(rt, "Volume", &canvas.object(), {0, 0}, {500, 60});  // screen x 290..790
+        SceneObject& o =
+            box(rt, "Volume", &canvas.object(), {0, 0}, {500, 60});  // screen x 290..790
         fill = &rectOf(createStretched(rt, "Fill", &createStretched(rt, "Fill Area", &o)));
-        handle = &rectOf(box(rt, "Handle", &createStretched(rt, "Handle Area", &o), {0, 0}, {40, 40}));
+        handle =
+            &rectOf(box(rt, "Handle", &createStretched(rt, "Handle Area", &o), {0, 0}, {40, 40}));
         slider = &o.addComponent<Slider>();
         slider->fillRect = Handle<RectTransform>(fill);
         slider->handleRect = Handle<RectTransform>(handle);
