@@ -9,7 +9,8 @@ namespace clay {
 
 std::unique_ptr<Accelerometer> Accelerometer::openFirst() {
     if (!SDL_WasInit(SDL_INIT_SENSOR)) {
-        log::warning("Accelerometer: the SDL sensor subsystem is not initialised; tilt reads upright");
+        log::warning(
+            "Accelerometer: the SDL sensor subsystem is not initialised; tilt reads upright");
         return nullptr;
     }
     const int count = SDL_NumSensors();
@@ -27,7 +28,8 @@ std::unique_ptr<Accelerometer> Accelerometer::openFirst() {
     return nullptr;
 }
 
-Accelerometer::Accelerometer(_SDL_Sensor* sensor, int instanceId) : sensor_(sensor), instanceId_(instanceId) {
+Accelerometer::Accelerometer(_SDL_Sensor* sensor, int instanceId)
+    : sensor_(sensor), instanceId_(instanceId) {
     Input::setAccelerometerId(instanceId_);
 }
 

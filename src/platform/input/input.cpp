@@ -55,7 +55,9 @@ State& state() {
     return s;
 }
 
-int keyIndex(KeyCode key) { return static_cast<int>(key); }
+int keyIndex(KeyCode key) {
+    return static_cast<int>(key);
+}
 
 FingerRecord* findFinger(const FingerSource& source) {
     for (auto& f : state().fingers)
@@ -69,13 +71,16 @@ bool listed(const FingerRecord& f) {
 
 int lowestFreeFingerId() {
     for (int id = 0;; ++id) {
-        const bool used = std::any_of(state().fingers.begin(), state().fingers.end(),
-                                      [id](const FingerRecord& f) { return f.touch.fingerId == id; });
+        const bool used =
+            std::any_of(state().fingers.begin(), state().fingers.end(),
+                        [id](const FingerRecord& f) { return f.touch.fingerId == id; });
         if (!used) return id;
     }
 }
 
-bool drivesPointer(const FingerSource& source) { return source.device != input_detail::kMouseDevice; }
+bool drivesPointer(const FingerSource& source) {
+    return source.device != input_detail::kMouseDevice;
+}
 
 // --- applying one event; false: it must wait for the next frame ---------------
 
@@ -182,10 +187,14 @@ bool key(KeyCode code, bool down) {
 bool apply(const QueuedEvent& e) {
     const bool mouseFinger = e.finger == input_detail::kMouseFinger;
     switch (e.kind) {
-        case Kind::FingerDown: return fingerDown(e.finger, e.position);
-        case Kind::FingerMove: return fingerMove(e.finger, e.position);
-        case Kind::FingerUp: return fingerUp(e.finger, e.position);
-        case Kind::CancelAll: return cancelAll();
+        case Kind::FingerDown:
+            return fingerDown(e.finger, e.position);
+        case Kind::FingerMove:
+            return fingerMove(e.finger, e.position);
+        case Kind::FingerUp:
+            return fingerUp(e.finger, e.position);
+        case Kind::CancelAll:
+            return cancelAll();
         case Kind::MouseDown:
             if (mouseFinger && e.button == 0) {
                 // The mouse as finger 0: the touch and the button change together.
@@ -206,10 +215,16 @@ bool apply(const QueuedEvent& e) {
             state().mousePresent = true;
             if (mouseFinger) fingerMove(e.finger, e.position);
             return true;
-        case Kind::KeyDown: return key(e.key, true);
-        case Kind::KeyUp: return key(e.key, false);
-        case Kind::Tilt: state().acceleration = e.tilt; return true;
-        case Kind::Text: state().text += e.text; return true;
+        case Kind::KeyDown:
+            return key(e.key, true);
+        case Kind::KeyUp:
+            return key(e.key, false);
+        case Kind::Tilt:
+            state().acceleration = e.tilt;
+            return true;
+        case Kind::Text:
+            state().text += e.text;
+            return true;
     }
     return true;
 }
@@ -239,31 +254,46 @@ void settlePhases() {
     }
 }
 
-bool validButton(int button) { return button >= 0 && button < kMouseButtons; }
+bool validButton(int button) {
+    return button >= 0 && button < kMouseButtons;
+}
 }  // namespace
 
 // --- internal interface ---------------------------------------------------------
 
 namespace input_detail {
-void enqueue(QueuedEvent event) { state().queue.push_back(std::move(event)); }
-int accelerometerId() { return state().accelerometerId; }
-std::optional<bool> mouseActsAsFingerOverride() { return state().mouseActsAsFinger; }
+void enqueue(QueuedEvent event) {
+    state().queue.push_back(std::move(event));
+}
+int accelerometerId() {
+    return state().accelerometerId;
+}
+std::optional<bool> mouseActsAsFingerOverride() {
+    return state().mouseActsAsFinger;
+}
 }  // namespace input_detail
 
 // --- reading ----------------------------------------------------------------------
 
 const char* touchPhaseName(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return "Began";
-        case TouchPhase::Moved: return "Moved";
-        case TouchPhase::Stationary: return "Stationary";
-        case TouchPhase::Ended: return "Ended";
-        case TouchPhase::Canceled: return "Canceled";
+        case TouchPhase::Began:
+            return "Began";
+        case TouchPhase::Moved:
+            return "Moved";
+        case TouchPhase::Stationary:
+            return "Stationary";
+        case TouchPhase::Ended:
+            return "Ended";
+        case TouchPhase::Canceled:
+            return "Canceled";
     }
     return "?";
 }
 
-int Input::touchCount() { return static_cast<int>(state().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(state().touches.size());
+}
 
 Touch Input::getTouch(int index) {
     const auto& touches = state().touches;
@@ -275,7 +305,9 @@ Touch Input::getTouch(int index) {
     return touches[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return state().touches; }
+const std::vector<Touch>& Input::touches() {
+    return state().touches;
+}
 
 const Touch* Input::findTouch(int fingerId) {
     for (const auto& t : state().touches)
@@ -283,8 +315,12 @@ const Touch* Input::findTouch(int fingerId) {
     return nullptr;
 }
 
-Vec2 Input::mousePosition() { return state().mouse; }
-bool Input::mousePresent() { return state().mousePresent; }
+Vec2 Input::mousePosition() {
+    return state().mouse;
+}
+bool Input::mousePresent() {
+    return state().mousePresent;
+}
 
 bool Input::getMouseButton(int button) {
     return validButton(button) && state().mouseButtons[static_cast<size_t>(button)].held;
@@ -296,12 +332,22 @@ bool Input::getMouseButtonUp(int button) {
     return validButton(button) && state().mouseButtons[static_cast<size_t>(button)].up;
 }
 
-bool Input::getKey(KeyCode key) { return state().keys[static_cast<size_t>(keyIndex(key))].held; }
-bool Input::getKeyDown(KeyCode key) { return state().keys[static_cast<size_t>(keyIndex(key))].down; }
-bool Input::getKeyUp(KeyCode key) { return state().keys[static_cast<size_t>(keyIndex(key))].up; }
+bool Input::getKey(KeyCode key) {
+    return state().keys[static_cast<size_t>(keyIndex(key))].held;
+}
+bool Input::getKeyDown(KeyCode key) {
+    return state().keys[static_cast<size_t>(keyIndex(key))].down;
+}
+bool Input::getKeyUp(KeyCode key) {
+    return state().keys[static_cast<size_t>(keyIndex(key))].up;
+}
 
-Vec3 Input::acceleration() { return state().acceleration; }
-const std::string& Input::inputString() { return state().text; }
+Vec3 Input::acceleration() {
+    return state().acceleration;
+}
+const std::string& Input::inputString() {
+    return state().text;
+}
 
 // --- the input stage --------------------------------------------------------------
 
@@ -320,8 +366,12 @@ void Input::reset() {
     state() = State{};
 }
 
-void Input::setMouseActsAsFinger(std::optional<bool> on) { state().mouseActsAsFinger = on; }
-void Input::setAccelerometerId(int instanceId) { state().accelerometerId = instanceId; }
+void Input::setMouseActsAsFinger(std::optional<bool> on) {
+    state().mouseActsAsFinger = on;
+}
+void Input::setAccelerometerId(int instanceId) {
+    state().accelerometerId = instanceId;
+}
 
 // --- the on-screen keyboard ---------------------------------------------------------
 
@@ -335,6 +385,8 @@ void Input::stopTextInput() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
 }
 
-bool Input::textInputActive() { return state().textInput; }
+bool Input::textInputActive() {
+    return state().textInput;
+}
 
 }  // namespace clay

@@ -21,12 +21,22 @@ void injectFinger(Kind kind, Vec2 pixelsTopLeft) {
 }
 }  // namespace
 
-void Input::injectPress(Vec2 pixelsTopLeft) { injectFinger(Kind::FingerDown, pixelsTopLeft); }
-void Input::injectMove(Vec2 pixelsTopLeft) { injectFinger(Kind::FingerMove, pixelsTopLeft); }
-void Input::injectRelease(Vec2 pixelsTopLeft) { injectFinger(Kind::FingerUp, pixelsTopLeft); }
-void Input::injectRelease() { injectFinger(Kind::FingerUp, g_lastInjected); }
+void Input::injectPress(Vec2 pixelsTopLeft) {
+    injectFinger(Kind::FingerDown, pixelsTopLeft);
+}
+void Input::injectMove(Vec2 pixelsTopLeft) {
+    injectFinger(Kind::FingerMove, pixelsTopLeft);
+}
+void Input::injectRelease(Vec2 pixelsTopLeft) {
+    injectFinger(Kind::FingerUp, pixelsTopLeft);
+}
+void Input::injectRelease() {
+    injectFinger(Kind::FingerUp, g_lastInjected);
+}
 
-void Input::injectBackKey(bool down) { injectKey(KeyCode::Escape, down); }
+void Input::injectBackKey(bool down) {
+    injectKey(KeyCode::Escape, down);
+}
 
 void Input::injectKey(KeyCode key, bool down) {
     QueuedEvent q;

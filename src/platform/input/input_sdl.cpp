@@ -40,7 +40,9 @@ Vec2 mousePixels(int x, int y) {
 void onFinger(const SDL_TouchFingerEvent& e) {
     if (isTouchpad(e.touchId)) return;
     QueuedEvent q;
-    q.kind = e.type == SDL_FINGERDOWN ? Kind::FingerDown : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
+    q.kind = e.type == SDL_FINGERDOWN ? Kind::FingerDown
+             : e.type == SDL_FINGERUP ? Kind::FingerUp
+                                      : Kind::FingerMove;
     q.finger = {static_cast<std::int64_t>(e.touchId), static_cast<std::int64_t>(e.fingerId)};
     q.position = fingerPixels(e.x, e.y);
     input_detail::enqueue(q);
@@ -48,10 +50,14 @@ void onFinger(const SDL_TouchFingerEvent& e) {
 
 int buttonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -81,11 +87,18 @@ void onKey(const SDL_KeyboardEvent& e) {
     std::optional<KeyCode> key;
     switch (e.keysym.scancode) {
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: key = KeyCode::Escape; break;
-        case SDL_SCANCODE_BACKSPACE: key = KeyCode::Backspace; break;
+        case SDL_SCANCODE_AC_BACK:
+            key = KeyCode::Escape;
+            break;
+        case SDL_SCANCODE_BACKSPACE:
+            key = KeyCode::Backspace;
+            break;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: key = KeyCode::Return; break;
-        default: return;
+        case SDL_SCANCODE_KP_ENTER:
+            key = KeyCode::Return;
+            break;
+        default:
+            return;
     }
     // Editing keys type into the focused field, repeats included.
     if (down && (key == KeyCode::Backspace || key == KeyCode::Return)) {
@@ -138,16 +151,31 @@ void Input::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: onFinger(event.tfinger); break;
+        case SDL_FINGERUP:
+            onFinger(event.tfinger);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
-        case SDL_MOUSEMOTION: onMouseMotion(event.motion); break;
+        case SDL_MOUSEBUTTONUP:
+            onMouseButton(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            onMouseMotion(event.motion);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: onKey(event.key); break;
-        case SDL_TEXTINPUT: onText(event.text); break;
-        case SDL_SENSORUPDATE: onSensor(event.sensor); break;
-        case SDL_WINDOWEVENT: onWindow(event.window); break;
-        default: break;
+        case SDL_KEYUP:
+            onKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            onText(event.text);
+            break;
+        case SDL_SENSORUPDATE:
+            onSensor(event.sensor);
+            break;
+        case SDL_WINDOWEVENT:
+            onWindow(event.window);
+            break;
+        default:
+            break;
     }
 }
 

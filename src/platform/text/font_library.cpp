@@ -87,7 +87,9 @@ std::vector<std::string> FontLibrary::searchDirectories() {
     return dirs;
 }
 
-void FontLibrary::addSearchDirectory(const std::string& directory) { library().added.push_back(directory); }
+void FontLibrary::addSearchDirectory(const std::string& directory) {
+    library().added.push_back(directory);
+}
 
 std::optional<std::string> FontLibrary::resolve(const std::string& name, bool bold) {
     if (isPath(name)) {
@@ -97,7 +99,8 @@ std::optional<std::string> FontLibrary::resolve(const std::string& name, bool bo
     }
     if (bold) {
         if (auto path = findFile(name + "-Bold.ttf")) return path;
-        library().warnOnce(name + "#bold", "Font '" + name + "-Bold' was not found; its texts use '" + name + "'");
+        library().warnOnce(name + "#bold",
+                           "Font '" + name + "-Bold' was not found; its texts use '" + name + "'");
     }
     return findFile(name + ".ttf");
 }
@@ -108,7 +111,8 @@ _TTF_Font* FontLibrary::face(const std::string& name, bool bold, int pixelSize) 
     const std::string requested = name.empty() ? std::string(kDefaultFont) : name;
     const auto path = resolve(requested, bold);
     if (!path) {
-        lib.warnOnce(requested, "Font '" + requested + "' was not found in any font folder; its texts draw nothing");
+        lib.warnOnce(requested, "Font '" + requested +
+                                    "' was not found in any font folder; its texts draw nothing");
         return nullptr;
     }
     const int size = std::clamp(pixelSize, 1, kMaximumPixelSize);

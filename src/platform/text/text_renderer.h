@@ -33,10 +33,10 @@ struct TextStyle {
 struct TextLayout {
     std::vector<std::string> lines;
     std::vector<int> lineWidths;
-    int width = 0;       // the widest line, pixels
-    int height = 0;      // from the top of the first line to the bottom of the last
-    int lineAdvance = 0; // pixels between the tops of neighbouring lines
-    int lineHeight = 0;  // the height of one line
+    int width = 0;        // the widest line, pixels
+    int height = 0;       // from the top of the first line to the bottom of the last
+    int lineAdvance = 0;  // pixels between the tops of neighbouring lines
+    int lineHeight = 0;   // the height of one line
 };
 
 // The rasterised block: rows top to bottom, RGBA, white with coverage in alpha.
@@ -49,8 +49,10 @@ class TextRenderer {
 public:
     // wrapWidth <= 0: lines end only at '\n'. maxHeight > 0: lines that would
     // reach below maxHeight are dropped.
-    static TextLayout layout(std::string_view text, const TextStyle& style, int wrapWidth = 0, int maxHeight = 0);
-    static TextBlock render(std::string_view text, const TextStyle& style, int wrapWidth = 0, int maxHeight = 0);
+    static TextLayout layout(std::string_view text, const TextStyle& style, int wrapWidth = 0,
+                             int maxHeight = 0);
+    static TextBlock render(std::string_view text, const TextStyle& style, int wrapWidth = 0,
+                            int maxHeight = 0);
     // How many blocks render() has rasterised since the process started.
     static std::uint64_t renderCount();
 };

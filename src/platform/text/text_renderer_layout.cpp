@@ -10,7 +10,9 @@ size_t sequenceLength(unsigned char lead) {
     return 1;
 }
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 void breakParagraph(std::string_view paragraph, int maxWidth, const MeasureWidth& measure,
                     std::vector<std::string>& out) {
@@ -65,7 +67,8 @@ size_t utf8Next(std::string_view text, size_t offset) {
     if (offset >= text.size()) return text.size();
     const size_t length = sequenceLength(static_cast<unsigned char>(text[offset]));
     size_t end = offset + 1;
-    while (end < offset + length && end < text.size() && isContinuation(static_cast<unsigned char>(text[end])))
+    while (end < offset + length && end < text.size() &&
+           isContinuation(static_cast<unsigned char>(text[end])))
         ++end;
     return end;
 }
@@ -78,7 +81,8 @@ size_t utf8CodePointCount(std::string_view text) {
 
 std::string utf8Truncate(std::string_view text, size_t maxCodePoints) {
     size_t offset = 0;
-    for (size_t n = 0; n < maxCodePoints && offset < text.size(); ++n) offset = utf8Next(text, offset);
+    for (size_t n = 0; n < maxCodePoints && offset < text.size(); ++n)
+        offset = utf8Next(text, offset);
     return std::string(text.substr(0, offset));
 }
 
@@ -89,13 +93,15 @@ void utf8PopBack(std::string& text) {
     text.erase(last);
 }
 
-std::vector<std::string> breakLines(std::string_view text, int maxWidth, const MeasureWidth& measure) {
+std::vector<std::string> breakLines(std::string_view text, int maxWidth,
+                                    const MeasureWidth& measure) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;
     size_t start = 0;
     while (true) {
         const size_t newline = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, newline == std::string_view::npos ? text.npos : newline - start);
+        std::string_view paragraph =
+            text.substr(start, newline == std::string_view::npos ? text.npos : newline - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         breakParagraph(paragraph, maxWidth, measure, lines);
         if (newline == std::string_view::npos) break;

@@ -25,6 +25,7 @@ using MeasureWidth = std::function<int(std::string_view)>;
 // Lines of `text`: a line ends at every '\n' and, when maxWidth > 0, before
 // the word that would make it wider than maxWidth. A word wider than
 // maxWidth on its own is split between code points (at least one a line).
-std::vector<std::string> breakLines(std::string_view text, int maxWidth, const MeasureWidth& measure);
+std::vector<std::string> breakLines(std::string_view text, int maxWidth,
+                                    const MeasureWidth& measure);
 
 }  // namespace clay::text

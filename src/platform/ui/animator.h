@@ -25,10 +25,10 @@ class Image;
 
 struct AnimatorLook {
     std::string trigger;
-    std::optional<Vec3> localScale;      // of the animator's own object
-    Handle<Graphic> graphic;             // gets `color` when both are set
+    std::optional<Vec3> localScale;  // of the animator's own object
+    Handle<Graphic> graphic;         // gets `color` when both are set
     std::optional<Color> color;
-    Handle<Image> image;                 // gets `sprite` when both are set
+    Handle<Image> image;  // gets `sprite` when both are set
     std::optional<Sprite> sprite;
     std::vector<std::pair<Handle<SceneObject>, bool>> setActive;
     Hook<> onApplied;

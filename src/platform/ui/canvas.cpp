@@ -25,7 +25,8 @@ std::vector<int> hierarchyPath(const SceneObject& object) {
 
 float CanvasScaler::scaleFor(Vec2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
+        screen.y <= 0.0f)
         return 1.0f;
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
@@ -67,9 +68,11 @@ void Canvas::refresh(Vec2 screen) {
     Transform& t = transform();
     t.setPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
     t.setRotation(Quat{1.0f, 0.0f, 0.0f, 0.0f});
-    const Vec3 parentScale = object().parent() ? object().parent()->transform().lossyScale() : Vec3{1.0f};
+    const Vec3 parentScale =
+        object().parent() ? object().parent()->transform().lossyScale() : Vec3{1.0f};
     auto safe = [](float s) { return std::fabs(s) > 1e-6f ? s : 1.0f; };
-    t.setLocalScale({scaleFactor_ / safe(parentScale.x), scaleFactor_ / safe(parentScale.y), 1.0f / safe(parentScale.z)});
+    t.setLocalScale({scaleFactor_ / safe(parentScale.x), scaleFactor_ / safe(parentScale.y),
+                     1.0f / safe(parentScale.z)});
 }
 
 void Canvas::awake() {
@@ -77,9 +80,22 @@ void Canvas::awake() {
     refresh();
 }
 
-void Canvas::onEnable() { enabledCanvases().push_back(this); }
-void Canvas::onDisable() { std::erase(enabledCanvases(), this); }
-void Canvas::onDestroy() { std::erase(enabledCanvases(), this); }
+void Canvas::onEnable() {
+    enabledCanvases().push_back(this);
+}
+void Canvas::onDisable() {
+    std::erase(enabledCanvases(), this);
+}
+void Canvas::onDestroy() {
+    std::erase(enabledCanvases(), this);
+}
+
+Canvas* rootCanvasOf(const SceneObject& object) {
+    Canvas* found = nullptr;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) found = c;
+    return found;
+}
 
 std::vector<Canvas*> Canvas::rootCanvases(Runtime& runtime) {
     std::vector<std::pair<std::vector<int>, Canvas*>> found;
@@ -88,7 +104,8 @@ std::vector<Canvas*> Canvas::rootCanvases(Runtime& runtime) {
         found.emplace_back(hierarchyPath(c->object()), c);
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        if (a.second->sortingOrder != b.second->sortingOrder)
+            return a.second->sortingOrder < b.second->sortingOrder;
         return a.first < b.first;
     });
     std::vector<Canvas*> out;

@@ -67,4 +67,7 @@ private:
     float scaleFactor_ = 1.0f;
 };
 
+// The outermost canvas above or on `object` (null when none).
+Canvas* rootCanvasOf(const SceneObject& object);
+
 }  // namespace clay::ui

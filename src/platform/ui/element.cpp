@@ -11,8 +11,8 @@ SceneObject& createElement(Runtime& runtime, std::string name, SceneObject* pare
     return object;
 }
 
-SceneObject& createElement(Runtime& runtime, std::string name, SceneObject* parent, Vec2 anchoredPosition,
-                           Vec2 size, Vec2 anchor) {
+SceneObject& createElement(Runtime& runtime, std::string name, SceneObject* parent,
+                           Vec2 anchoredPosition, Vec2 size, Vec2 anchor) {
     SceneObject& object = createElement(runtime, std::move(name), parent);
     RectLayout layout;
     layout.anchorMin = layout.anchorMax = layout.pivot = anchor;

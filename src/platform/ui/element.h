@@ -17,8 +17,8 @@ class RectTransform;
 SceneObject& createElement(Runtime& runtime, std::string name, SceneObject* parent);
 // The same, anchored and sized: anchorMin = anchorMax = pivot = `anchor`
 // unless stretch is asked (anchors 0..1, sizeDelta then being the inset sum).
-SceneObject& createElement(Runtime& runtime, std::string name, SceneObject* parent, Vec2 anchoredPosition,
-                           Vec2 size, Vec2 anchor = Vec2{0.5f});
+SceneObject& createElement(Runtime& runtime, std::string name, SceneObject* parent,
+                           Vec2 anchoredPosition, Vec2 size, Vec2 anchor = Vec2{0.5f});
 // An object stretched over its parent's whole rectangle.
 SceneObject& createStretched(Runtime& runtime, std::string name, SceneObject* parent);
 // A root object with a Canvas and a CanvasScaler (scale with the screen, match 0.5).

@@ -13,7 +13,8 @@ namespace clay::ui {
 template <class Handler>
 bool hasHandler(const SceneObject& object) {
     for (const auto& c : object.components())
-        if (c->isActiveAndEnabled() && !c->isDestroying() && dynamic_cast<Handler*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && !c->isDestroying() && dynamic_cast<Handler*>(c.get()))
+            return true;
     return false;
 }
 
@@ -30,7 +31,8 @@ void execute(SceneObject* target, Call&& call) {
     if (!target) return;
     std::vector<Handle<Component>> handlers;
     for (const auto& c : target->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get()))
+            handlers.emplace_back(c.get());
     for (auto& h : handlers) {
         Component* c = h.get();
         if (!c || !c->isActiveAndEnabled() || c->isDestroying()) continue;

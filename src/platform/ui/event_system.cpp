@@ -37,16 +37,21 @@ EventSystem::~EventSystem() {
     if (g_current == this) g_current = previous_;
 }
 
-EventSystem* EventSystem::current() { return g_current; }
+EventSystem* EventSystem::current() {
+    return g_current;
+}
 
-SceneObject* EventSystem::currentSelectedGameObject() const { return selected_.get(); }
+SceneObject* EventSystem::currentSelectedGameObject() const {
+    return selected_.get();
+}
 
 void EventSystem::setSelectedGameObject(SceneObject* object) {
     if (selected_.get() == object) return;
     SceneObject* old = selected_.get();
     selected_ = Handle<SceneObject>(object);
     execute<SelectHandler>(old, [](SelectHandler& h) { h.OnDeselect(); });
-    if (selected_.get() == object) execute<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+    if (selected_.get() == object)
+        execute<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
 }
 
 const PointerEventData* EventSystem::pointerData(int fingerId) const {
@@ -59,11 +64,21 @@ void EventSystem::process() {
     const std::vector<Touch> touches = Input::touches();
     for (const Touch& t : touches) {
         switch (t.phase) {
-            case TouchPhase::Began: press(t); break;
+            case TouchPhase::Began:
+                press(t);
+                break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: move(t); break;
-            case TouchPhase::Ended: move(t); release(t, false); break;
-            case TouchPhase::Canceled: move(t); release(t, true); break;
+            case TouchPhase::Stationary:
+                move(t);
+                break;
+            case TouchPhase::Ended:
+                move(t);
+                release(t, false);
+                break;
+            case TouchPhase::Canceled:
+                move(t);
+                release(t, true);
+                break;
         }
     }
     // A finger that vanished without an end (input reset) ends cancelled.
@@ -103,9 +118,13 @@ void EventSystem::hover(Pointer& p, SceneObject* target) {
     const auto old = p.hovered;
     p.hovered = chain;
     for (const auto& h : old)
-        if (!contains(chain, h)) execute<PointerExitHandler>(h.get(), [&](PointerExitHandler& x) { x.OnPointerExit(p.data); });
+        if (!contains(chain, h))
+            execute<PointerExitHandler>(h.get(),
+                                        [&](PointerExitHandler& x) { x.OnPointerExit(p.data); });
     for (const auto& h : chain)
-        if (!contains(old, h)) execute<PointerEnterHandler>(h.get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(p.data); });
+        if (!contains(old, h))
+            execute<PointerEnterHandler>(h.get(),
+                                         [&](PointerEnterHandler& x) { x.OnPointerEnter(p.data); });
 }
 
 void EventSystem::press(const Touch& touch) {
@@ -136,10 +155,11 @@ void EventSystem::press(const Touch& touch) {
     if (selectable != currentSelectedGameObject()) setSelectedGameObject(selectable);
 
     Handle<SceneObject> keep(target);
-    SceneObject* pressed = executeHierarchy<PointerDownHandler>(keep.get(), [&](PointerDownHandler& h) {
-        refresh(p);
-        h.OnPointerDown(p.data);
-    });
+    SceneObject* pressed =
+        executeHierarchy<PointerDownHandler>(keep.get(), [&](PointerDownHandler& h) {
+            refresh(p);
+            h.OnPointerDown(p.data);
+        });
     if (!pressed) pressed = findHandlerObject<PointerClickHandler>(keep.get());
     p.press = Handle<SceneObject>(pressed);
     p.drag = Handle<SceneObject>(findHandlerObject<DragHandler>(keep.get()));
@@ -158,14 +178,16 @@ void EventSystem::move(const Touch& touch) {
     if (!p.world) hover(p, targetAt(p, touch.position));
 
     SceneObject* drag = p.drag.get();
-    if (drag && !p.data.dragging && glm::length(touch.position - p.data.pressPosition) >= dragThreshold) {
+    if (drag && !p.data.dragging &&
+        glm::length(touch.position - p.data.pressPosition) >= dragThreshold) {
         refresh(p);
         execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(p.data); });
         p.data.dragging = true;
         // The drag takes the press over from another object: that one is let go without a click.
         if (p.press.get() && p.press.get() != drag) {
             refresh(p);
-            execute<PointerUpHandler>(p.press.get(), [&](PointerUpHandler& h) { h.OnPointerUp(p.data); });
+            execute<PointerUpHandler>(p.press.get(),
+                                      [&](PointerUpHandler& h) { h.OnPointerUp(p.data); });
             p.data.eligibleForClick = false;
             p.press.reset();
         }
@@ -187,10 +209,12 @@ void EventSystem::release(const Touch& touch, bool cancelled) {
     SceneObject* pressed = p.press.get();
     execute<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.OnPointerUp(p.data); });
     if (!cancelled && p.data.eligibleForClick && p.press.get()) {
-        SceneObject* clickTarget = findHandlerObject<PointerClickHandler>(targetAt(p, touch.position));
+        SceneObject* clickTarget =
+            findHandlerObject<PointerClickHandler>(targetAt(p, touch.position));
         if (clickTarget && clickTarget == p.press.get()) {
             refresh(p);
-            execute<PointerClickHandler>(clickTarget, [&](PointerClickHandler& h) { h.OnPointerClick(p.data); });
+            execute<PointerClickHandler>(clickTarget,
+                                         [&](PointerClickHandler& h) { h.OnPointerClick(p.data); });
         }
     }
     if (p.data.dragging && p.drag.get()) {

@@ -6,8 +6,12 @@
 
 namespace clay::ui {
 
-RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return object().getComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return object().getComponentInParent<Canvas>();
+}
 
 }  // namespace clay::ui

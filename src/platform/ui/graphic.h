@@ -30,7 +30,8 @@ public:
 
     // Appends this graphic's triangles.
     virtual void populate(const GraphicDraw& draw) = 0;
-    // Whether a point of the rectangle (local units) counts as a hit; the rectangle is already tested.
+    // Whether a point of the rectangle (local units) counts as a hit; the rectangle is already
+    // tested.
     virtual bool raycastHit(Vec2 localPoint) const {
         (void)localPoint;
         return true;

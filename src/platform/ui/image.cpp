@@ -43,7 +43,7 @@ void Image::populate(const GraphicDraw& draw) {
     UiMesh& mesh = draw.scratch;
     mesh.clear();
     const Rect uv = spriteUv(s);
-    const Vec2 pivot = rectTransform() ? rectTransform()->pivot() : Vec2{0.5f};
+    const Vec2 pivot = draw.pivot;
     switch (type) {
         case Type::Simple: {
             Rect r = draw.rect;
@@ -56,11 +56,13 @@ void Image::populate(const GraphicDraw& draw) {
                 simpleMesh(mesh, draw.rect, uv);
                 break;
             }
-            const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+            const float w = static_cast<float>(texture->width()),
+                        h = static_cast<float>(texture->height());
             const Rect inner{(s.x + s.border.x) / w, (s.y + s.border.y) / h,
-                             (s.width - s.border.x - s.border.z) / w, (s.height - s.border.y - s.border.w) / h};
-            slicedMesh(mesh, draw.rect, uv, inner, s.border * unitsPerSpritePixel(s, draw.referencePixelsPerUnit),
-                       fillCenter);
+                             (s.width - s.border.x - s.border.z) / w,
+                             (s.height - s.border.y - s.border.w) / h};
+            slicedMesh(mesh, draw.rect, uv, inner,
+                       s.border * unitsPerSpritePixel(s, draw.referencePixelsPerUnit), fillCenter);
             break;
         }
         case Type::Filled: {
@@ -79,6 +81,8 @@ float Image::layoutMinSize(int axis) const {
     return (s.border[axis] + s.border[axis + 2]) * unitsPerSpritePixel(s, referencePpu(*this));
 }
 
-float Image::layoutPreferredSize(int axis) const { return spriteSize()[axis]; }
+float Image::layoutPreferredSize(int axis) const {
+    return spriteSize()[axis];
+}
 
 }  // namespace clay::ui

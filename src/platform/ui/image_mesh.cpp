@@ -10,15 +10,20 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 Vec2 uvAt(const Rect& rect, const Rect& uv, Vec2 p) {
-    return {uv.x + (p.x - rect.x) / rect.width * uv.width, uv.y + (p.y - rect.y) / rect.height * uv.height};
+    return {uv.x + (p.x - rect.x) / rect.width * uv.width,
+            uv.y + (p.y - rect.y) / rect.height * uv.height};
 }
 
 Vec2 radialStart(int origin) {
     switch (origin) {
-        case 1: return {1.0f, 0.0f};
-        case 2: return {0.0f, 1.0f};
-        case 3: return {-1.0f, 0.0f};
-        default: return {0.0f, -1.0f};
+        case 1:
+            return {1.0f, 0.0f};
+        case 2:
+            return {0.0f, 1.0f};
+        case 3:
+            return {-1.0f, 0.0f};
+        default:
+            return {0.0f, -1.0f};
     }
 }
 
@@ -32,7 +37,8 @@ Vec2 boundaryPoint(const Rect& rect, float angle) {
     return rect.center() + d * std::min(tx, ty);
 }
 
-void radialMesh(UiMesh& out, const Rect& rect, const Rect& uv, int origin, float amount, bool clockwise) {
+void radialMesh(UiMesh& out, const Rect& rect, const Rect& uv, int origin, float amount,
+                bool clockwise) {
     const Vec2 c = rect.center();
     const Vec2 start = radialStart(origin);
     const float startAngle = std::atan2(start.y, start.x);
@@ -40,14 +46,16 @@ void radialMesh(UiMesh& out, const Rect& rect, const Rect& uv, int origin, float
     const float sweep = amount * kTwoPi;
 
     std::vector<std::pair<float, Vec2>> corners;
-    const Vec2 cornerPoints[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
+    const Vec2 cornerPoints[4] = {
+        rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
     for (const Vec2& corner : cornerPoints) {
         float rel = (std::atan2(corner.y - c.y, corner.x - c.x) - startAngle) * sign;
         rel = std::fmod(rel, kTwoPi);
         if (rel < 0.0f) rel += kTwoPi;
         if (rel > 0.0f && rel < sweep) corners.emplace_back(rel, corner);
     }
-    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(corners.begin(), corners.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<Vec2> fan{boundaryPoint(rect, startAngle)};
     for (const auto& [rel, corner] : corners) fan.push_back(corner);
@@ -71,10 +79,12 @@ void radialMesh(UiMesh& out, const Rect& rect, const Rect& uv, int origin, float
 }
 }  // namespace
 
-void simpleMesh(UiMesh& out, const Rect& rect, const Rect& uv) { out.addQuad(rect, uv); }
+void simpleMesh(UiMesh& out, const Rect& rect, const Rect& uv) {
+    out.addQuad(rect, uv);
+}
 
-void slicedMesh(UiMesh& out, const Rect& rect, const Rect& outerUv, const Rect& innerUv, Vec4 border,
-                bool fillCenter) {
+void slicedMesh(UiMesh& out, const Rect& rect, const Rect& outerUv, const Rect& innerUv,
+                Vec4 border, bool fillCenter) {
     for (int axis = 0; axis < 2; ++axis) {
         const float combined = border[axis] + border[axis + 2];
         const float size = rect.size()[axis];
@@ -84,10 +94,14 @@ void slicedMesh(UiMesh& out, const Rect& rect, const Rect& outerUv, const Rect& 
             border[axis + 2] *= ratio;
         }
     }
-    const float xs[4] = {rect.x, rect.x + border.x, rect.x + rect.width - border.z, rect.x + rect.width};
-    const float ys[4] = {rect.y, rect.y + border.y, rect.y + rect.height - border.w, rect.y + rect.height};
-    const float us[4] = {outerUv.x, innerUv.x, innerUv.x + innerUv.width, outerUv.x + outerUv.width};
-    const float vs[4] = {outerUv.y, innerUv.y, innerUv.y + innerUv.height, outerUv.y + outerUv.height};
+    const float xs[4] = {rect.x, rect.x + border.x, rect.x + rect.width - border.z,
+                         rect.x + rect.width};
+    const float ys[4] = {rect.y, rect.y + border.y, rect.y + rect.height - border.w,
+                         rect.y + rect.height};
+    const float us[4] = {outerUv.x, innerUv.x, innerUv.x + innerUv.width,
+                         outerUv.x + outerUv.width};
+    const float vs[4] = {outerUv.y, innerUv.y, innerUv.y + innerUv.height,
+                         outerUv.y + outerUv.height};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (!fillCenter && i == 1 && j == 1) continue;
@@ -97,8 +111,8 @@ void slicedMesh(UiMesh& out, const Rect& rect, const Rect& outerUv, const Rect& 
     }
 }
 
-void filledMesh(UiMesh& out, const Rect& rect, const Rect& uv, FillMethod method, int origin, float amount,
-                bool clockwise) {
+void filledMesh(UiMesh& out, const Rect& rect, const Rect& uv, FillMethod method, int origin,
+                float amount, bool clockwise) {
     amount = clamp01(amount);
     if (amount <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
     if (amount >= 1.0f) {
@@ -125,12 +139,15 @@ void filledMesh(UiMesh& out, const Rect& rect, const Rect& uv, FillMethod method
             }
             out.addQuad(p, t);
             break;
-        case FillMethod::Radial360: radialMesh(out, rect, uv, origin, amount, clockwise); break;
+        case FillMethod::Radial360:
+            radialMesh(out, rect, uv, origin, amount, clockwise);
+            break;
     }
 }
 
 Rect preserveAspectRect(const Rect& rect, Vec2 pictureSize, Vec2 pivot) {
-    if (pictureSize.x <= 0.0f || pictureSize.y <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return rect;
+    if (pictureSize.x <= 0.0f || pictureSize.y <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f)
+        return rect;
     Rect r = rect;
     const float pictureRatio = pictureSize.x / pictureSize.y;
     const float rectRatio = rect.width / rect.height;

@@ -17,12 +17,12 @@ void simpleMesh(UiMesh& out, const Rect& rect, const Rect& uv);
 // Nine slices: `border` (left, bottom, right, top) in interface units,
 // shrunk in proportion when the rectangle is smaller than two borders;
 // innerUv is the part of the picture inside the borders.
-void slicedMesh(UiMesh& out, const Rect& rect, const Rect& outerUv, const Rect& innerUv, Vec4 border,
-                bool fillCenter);
+void slicedMesh(UiMesh& out, const Rect& rect, const Rect& outerUv, const Rect& innerUv,
+                Vec4 border, bool fillCenter);
 // The part `amount` (0 to 1) of the rectangle, growing from `origin`; the
 // radial fill sweeps round the centre, clockwise or not.
-void filledMesh(UiMesh& out, const Rect& rect, const Rect& uv, FillMethod method, int origin, float amount,
-                bool clockwise);
+void filledMesh(UiMesh& out, const Rect& rect, const Rect& uv, FillMethod method, int origin,
+                float amount, bool clockwise);
 // The largest rectangle of the picture's proportions inside `rect`, placed by the pivot.
 Rect preserveAspectRect(const Rect& rect, Vec2 pictureSize, Vec2 pivot);
 

@@ -33,8 +33,12 @@ void InputField::change(std::string value, bool notify) {
     if (notify) onValueChanged.invoke(text_);
 }
 
-void InputField::setText(const std::string& value) { change(value, true); }
-void InputField::setTextWithoutNotify(const std::string& value) { change(value, false); }
+void InputField::setText(const std::string& value) {
+    change(value, true);
+}
+void InputField::setTextWithoutNotify(const std::string& value) {
+    change(value, false);
+}
 
 void InputField::activateInputField() {
     if (focused_ || !isActiveAndEnabled() || !isInteractable()) return;
@@ -49,7 +53,9 @@ void InputField::deactivateInputField() {
     onEndEdit.invoke(text_);
 }
 
-void InputField::OnPointerClick(const PointerEventData&) { activateInputField(); }
+void InputField::OnPointerClick(const PointerEventData&) {
+    activateInputField();
+}
 
 void InputField::OnDeselect() {
     deactivateInputField();
@@ -68,7 +74,8 @@ void InputField::type(const std::string& typed) {
             if (count > 0) --count;
         } else if (c == '\n' || c == '\r') {
             change(value, true);
-            if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == &object())
+            if (EventSystem* es = EventSystem::current();
+                es && es->currentSelectedGameObject() == &object())
                 es->setSelectedGameObject(nullptr);
             deactivateInputField();
             return;

@@ -9,22 +9,42 @@
 
 namespace clay::ui {
 namespace {
-const LayoutElement* elementOf(const SceneObject& o) {
-    for (const LayoutElement* e : o.getComponents<LayoutElement>())
-        if (e->enabled()) return e;
+// The parts of an object: cached on its RectTransform, else collected now.
+struct PartsOf {
+    explicit PartsOf(const SceneObject& o) {
+        if (const auto* r = o.getComponent<RectTransform>()) {
+            parts = &r->parts();
+        } else {
+            own.collect(o);
+            parts = &own;
+        }
+    }
+    PartsOf(const PartsOf&) = delete;
+    PartsOf& operator=(const PartsOf&) = delete;
+    UiParts own;
+    const UiParts* parts = nullptr;
+};
+
+template <class T>
+const T* firstEnabled(const std::vector<T*>& list) {
+    for (const T* t : list)
+        if (t->enabled() && !t->isDestroying()) return t;
     return nullptr;
 }
 
+const LayoutElement* elementOf(const SceneObject& o) {
+    return firstEnabled(PartsOf(o).parts->layoutElements);
+}
+
 const LayoutGroup* groupOf(const SceneObject& o) {
-    for (const LayoutGroup* g : o.getComponents<LayoutGroup>())
-        if (g->enabled()) return g;
-    return nullptr;
+    return firstEnabled(PartsOf(o).parts->layoutGroups);
 }
 
 float graphicSize(const SceneObject& o, int axis, bool preferred) {
     float best = -1.0f;
-    for (const Graphic* g : o.getComponents<Graphic>()) {
-        if (!g->enabled()) continue;
+    const PartsOf p(o);
+    for (const Graphic* g : p.parts->graphics) {
+        if (!g->enabled() || g->isDestroying()) continue;
         best = std::max(best, preferred ? g->layoutPreferredSize(axis) : g->layoutMinSize(axis));
     }
     return best;
@@ -59,10 +79,12 @@ float layoutFlexibleSize(const SceneObject& object, int axis) {
     return 0.0f;
 }
 
-bool takesPartInLayout(const SceneObject& object) {
-    if (!object.activeSelf() || object.isDestroying() || !object.getComponent<RectTransform>()) return false;
-    const auto* e = elementOf(object);
-    return !(e && e->ignoreLayout);
+RectTransform* layoutRect(const SceneObject& object) {
+    if (!object.activeSelf() || object.isDestroying()) return nullptr;
+    auto* rect = object.getComponent<RectTransform>();
+    if (!rect) return nullptr;
+    const auto* e = firstEnabled(rect->parts().layoutElements);
+    return e && e->ignoreLayout ? nullptr : rect;
 }
 
 }  // namespace clay::ui

@@ -29,7 +29,9 @@ public:
 float layoutMinSize(const SceneObject& object, int axis);
 float layoutPreferredSize(const SceneObject& object, int axis);
 float layoutFlexibleSize(const SceneObject& object, int axis);
-// Active children with a RectTransform that do not ignore layout.
-bool takesPartInLayout(const SceneObject& object);
+class RectTransform;
+// The RectTransform of an object that takes part in its parent's layout
+// (active, with a RectTransform, not ignoring layout), or null.
+RectTransform* layoutRect(const SceneObject& object);
 
 }  // namespace clay::ui

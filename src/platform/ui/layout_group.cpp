@@ -11,11 +11,17 @@
 namespace clay::ui {
 namespace {
 // Clamp that tolerates lo > hi the way the layout maths expects (lo wins).
-float clampSize(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
+float clampSize(float v, float lo, float hi) {
+    return std::max(lo, std::min(v, hi));
+}
 
-float paddingAlong(const Padding& p, int axis) { return axis == 0 ? p.horizontal() : p.vertical(); }
+float paddingAlong(const Padding& p, int axis) {
+    return axis == 0 ? p.horizontal() : p.vertical();
+}
 
-int ceilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+int ceilDiv(int a, int b) {
+    return b <= 0 ? a : (a + b - 1) / b;
+}
 }  // namespace
 
 // --- LayoutGroup ----------------------------------------------------------------------
@@ -24,8 +30,7 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     std::vector<RectTransform*> out;
     const SceneObject& self = object();
     for (int i = 0; i < self.childCount(); ++i) {
-        SceneObject* child = self.child(i);
-        if (takesPartInLayout(*child)) out.push_back(child->getComponent<RectTransform>());
+        if (RectTransform* rect = layoutRect(*self.child(i))) out.push_back(rect);
     }
     return out;
 }
@@ -33,11 +38,13 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
 float LayoutGroup::startOffset(const Rect& rect, int axis, float requiredWithoutPadding) const {
     const float required = requiredWithoutPadding + paddingAlong(padding, axis);
     const float surplus = rect.size()[axis] - required;
-    const float alignment = axis == 0 ? horizontalFraction(childAlignment) : fractionFromTop(childAlignment);
+    const float alignment =
+        axis == 0 ? horizontalFraction(childAlignment) : fractionFromTop(childAlignment);
     return (axis == 0 ? padding.left : padding.top) + surplus * alignment;
 }
 
-void LayoutGroup::place(RectTransform& child, const Rect& parentRect, int axis, float position, float size) {
+void LayoutGroup::place(RectTransform& child, const Rect& parentRect, int axis, float position,
+                        float size) {
     child.editLayout(parentRect, [&](RectLayout& l) {
         l.anchorMin = l.anchorMax = Vec2{0.0f, 1.0f};
         l.sizeDelta[axis] = size;
@@ -52,8 +59,8 @@ void LayoutGroup::place(RectTransform& child, const Rect& parentRect, int axis, 
 
 // --- Horizontal and vertical ------------------------------------------------------------
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::childSizes(const RectTransform& child,
-                                                                                         int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::childSizes(
+    const RectTransform& child, int axis) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     ChildSizes s;
@@ -68,7 +75,8 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::chi
     return s;
 }
 
-void HorizontalOrVerticalLayoutGroup::totals(int axis, float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::totals(int axis, float& min, float& preferred,
+                                             float& flexible) const {
     const bool along = axis == (vertical_ ? 1 : 0);
     const auto children = layoutChildren();
     const float pad = paddingAlong(padding, axis);
@@ -115,7 +123,8 @@ void HorizontalOrVerticalLayoutGroup::arrangeAxis(const Rect& rect, int axis) {
     const float size = rect.size()[axis];
     const bool along = axis == (vertical_ ? 1 : 0);
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
-    const float alignment = axis == 0 ? horizontalFraction(childAlignment) : fractionFromTop(childAlignment);
+    const float alignment =
+        axis == 0 ? horizontalFraction(childAlignment) : fractionFromTop(childAlignment);
     const auto children = layoutChildren();
 
     if (!along) {
@@ -127,7 +136,8 @@ void HorizontalOrVerticalLayoutGroup::arrangeAxis(const Rect& rect, int axis) {
             if (control)
                 place(*child, rect, axis, start, required);
             else
-                place(*child, rect, axis, start + (required - child->sizeDelta()[axis]) * alignment);
+                place(*child, rect, axis,
+                      start + (required - child->sizeDelta()[axis]) * alignment);
         }
         return;
     }
@@ -144,14 +154,17 @@ void HorizontalOrVerticalLayoutGroup::arrangeAxis(const Rect& rect, int axis) {
             perFlexible = surplus / totalFlexible;
     }
     float minToPreferred = 0.0f;
-    if (totalMin != totalPreferred) minToPreferred = clamp01((size - totalMin) / (totalPreferred - totalMin));
+    if (totalMin != totalPreferred)
+        minToPreferred = clamp01((size - totalMin) / (totalPreferred - totalMin));
     for (RectTransform* child : children) {
         const ChildSizes s = childSizes(*child, axis);
-        const float childSize = lerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
+        const float childSize =
+            lerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
         if (control)
             place(*child, rect, axis, position, childSize);
         else
-            place(*child, rect, axis, position + (childSize - child->sizeDelta()[axis]) * alignment);
+            place(*child, rect, axis,
+                  position + (childSize - child->sizeDelta()[axis]) * alignment);
         position += childSize + spacing;
     }
 }
@@ -166,7 +179,8 @@ void HorizontalOrVerticalLayoutGroup::arrange(const Rect& rect) {
 int GridLayoutGroup::flexibleColumns(float width) const {
     const float step = cellSize.x + spacing.x;
     if (step <= 0.0f) return INT_MAX;
-    return std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / step)));
+    return std::max(1, static_cast<int>(
+                           std::floor((width - padding.horizontal() + spacing.x + 0.001f) / step)));
 }
 
 float GridLayoutGroup::minSize(int axis) const {
@@ -178,7 +192,8 @@ float GridLayoutGroup::minSize(int axis) const {
             columns = count;
         else if (constraint == Constraint::FixedRowCount)
             columns = ceilDiv(n, count);
-        return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(columns) - spacing.x;
+        return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(columns) -
+               spacing.x;
     }
     return preferredSize(1);
 }
@@ -194,7 +209,8 @@ float GridLayoutGroup::preferredSize(int axis) const {
             columns = ceilDiv(n, count);
         else
             columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
-        return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(columns) - spacing.x;
+        return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(columns) -
+               spacing.x;
     }
     int rows;
     if (constraint == Constraint::FixedColumnCount) {
@@ -223,9 +239,11 @@ void GridLayoutGroup::arrange(const Rect& rect) {
     } else {
         columns = flexibleColumns(rect.width);
         const float step = cellSize.y + spacing.y;
-        rows = step <= 0.0f ? INT_MAX
-                            : std::max(1, static_cast<int>(std::floor(
-                                              (rect.height - padding.vertical() + spacing.y + 0.001f) / step)));
+        rows =
+            step <= 0.0f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor(
+                                  (rect.height - padding.vertical() + spacing.y + 0.001f) / step)));
     }
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;
@@ -239,8 +257,10 @@ void GridLayoutGroup::arrange(const Rect& rect) {
         actualRows = std::clamp(rows, 1, n);
         actualColumns = std::clamp(columns, 1, ceilDiv(n, perMainAxis));
     }
-    const Vec2 required{static_cast<float>(actualColumns) * cellSize.x + static_cast<float>(actualColumns - 1) * spacing.x,
-                        static_cast<float>(actualRows) * cellSize.y + static_cast<float>(actualRows - 1) * spacing.y};
+    const Vec2 required{static_cast<float>(actualColumns) * cellSize.x +
+                            static_cast<float>(actualColumns - 1) * spacing.x,
+                        static_cast<float>(actualRows) * cellSize.y +
+                            static_cast<float>(actualRows - 1) * spacing.y};
     const Vec2 start{startOffset(rect, 0, required.x), startOffset(rect, 1, required.y)};
     for (int i = 0; i < n; ++i) {
         int x, y;
@@ -254,8 +274,10 @@ void GridLayoutGroup::arrange(const Rect& rect) {
         if (cornerX == 1) x = actualColumns - 1 - x;
         if (cornerY == 1) y = actualRows - 1 - y;
         RectTransform& child = *children[static_cast<size_t>(i)];
-        place(child, rect, 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
-        place(child, rect, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+        place(child, rect, 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x),
+              cellSize.x);
+        place(child, rect, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y),
+              cellSize.y);
     }
 }
 

@@ -56,7 +56,8 @@ protected:
     float startOffset(const Rect& rect, int axis, float requiredWithoutPadding) const;
     // Anchors a child to the top-left corner and puts it `position` from the
     // start edge along `axis`, with `size` when given.
-    static void place(RectTransform& child, const Rect& parentRect, int axis, float position, float size);
+    static void place(RectTransform& child, const Rect& parentRect, int axis, float position,
+                      float size);
     static void place(RectTransform& child, const Rect& parentRect, int axis, float position);
 };
 

@@ -36,16 +36,16 @@ struct WorldHit {
 };
 
 struct PointerEventData {
-    int pointerId = 0;            // the finger id
-    Vec2 position{0.0f};          // now
-    Vec2 delta{0.0f};             // since the previous frame
-    Vec2 pressPosition{0.0f};     // where the finger went down
+    int pointerId = 0;                    // the finger id
+    Vec2 position{0.0f};                  // now
+    Vec2 delta{0.0f};                     // since the previous frame
+    Vec2 pressPosition{0.0f};             // where the finger went down
     SceneObject* pointerEnter = nullptr;  // under the finger now (interface, or the 3D object)
     SceneObject* pointerPress = nullptr;  // took the press
     SceneObject* pointerDrag = nullptr;   // takes the drag
     bool dragging = false;
     bool eligibleForClick = false;
-    bool overInterface = false;   // the press landed on the interface
+    bool overInterface = false;        // the press landed on the interface
     std::optional<WorldHit> worldHit;  // the press's 3D hit, for presses not over the interface
 };
 

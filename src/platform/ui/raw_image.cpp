@@ -11,7 +11,8 @@ void RawImage::populate(const GraphicDraw& draw) {
 float RawImage::layoutPreferredSize(int axis) const {
     const Texture* t = texture.get();
     if (!t) return 0.0f;
-    return static_cast<float>(axis == 0 ? t->width() : t->height()) * (axis == 0 ? uvRect.width : uvRect.height);
+    return static_cast<float>(axis == 0 ? t->width() : t->height()) *
+           (axis == 0 ? uvRect.width : uvRect.height);
 }
 
 }  // namespace clay::ui

@@ -6,6 +6,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_parts.h"
 #include "platform/ui/ui_walk.h"
 
 namespace clay::ui {
@@ -16,9 +17,10 @@ std::vector<UiHit> raycastAll(Runtime& runtime, Vec2 screenPoint) {
         if (!v.blocksRaycasts || !clipContains(v.clip, screenPoint)) return;
         bool inverted = false;
         Vec2 local{0.0f};
-        for (const auto& component : v.object.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
+        for (Graphic* graphic : v.parts.graphics) {
+            if (!graphic->raycastTarget || !graphic->isActiveAndEnabled() ||
+                graphic->isDestroying())
+                continue;
             if (!inverted) {
                 const Vec4 p = glm::inverse(v.world) * Vec4(screenPoint, 0.0f, 1.0f);
                 local = {p.x, p.y};
@@ -57,7 +59,9 @@ bool isPointerOverGameObject(int fingerId) {
     return touch && isOverInterface(touch->position);
 }
 
-bool isPointerOverGameObject() { return Input::mousePresent() && isOverInterface(Input::mousePosition()); }
+bool isPointerOverGameObject() {
+    return Input::mousePresent() && isOverInterface(Input::mousePosition());
+}
 
 bool isAnyTouchOverGameObject() {
     for (const Touch& t : Input::touches())

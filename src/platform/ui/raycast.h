@@ -37,7 +37,8 @@ std::optional<UiHit> raycast(Runtime& runtime, Vec2 screenPoint);
 // The hit object followed by its parents, up to and including the root canvas.
 std::vector<SceneObject*> hitChain(const UiHit& hit);
 
-// Whether the touch with this finger id is over an interface element (false when there is no such touch).
+// Whether the touch with this finger id is over an interface element (false when there is no such
+// touch).
 bool isPointerOverGameObject(int fingerId);
 // Whether the pointer (mouse, or the first finger on a touch screen) is over an interface element.
 bool isPointerOverGameObject();

@@ -37,7 +37,9 @@ Rect rectInParent(const Rect& parent, const RectLayout& layout) {
     return r;
 }
 
-Vec2 offsetMin(const RectLayout& layout) { return layout.anchoredPosition - layout.sizeDelta * layout.pivot; }
+Vec2 offsetMin(const RectLayout& layout) {
+    return layout.anchoredPosition - layout.sizeDelta * layout.pivot;
+}
 
 Vec2 offsetMax(const RectLayout& layout) {
     return layout.anchoredPosition + layout.sizeDelta * (Vec2{1.0f} - layout.pivot);

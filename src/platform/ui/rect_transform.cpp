@@ -5,7 +5,9 @@
 
 namespace clay::ui {
 
-void RectTransform::awake() { changed(); }
+void RectTransform::awake() {
+    changed();
+}
 
 void RectTransform::adoptTransformMove() const {
     if (!written_ || drivenByCanvas_) return;
@@ -28,7 +30,9 @@ void RectTransform::placeIn(const Rect& parentRect) {
     written_ = true;
 }
 
-void RectTransform::changed() { placeIn(parentRect()); }
+void RectTransform::changed() {
+    placeIn(parentRect());
+}
 
 const RectLayout& RectTransform::layout() const {
     adoptTransformMove();
@@ -72,7 +76,9 @@ void RectTransform::setSizeDelta(Vec2 v) {
     changed();
 }
 
-Vec2 RectTransform::anchoredPosition() const { return layout().anchoredPosition; }
+Vec2 RectTransform::anchoredPosition() const {
+    return layout().anchoredPosition;
+}
 
 void RectTransform::setAnchoredPosition(Vec2 v) {
     adoptTransformMove();
@@ -91,8 +97,12 @@ void RectTransform::setAnchoredPosition3D(Vec3 v) {
     setAnchoredPosition({v.x, v.y});
 }
 
-Vec2 RectTransform::offsetMin() const { return ui::offsetMin(layout()); }
-Vec2 RectTransform::offsetMax() const { return ui::offsetMax(layout()); }
+Vec2 RectTransform::offsetMin() const {
+    return ui::offsetMin(layout());
+}
+Vec2 RectTransform::offsetMax() const {
+    return ui::offsetMax(layout());
+}
 
 void RectTransform::setOffsetMin(Vec2 v) {
     adoptTransformMove();
@@ -138,7 +148,8 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
     const Rect r = rect();
     const Mat4 m = transform().localToWorldMatrix();
     auto at = [&m](float x, float y) { return Vec3(m * Vec4(x, y, 0.0f, 1.0f)); };
-    return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height), at(r.x + r.width, r.y)};
+    return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height),
+            at(r.x + r.width, r.y)};
 }
 
 }  // namespace clay::ui

@@ -20,6 +20,7 @@
 
 #include "platform/runtime/component.h"
 #include "platform/ui/rect_math.h"
+#include "platform/ui/ui_parts.h"
 
 namespace clay::ui {
 
@@ -75,6 +76,9 @@ public:
     bool drivenByCanvas() const { return drivenByCanvas_; }
     void setDrivenLayout(const RectLayout& layout) { layout_ = layout; }
 
+    // The object's interface components (see ui_parts.h).
+    const UiParts& parts() const { return parts_.get(object()); }
+
 protected:
     void awake() override;
 
@@ -87,6 +91,7 @@ private:
     mutable Vec2 lastReference_{0.0f};
     bool written_ = false;
     bool drivenByCanvas_ = false;
+    mutable UiPartsCache parts_;
 };
 
 }  // namespace clay::ui

@@ -39,7 +39,8 @@ RectTransform* ScrollRect::viewRect() const {
 
 void ScrollRect::start() {
     RectTransform* view = viewRect();
-    if (clipViewport && view && !view->getComponent<RectMask2D>()) view->object().addComponent<RectMask2D>();
+    if (clipViewport && view && !view->getComponent<RectMask2D>())
+        view->object().addComponent<RectMask2D>();
     if (RectTransform* c = content.get()) previousPosition_ = c->anchoredPosition();
 }
 
@@ -112,12 +113,16 @@ void ScrollRect::moveContent(Vec2 position) {
     onValueChanged.invoke(normalizedPosition());
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { velocity_ = Vec2{0.0f}; }
+void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
+    velocity_ = Vec2{0.0f};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     RectTransform* c = content.get();
     if (!c) return;
-    pointerStart_ = toViewLocal(e.position);
+    // From the press, not from where the drag threshold was crossed: the content stays under the
+    // finger.
+    pointerStart_ = toViewLocal(e.pressPosition);
     contentStart_ = c->anchoredPosition();
     dragging_ = true;
 }
@@ -131,12 +136,15 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
     position += offset;
     if (movementType == MovementType::Elastic) {
         for (int axis = 0; axis < 2; ++axis)
-            if (offset[axis] != 0.0f) position[axis] -= rubberDelta(offset[axis], b.view.size()[axis]);
+            if (offset[axis] != 0.0f)
+                position[axis] -= rubberDelta(offset[axis], b.view.size()[axis]);
     }
     moveContent(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::lateUpdate() {
     RectTransform* c = content.get();
@@ -149,7 +157,8 @@ void ScrollRect::lateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = smoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] = smoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                            elasticity, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 velocity_[axis] = speed;
             } else if (inertia) {
@@ -160,7 +169,8 @@ void ScrollRect::lateUpdate() {
                 velocity_[axis] = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += offsetFor(b, position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += offsetFor(b, position - c->anchoredPosition());
         moveContent(position);
     }
     if (dragging_ && inertia && dt > 0.0f) {

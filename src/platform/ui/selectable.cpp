@@ -10,11 +10,16 @@ namespace clay::ui {
 
 const char* selectionStateName(Selectable::SelectionState state) {
     switch (state) {
-        case Selectable::SelectionState::Normal: return "Normal";
-        case Selectable::SelectionState::Highlighted: return "Highlighted";
-        case Selectable::SelectionState::Pressed: return "Pressed";
-        case Selectable::SelectionState::Selected: return "Selected";
-        case Selectable::SelectionState::Disabled: return "Disabled";
+        case Selectable::SelectionState::Normal:
+            return "Normal";
+        case Selectable::SelectionState::Highlighted:
+            return "Highlighted";
+        case Selectable::SelectionState::Pressed:
+            return "Pressed";
+        case Selectable::SelectionState::Selected:
+            return "Selected";
+        case Selectable::SelectionState::Disabled:
+            return "Disabled";
     }
     return "Normal";
 }
@@ -41,7 +46,9 @@ void Selectable::setInteractable(bool on) {
     if (isActiveAndEnabled()) refreshState(false);
 }
 
-bool Selectable::isInteractable() const { return interactable_ && groupsAllowInteraction(object()); }
+bool Selectable::isInteractable() const {
+    return interactable_ && groupsAllowInteraction(object());
+}
 
 Selectable::SelectionState Selectable::evaluate() const {
     if (!isInteractable()) return SelectionState::Disabled;
@@ -54,11 +61,21 @@ Selectable::SelectionState Selectable::evaluate() const {
 Color Selectable::stateColor(SelectionState state) const {
     Color c = colors.normalColor;
     switch (state) {
-        case SelectionState::Normal: c = colors.normalColor; break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
     }
     return c * colors.colorMultiplier;
 }
@@ -67,7 +84,8 @@ void Selectable::applyState(SelectionState state, bool instant) {
     state_ = state;
     shown_ = true;
     switch (transition) {
-        case Transition::None: break;
+        case Transition::None:
+            break;
         case Transition::ColorTint: {
             Graphic* g = targetGraphic.get();
             if (!g) break;
@@ -78,7 +96,8 @@ void Selectable::applyState(SelectionState state, bool instant) {
             break;
         }
         case Transition::Animation:
-            if (auto* animator = getComponent<Animator>()) animator->setTrigger(selectionStateName(state));
+            if (auto* animator = getComponent<Animator>())
+                animator->setTrigger(selectionStateName(state));
             break;
     }
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/text.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/ui/canvas.h"
@@ -11,9 +10,12 @@ namespace clay::ui {
 namespace {
 text::LineAlign lineAlign(TextAnchor a) {
     switch (static_cast<int>(a) % 3) {
-        case 1: return text::LineAlign::Center;
-        case 2: return text::LineAlign::Right;
-        default: return text::LineAlign::Left;
+        case 1:
+            return text::LineAlign::Center;
+        case 2:
+            return text::LineAlign::Right;
+        default:
+            return text::LineAlign::Left;
     }
 }
 
@@ -27,7 +29,8 @@ Text::RasterKey Text::keyFor(const Rect& rect, float scale) const {
     RasterKey key;
     key.text = text;
     key.style.font = font;
-    key.style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+    key.style.pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
     key.style.bold = fontStyle == FontStyle::Bold;
     key.style.lineSpacing = lineSpacing;
     key.style.align = lineAlign(alignment);
@@ -40,8 +43,11 @@ Text::RasterKey Text::keyFor(const Rect& rect, float scale) const {
 
 void Text::rasterise(const RasterKey& key, float scale) {
     ++rasterCount_;
-    text::TextBlock block = text::TextRenderer::render(key.text, key.style, key.wrapWidth, key.maxHeight);
-    renderedSize_ = Vec2{static_cast<float>(block.layout.width), static_cast<float>(block.layout.height)} / scale;
+    text::TextBlock block =
+        text::TextRenderer::render(key.text, key.style, key.wrapWidth, key.maxHeight);
+    renderedSize_ =
+        Vec2{static_cast<float>(block.layout.width), static_cast<float>(block.layout.height)} /
+        scale;
     // The old texture goes with its replacement; draw lists hold it by handle.
     if (block.image.empty()) {
         texture_.reset();
@@ -83,12 +89,14 @@ float Text::layoutPreferredSize(int axis) const {
     const float scale = canvasScale(*this);
     text::TextStyle style;
     style.font = font;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+    style.pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
     style.bold = fontStyle == FontStyle::Bold;
     style.lineSpacing = lineSpacing;
     int wrap = 0;
     if (axis == 1 && horizontalOverflow == HorizontalWrapMode::Wrap)
-        if (const auto* r = rectTransform()) wrap = std::max(1, static_cast<int>(std::floor(r->rect().width * scale)));
+        if (const auto* r = rectTransform())
+            wrap = std::max(1, static_cast<int>(std::floor(r->rect().width * scale)));
     const text::TextLayout l = text::TextRenderer::layout(text, style, wrap);
     return static_cast<float>(axis == 0 ? l.width : l.height) / scale;
 }

@@ -13,7 +13,9 @@ void Toggle::onEnable() {
     showCheckmark();
 }
 
-void Toggle::onDestroy() { setGroup(nullptr); }
+void Toggle::onDestroy() {
+    setGroup(nullptr);
+}
 
 void Toggle::showCheckmark() {
     if (Graphic* g = graphic.get()) g->setTintAlpha(isOn_ ? 1.0f : 0.0f);
@@ -33,10 +35,16 @@ void Toggle::set(bool on, bool notify) {
     if (notify) onValueChanged.invoke(isOn_);
 }
 
-void Toggle::setIsOn(bool on) { set(on, true); }
-void Toggle::setIsOnWithoutNotify(bool on) { set(on, false); }
+void Toggle::setIsOn(bool on) {
+    set(on, true);
+}
+void Toggle::setIsOnWithoutNotify(bool on) {
+    set(on, false);
+}
 
-ToggleGroup* Toggle::group() const { return group_.get(); }
+ToggleGroup* Toggle::group() const {
+    return group_.get();
+}
 
 void Toggle::setGroup(ToggleGroup* g) {
     if (ToggleGroup* old = group_.get()) old->remove(*this);
@@ -59,10 +67,13 @@ void ToggleGroup::add(Toggle& toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), h) == toggles_.end()) toggles_.push_back(h);
 }
 
-void ToggleGroup::remove(Toggle& toggle) { std::erase(toggles_, Handle<Toggle>(&toggle)); }
+void ToggleGroup::remove(Toggle& toggle) {
+    std::erase(toggles_, Handle<Toggle>(&toggle));
+}
 
 bool ToggleGroup::anyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](const Handle<Toggle>& h) { return h && h->isOn(); });
+    return std::any_of(toggles_.begin(), toggles_.end(),
+                       [](const Handle<Toggle>& h) { return h && h->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::activeToggles() const {

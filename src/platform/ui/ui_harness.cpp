@@ -21,15 +21,31 @@ UiHarness::~UiHarness() {
     Screen::reset();
 }
 
-void UiHarness::setScreen(int width, int height) { Screen::setSize(width, height); }
+void UiHarness::setScreen(int width, int height) {
+    Screen::setSize(width, height);
+}
 
-void UiHarness::press(Vec2 p) { Input::injectPress(p); }
-void UiHarness::move(Vec2 p) { Input::injectMove(p); }
-void UiHarness::release(Vec2 p) { Input::injectRelease(p); }
-void UiHarness::release() { Input::injectRelease(); }
-void UiHarness::backKey(bool down) { Input::injectBackKey(down); }
-void UiHarness::tilt(Vec3 a) { Input::injectTilt(a); }
-void UiHarness::type(const std::string& utf8) { Input::injectText(utf8); }
+void UiHarness::press(Vec2 p) {
+    Input::injectPress(p);
+}
+void UiHarness::move(Vec2 p) {
+    Input::injectMove(p);
+}
+void UiHarness::release(Vec2 p) {
+    Input::injectRelease(p);
+}
+void UiHarness::release() {
+    Input::injectRelease();
+}
+void UiHarness::backKey(bool down) {
+    Input::injectBackKey(down);
+}
+void UiHarness::tilt(Vec3 a) {
+    Input::injectTilt(a);
+}
+void UiHarness::type(const std::string& utf8) {
+    Input::injectText(utf8);
+}
 
 void UiHarness::tap(Vec2 p, float dt) {
     press(p);
@@ -38,7 +54,9 @@ void UiHarness::tap(Vec2 p, float dt) {
     frame(dt);
 }
 
-void UiHarness::tap(const RectTransform& element, float dt) { tap(pointAt(element), dt); }
+void UiHarness::tap(const RectTransform& element, float dt) {
+    tap(pointAt(element), dt);
+}
 
 void UiHarness::drag(Vec2 from, Vec2 to, int steps, float dt) {
     press(from);

@@ -33,11 +33,12 @@ struct UiMesh {
 // Everything a graphic needs to draw itself this frame.
 struct GraphicDraw {
     UiDrawList& list;
-    Mat4 world;              // local interface units to window pixels
-    Rect rect;               // the graphic's rectangle in local space
-    Color color;             // final vertex colour: colour x tint x group alpha
+    Mat4 world;   // local interface units to window pixels
+    Rect rect;    // the graphic's rectangle in local space
+    Vec2 pivot;   // of that rectangle
+    Color color;  // final vertex colour: colour x tint x group alpha
     UiClipRect clip;
-    float scaleFactor = 1.0f;            // pixels per interface unit of the canvas
+    float scaleFactor = 1.0f;  // pixels per interface unit of the canvas
     float referencePixelsPerUnit = 100.0f;
     UiMesh& scratch;
     std::vector<UiVertex>& scratchVertices;

@@ -22,23 +22,34 @@ struct Carried {
     UiClipRect clip;
 };
 
-void fitContent(SceneObject& object, RectTransform& rect, const Rect& parentRect) {
-    for (const ContentSizeFitter* fitter : object.getComponents<ContentSizeFitter>()) {
-        if (!fitter->enabled()) continue;
+template <class T>
+T* firstEnabled(const std::vector<T*>& list) {
+    for (T* t : list)
+        if (t->enabled() && !t->isDestroying()) return t;
+    return nullptr;
+}
+
+void fitContent(SceneObject& object, const UiParts& parts, RectTransform& rect,
+                const Rect& parentRect) {
+    for (const ContentSizeFitter* fitter : parts.fitters) {
+        if (!fitter->enabled() || fitter->isDestroying()) continue;
         const ContentSizeFitter::FitMode modes[2] = {fitter->horizontalFit, fitter->verticalFit};
         for (int axis = 0; axis < 2; ++axis) {
             if (modes[axis] == ContentSizeFitter::FitMode::Unconstrained) continue;
-            const float size = modes[axis] == ContentSizeFitter::FitMode::MinSize ? layoutMinSize(object, axis)
-                                                                                  : layoutPreferredSize(object, axis);
-            rect.editLayout(parentRect, [&](RectLayout& l) { setSizeWithCurrentAnchors(l, parentRect, axis, size); });
+            const float size = modes[axis] == ContentSizeFitter::FitMode::MinSize
+                                   ? layoutMinSize(object, axis)
+                                   : layoutPreferredSize(object, axis);
+            rect.editLayout(parentRect, [&](RectLayout& l) {
+                setSizeWithCurrentAnchors(l, parentRect, axis, size);
+            });
         }
         return;
     }
 }
 
-void applyGroups(const SceneObject& object, Carried& c) {
-    for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+void applyGroups(const UiParts& parts, Carried& c) {
+    for (const CanvasGroup* group : parts.groups) {
+        if (!group->enabled() || group->isDestroying()) continue;
         if (group->ignoreParentGroups) {
             c.alpha = group->alpha;
             c.interactable = group->interactable;
@@ -51,17 +62,13 @@ void applyGroups(const SceneObject& object, Carried& c) {
     }
 }
 
-template <class T>
-T* enabledComponent(const SceneObject& object) {
-    for (T* t : object.getComponents<T>())
-        if (t->enabled()) return t;
-    return nullptr;
-}
-
 void visitNode(SceneObject& object, Canvas& canvas, Carried carried, bool isRoot, Vec2 screen,
                const UiVisitor& visitor) {
     if (object.isDestroying() || !object.activeInHierarchy()) return;
     RectTransform* rect = object.getComponent<RectTransform>();
+    UiParts collected;
+    if (!rect) collected.collect(object);
+    const UiParts& parts = rect ? rect->parts() : collected;
     Rect local;
     if (isRoot) {
         canvas.refresh(screen);
@@ -69,34 +76,48 @@ void visitNode(SceneObject& object, Canvas& canvas, Carried carried, bool isRoot
         carried.world = object.transform().localToWorldMatrix();
     } else {
         if (rect) {
-            fitContent(object, *rect, carried.parentRect);
+            fitContent(object, parts, *rect, carried.parentRect);
             rect->placeIn(carried.parentRect);
             local = rect->rectIn(carried.parentRect);
         }
         carried.world = carried.world * object.transform().localMatrix();
     }
     if (rect)
-        if (LayoutGroup* group = enabledComponent<LayoutGroup>(object)) group->arrange(local);
-    applyGroups(object, carried);
+        if (LayoutGroup* group = firstEnabled(parts.layoutGroups)) group->arrange(local);
+    applyGroups(parts, carried);
 
     if (visitor) {
-        const UiVisit visit{object,   rect, local, carried.world, canvas, carried.alpha, carried.interactable,
-                            carried.blocksRaycasts, carried.clip};
+        const UiVisit visit{object,
+                            rect,
+                            parts,
+                            local,
+                            carried.world,
+                            canvas,
+                            carried.alpha,
+                            carried.interactable,
+                            carried.blocksRaycasts,
+                            carried.clip};
         visitor(visit);
     }
-    if (enabledComponent<RectMask2D>(object)) {
+    if (firstEnabled(parts.masks)) {
         const UiClipRect own = screenBounds(local, carried.world);
         carried.clip = carried.clip.enabled ? intersect(carried.clip, own) : own;
     }
     carried.parentRect = local;
-    for (int i = 0; i < object.childCount(); ++i) visitNode(*object.child(i), canvas, carried, false, screen, visitor);
+    for (int i = 0; i < object.childCount(); ++i)
+        visitNode(*object.child(i), canvas, carried, false, screen, visitor);
 }
 }  // namespace
 
-Vec2 screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vec2 screenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 UiClipRect screenBounds(const Rect& local, const Mat4& world) {
-    const Vec2 corners[4] = {local.min(), {local.x + local.width, local.y}, local.max(), {local.x, local.y + local.height}};
+    const Vec2 corners[4] = {local.min(),
+                             {local.x + local.width, local.y},
+                             local.max(),
+                             {local.x, local.y + local.height}};
     Vec2 lo{0.0f}, hi{0.0f};
     for (int i = 0; i < 4; ++i) {
         const Vec4 p = world * Vec4(corners[i], 0.0f, 1.0f);
@@ -109,13 +130,15 @@ UiClipRect screenBounds(const Rect& local, const Mat4& world) {
 
 UiClipRect intersect(const UiClipRect& a, const UiClipRect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    const float x1 = std::min(a.x + a.width, b.x + b.width),
+                y1 = std::min(a.y + a.height, b.y + b.height);
     return UiClipRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0), true};
 }
 
 bool clipContains(const UiClipRect& clip, Vec2 p) {
     if (!clip.enabled) return true;
-    return p.x >= clip.x && p.y >= clip.y && p.x <= clip.x + clip.width && p.y <= clip.y + clip.height;
+    return p.x >= clip.x && p.y >= clip.y && p.x <= clip.x + clip.width &&
+           p.y <= clip.y + clip.height;
 }
 
 void walkCanvas(Canvas& canvas, Vec2 screen, const UiVisitor& visitor) {
@@ -126,6 +149,8 @@ void walkInterface(Runtime& runtime, Vec2 screen, const UiVisitor& visitor) {
     for (Canvas* canvas : Canvas::rootCanvases(runtime)) walkCanvas(*canvas, screen, visitor);
 }
 
-void updateLayout(Runtime& runtime, Vec2 screen) { walkInterface(runtime, screen, nullptr); }
+void updateLayout(Runtime& runtime, Vec2 screen) {
+    walkInterface(runtime, screen, nullptr);
+}
 
 }  // namespace clay::ui

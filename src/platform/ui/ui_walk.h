@@ -27,14 +27,16 @@ namespace clay::ui {
 
 class Canvas;
 class RectTransform;
+struct UiParts;
 
 struct UiVisit {
     SceneObject& object;
-    RectTransform* rect;  // null for an object without one
-    Rect localRect;       // zero-size at the origin without a RectTransform
-    const Mat4& world;    // local units to window pixels
-    Canvas& canvas;       // the root canvas
-    float alpha;          // product of the CanvasGroup alphas above and on it
+    RectTransform* rect;   // null for an object without one
+    const UiParts& parts;  // its interface components
+    Rect localRect;        // zero-size at the origin without a RectTransform
+    const Mat4& world;     // local units to window pixels
+    Canvas& canvas;        // the root canvas
+    float alpha;           // product of the CanvasGroup alphas above and on it
     bool interactable;
     bool blocksRaycasts;
     const UiClipRect& clip;  // the clip of the masks above it (not its own)

@@ -10,7 +10,9 @@ namespace clay::text {
 namespace {
 
 // Every code point is 10 pixels wide, so widths read as character counts.
-int tenPerCodePoint(std::string_view s) { return static_cast<int>(utf8CodePointCount(s)) * 10; }
+int tenPerCodePoint(std::string_view s) {
+    return static_cast<int>(utf8CodePointCount(s)) * 10;
+}
 
 struct BreakCase {
     const char* text;
@@ -34,7 +36,8 @@ TEST(TextLines, BreakAtSpacesNewlinesAndInsideOverlongWords) {
         {"wide", 5, {"w", "i", "d", "e"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(breakLines(c.text, c.maxWidth, tenPerCodePoint), c.lines) << '"' << c.text << "\" in " << c.maxWidth;
+        EXPECT_EQ(breakLines(c.text, c.maxWidth, tenPerCodePoint), c.lines)
+            << '"' << c.text << "\" in " << c.maxWidth;
 }
 
 TEST(TextLines, CodePointsCountTruncateAndPopWhole) {
@@ -90,7 +93,8 @@ TEST(TextRenderer, LinesStackByTheLineAdvanceAndWrapToTheWidth) {
     EXPECT_GT(wrapped.lines.size(), 2u);
     EXPECT_LE(wrapped.width, 60);
 
-    const TextLayout cut = TextRenderer::layout("a\nb\nc\nd", style, 0, one.lineHeight + style.pixelSize);
+    const TextLayout cut =
+        TextRenderer::layout("a\nb\nc\nd", style, 0, one.lineHeight + style.pixelSize);
     EXPECT_LT(cut.lines.size(), 4u);
     EXPECT_GE(cut.lines.size(), 1u);
 }
@@ -99,7 +103,8 @@ TEST(TextRenderer, LinesStackByTheLineAdvanceAndWrapToTheWidth) {
 long topHeaviness(const Image& image) {
     long top = 0, bottom = 0;
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) (y < image.height / 2 ? top : bottom) += image.row(y)[x * 4 + 3];
+        for (int x = 0; x < image.width; ++x)
+            (y < image.height / 2 ? top : bottom) += image.row(y)[x * 4 + 3];
     return top - bottom;
 }
 

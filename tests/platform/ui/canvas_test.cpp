@@ -16,14 +16,15 @@ struct ScaleCase {
 
 TEST(CanvasScaler, BlendsWidthAndHeightRatiosInLogSpace) {
     const ScaleCase cases[] = {
-        {{1080, 1920}, 0.5f, 1.0f},  {{540, 960}, 0.5f, 0.5f},  {{2160, 960}, 0.5f, 1.0f},
-        {{2160, 960}, 0.0f, 2.0f},   {{2160, 960}, 1.0f, 0.5f}, {{1440, 2560}, 0.5f, 4.0f / 3.0f},
+        {{1080, 1920}, 0.5f, 1.0f}, {{540, 960}, 0.5f, 0.5f},  {{2160, 960}, 0.5f, 1.0f},
+        {{2160, 960}, 0.0f, 2.0f},  {{2160, 960}, 1.0f, 0.5f}, {{1440, 2560}, 0.5f, 4.0f / 3.0f},
         {{1080, 2400}, 0.0f, 1.0f},
     };
     CanvasScaler scaler;
     for (const auto& c : cases) {
         scaler.matchWidthOrHeight = c.match;
-        EXPECT_NEAR(scaler.scaleFor(c.screen), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y << " @" << c.match;
+        EXPECT_NEAR(scaler.scaleFor(c.screen), c.scale, 1e-5f)
+            << c.screen.x << "x" << c.screen.y << " @" << c.match;
     }
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 2.0f;

@@ -27,9 +27,9 @@ protected:
     }
     void focus() { h.tap(rectOf(field->object())); }
 
+    std::vector<std::string> changes, ended;  // outlive the scene, whose teardown ends the edit
     UiHarness h;
     InputField* field = nullptr;
-    std::vector<std::string> changes, ended;
 };
 
 TEST_F(InputFieldTest, TapFocusesAndAsksForTheKeyboard) {

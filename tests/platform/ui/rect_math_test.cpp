@@ -15,6 +15,7 @@ struct RectCase {
     Vec2 offsetMin, offsetMax;
 };
 
+// clang-format off
 const RectCase kCases[] = {
     {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, {-50, -50, 100, 100}, {-50, -50}, {50, 50}},
     {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {30, 40}, {-190, -80, 30, 40}, {10, 20}, {40, 60}},
@@ -26,6 +27,7 @@ const RectCase kCases[] = {
     {"off-centre pivot", {.5f, .5f}, {.5f, .5f}, {.25f, .75f}, {8, -4}, {40, 80}, {-2, -64, 40, 80}, {-2, -64},
      {38, 16}},
 };
+// clang-format on
 
 RectLayout layoutOf(const RectCase& c) {
     RectLayout l;

@@ -14,14 +14,16 @@ protected:
             Canvas& canvas = createCanvas(rt, "Canvas");
             group = &canvas.object().addComponent<ToggleGroup>();
             for (int i = 0; i < 2; ++i) {
-                SceneObject& o = box(rt, "Toggle" + std::to_string(i), &canvas.object(), {0, 300.0f * i}, {200, 200});
+                SceneObject& o = box(rt, "Toggle" + std::to_string(i), &canvas.object(),
+                                     {0, 300.0f * i}, {200, 200});
                 SceneObject& check = box(rt, "Checkmark", &o, {0, 0}, {50, 50});
                 Toggle& t = o.addComponent<Toggle>();
                 t.graphic = Handle<Graphic>(check.getComponent<Image>());
                 toggles[i] = &t;
             }
         });
-        for (int i = 0; i < 2; ++i) toggles[i]->onValueChanged.add([this, i](bool on) { heard.emplace_back(i, on); });
+        for (int i = 0; i < 2; ++i)
+            toggles[i]->onValueChanged.add([this, i](bool on) { heard.emplace_back(i, on); });
     }
     float checkmarkAlpha(int i) { return toggles[i]->graphic->tint().a; }
 

@@ -19,8 +19,8 @@ inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
 }
 
 // An element with an Image (a raycast target) at `position` from its anchor.
-inline SceneObject& box(Runtime& runtime, const std::string& name, SceneObject* parent, Vec2 position, Vec2 size,
-                        Vec2 anchor = Vec2{0.5f}) {
+inline SceneObject& box(Runtime& runtime, const std::string& name, SceneObject* parent,
+                        Vec2 position, Vec2 size, Vec2 anchor = Vec2{0.5f}) {
     SceneObject& o = createElement(runtime, name, parent, position, size, anchor);
     o.addComponent<Image>();
     return o;
