@@ -108,7 +108,12 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key) const
     if (!localizedText) return kNotInitialized;
     const auto found = localizedText->find(key);
     if (found == localizedText->end()) return key;
-    return isArabic() ? text::shapeArabic(found->second) : found->second;
+    if (!isArabic()) return found->second;
+    // Localized texts draw Arabic with a line spacing of -1, which stacks lines
+    // bottom up, so the shaped lines come last first.
+    text::ArabicShapeOptions options;
+    options.linesBottomUp = true;
+    return text::shapeArabic(found->second, options);
 }
 
 std::string LocalizationManager::ConvertNumber(const std::string& number) const {

@@ -91,8 +91,7 @@ std::string shapeArabic(std::string_view utf8, ArabicShapeOptions options) {
                      std::to_string(decoded.invalidSequences) + " bad sequence(s) shown as U+FFFD");
     }
 
-    std::string out;
-    out.reserve(utf8.size() * 2);
+    std::vector<std::string> lines;
     CodePoints line;
     std::size_t start = 0;
     const std::u32string& text = decoded.codePoints;
@@ -106,10 +105,16 @@ std::string shapeArabic(std::string_view utf8, ArabicShapeOptions options) {
             if (!shapeLine(line))
                 log::warning("FriBidi failed on a line of text; it is shown as far as it got");
         }
-        appendLine(out, line);
+        appendLine(lines.emplace_back(), line);
         if (end == text.size()) break;
-        out.push_back('\n');
         start = end + 1;
+    }
+    if (options.linesBottomUp) std::reverse(lines.begin(), lines.end());
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out.push_back('\n');
+        out += lines[i];
     }
     return out;
 }

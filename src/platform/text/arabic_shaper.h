@@ -37,6 +37,9 @@ namespace clay::text {
 struct ArabicShapeOptions {
     bool showDiacritics = false;    // keep harakat (placed after their letters)
     bool arabicIndicDigits = true;  // 0-9 become U+0660..U+0669
+    // Last line first, for texts drawn with a negative line spacing (which
+    // stacks lines bottom up): the localized texts show Arabic that way.
+    bool linesBottomUp = false;
 };
 
 inline constexpr std::size_t maxShapedTextBytes = 1 << 20;
