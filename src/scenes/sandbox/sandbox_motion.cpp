@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/sound_service.h"
 #include "platform/core/time.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/runtime/transform.h"
@@ -9,6 +10,8 @@
 namespace clay::scenes {
 
 void Turntable::update() { transform().turnAboutUp(degreesPerSecond * Time::deltaTime()); }
+
+void SandboxMusic::start() { audio::SoundService::instance().playMusic("deep-in-the-jungle"); }
 
 void BlendPulse::update() {
     if (!target || period <= 0.0f) return;

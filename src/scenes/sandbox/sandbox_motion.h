@@ -2,6 +2,7 @@
 // own up axis, and a pulse that swells a blend shape back and forth.
 #pragma once
 
+#include "platform/core/hook.h"
 #include "platform/runtime/component.h"
 
 namespace clay {
@@ -16,6 +17,21 @@ public:
 
 protected:
     void update() override;
+};
+
+// Starts the jungle track when the sandbox starts, as the game does.
+class SandboxMusic : public Component {
+protected:
+    void start() override;
+};
+
+// Runs its listeners at start, after every object of the scene has woken.
+class OnStart : public Component {
+public:
+    Hook<> listeners;
+
+protected:
+    void start() override { listeners.invoke(); }
 };
 
 class BlendPulse : public Component {

@@ -6,6 +6,7 @@
 // has none of its own.
 #include <string>
 
+#include "platform/audio/sound_service.h"
 #include "platform/core/color.h"
 #include "platform/render/camera.h"
 #include "platform/render/halo.h"
@@ -28,6 +29,10 @@
 #include "platform/ui/toggle.h"
 #include "scenes/sandbox/sandbox_motion.h"
 #include "scenes/sandbox/sandbox_pictures.h"
+#include "scenes/sandbox/sandbox_settings.h"
+#include "scenes/sandbox/sandbox_widgets.h"
+#include "ui/localization_manager.h"
+#include "ui/localized_text.h"
 
 namespace clay::scenes {
 namespace {
@@ -50,30 +55,10 @@ std::shared_ptr<Mesh> potMesh() {
     return mesh;
 }
 
-Text& label(Runtime& rt, SceneObject& parent, const std::string& name, const std::string& words, Vec2 at, Vec2 size,
-            int fontSize = 44) {
-    auto& o = createElement(rt, name, &parent, at, size);
-    auto& text = o.addComponent<Text>();
-    text.text = words;
-    text.fontSize = fontSize;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.color = Color{0.15f, 0.12f, 0.1f, 1};
-    return text;
-}
-
-ui::Image& panelImage(SceneObject& o, SandboxPictures& pictures, Color tint) {
-    auto& image = o.addComponent<ui::Image>();
-    image.sprite = Sprite::whole(*pictures.panel);
-    image.sprite.border = Vec4(16.0f);
-    image.type = ui::Image::Type::Sliced;
-    image.color = tint;
-    return image;
-}
-
 void buildWorld(Runtime& rt, SandboxPictures& pictures) {
     auto& cameraObject = rt.createObject("Main Camera");
-    cameraObject.transform().setPosition({0.0f, 1.4f, -7.5f});
-    cameraObject.transform().lookAt({0.0f, -0.9f, 0.0f});
+    cameraObject.transform().setPosition({0.0f, 1.4f, -8.5f});
+    cameraObject.transform().lookAt({0.0f, -1.6f, 0.0f});
     auto& camera = cameraObject.addComponent<Camera>();
     camera.fieldOfView = 50.0f;
     camera.backgroundColor = Color{0.16f, 0.18f, 0.22f, 1};
@@ -133,35 +118,36 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
     Canvas& canvas = createCanvas(rt, "Canvas");
     auto& root = canvas.object();
 
-    auto& panel = createElement(rt, "Panel", &root, {0.0f, 40.0f}, {1000.0f, 820.0f}, {0.5f, 0.0f});
-    panelImage(panel, pictures, Color{1.0f, 0.97f, 0.92f, 0.92f});
+    auto& panel = createElement(rt, "Panel", &root, {0.0f, 40.0f}, {1000.0f, 1110.0f}, {0.5f, 0.0f});
+    sandboxPanel(panel, pictures, Color{1.0f, 0.97f, 0.92f, 0.92f});
 
-    Text& title = label(rt, panel, "Label", "Hello, clay!", {0.0f, -70.0f}, {900.0f, 90.0f}, 56);
+    Text& title = sandboxLabel(rt, panel, "Label", "Hello, clay!", {0.0f, -70.0f}, {900.0f, 90.0f}, 56);
     rectOf(title.object()).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
 
     auto& buttonObject = createElement(rt, "ChangeLabel", &panel, {-240.0f, -200.0f}, {420.0f, 120.0f}, {0.5f, 1.0f});
-    panelImage(buttonObject, pictures, Color{0.85f, 0.45f, 0.25f, 1});
+    sandboxPanel(buttonObject, pictures, Color{0.85f, 0.45f, 0.25f, 1});
     auto& button = buttonObject.addComponent<Button>();
-    label(rt, buttonObject, "Text", "Change label", {0.0f, 0.0f}, {400.0f, 100.0f}, 40).color = Color::white();
+    sandboxLabel(rt, buttonObject, "Text", "Change label", {0.0f, 0.0f}, {400.0f, 100.0f}, 40).color = Color::white();
     // A badge that shows once the button has been clicked: scripts can see it by its name.
     auto& badge = createElement(rt, "Badge", &panel, {40.0f, -40.0f}, {60.0f, 60.0f}, {0.0f, 1.0f});
-    panelImage(badge, pictures, Color{0.85f, 0.45f, 0.25f, 1}).raycastTarget = false;
+    sandboxPanel(badge, pictures, Color{0.85f, 0.45f, 0.25f, 1}).raycastTarget = false;
     badge.setActive(false);
     int clicks = 0;
     Handle<Text> titleHandle(&title);
     Handle<SceneObject> badgeHandle(&badge);
     button.onClick.add([titleHandle, badgeHandle, clicks]() mutable {
+        audio::SoundService::instance().playClip("click");
         ++clicks;
         if (Text* t = titleHandle.get()) t->text = "Clicked " + std::to_string(clicks) + (clicks == 1 ? " time" : " times");
         if (SceneObject* b = badgeHandle.get()) b->setActive(true);
     });
 
     auto& toggleObject = createElement(rt, "SpinToggle", &panel, {240.0f, -200.0f}, {420.0f, 120.0f}, {0.5f, 1.0f});
-    panelImage(toggleObject, pictures, Color{0.9f, 0.86f, 0.8f, 1});
+    sandboxPanel(toggleObject, pictures, Color{0.9f, 0.86f, 0.8f, 1});
     auto& check = createElement(rt, "Checkmark", &toggleObject, {60.0f, 0.0f}, {70.0f, 70.0f}, {0.0f, 0.5f});
-    ui::Image& checkImage = panelImage(check, pictures, Color{0.3f, 0.6f, 0.35f, 1});
+    ui::Image& checkImage = sandboxPanel(check, pictures, Color{0.3f, 0.6f, 0.35f, 1});
     checkImage.raycastTarget = false;
-    label(rt, toggleObject, "Text", "Spin", {40.0f, 0.0f}, {260.0f, 100.0f}, 40);
+    sandboxLabel(rt, toggleObject, "Text", "Spin", {40.0f, 0.0f}, {260.0f, 100.0f}, 40);
     auto& toggle = toggleObject.addComponent<Toggle>();
     toggle.graphic = Handle<Graphic>(&checkImage);
     toggle.setIsOnWithoutNotify(true);
@@ -170,20 +156,23 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
             if (auto* turntable = pot->getComponent<Turntable>()) turntable->setEnabled(on);
     });
 
-    auto& fieldObject = createElement(rt, "NameField", &panel, {0.0f, -350.0f}, {900.0f, 110.0f}, {0.5f, 1.0f});
-    panelImage(fieldObject, pictures, Color::white());
-    Text& fieldText = label(rt, fieldObject, "Text", "", {0.0f, 0.0f}, {860.0f, 100.0f}, 40);
+    buildSandboxSettings(rt, panel, pictures, -340.0f);
+
+    auto& fieldObject = createElement(rt, "NameField", &panel, {0.0f, -610.0f}, {900.0f, 110.0f}, {0.5f, 1.0f});
+    sandboxPanel(fieldObject, pictures, Color::white());
+    Text& fieldText = sandboxLabel(rt, fieldObject, "Text", "", {0.0f, 0.0f}, {860.0f, 100.0f}, 40);
     fieldText.alignment = TextAnchor::MiddleLeft;
-    Text& placeholder = label(rt, fieldObject, "Placeholder", "Name your pot", {0.0f, 0.0f}, {860.0f, 100.0f}, 40);
+    Text& placeholder = sandboxLabel(rt, fieldObject, "Placeholder", "Name your pot", {0.0f, 0.0f}, {860.0f, 100.0f}, 40);
     placeholder.alignment = TextAnchor::MiddleLeft;
     placeholder.color = Color{0.5f, 0.5f, 0.5f, 1};
+    placeholder.object().addComponent<LocalizedText>().key = "Name your pot";
     auto& field = fieldObject.addComponent<InputField>();
     field.textComponent = Handle<Text>(&fieldText);
     field.placeholder = Handle<Graphic>(&placeholder);
     field.characterLimit = 24;
 
     auto& list = createElement(rt, "List", &panel, {0.0f, 30.0f}, {900.0f, 330.0f}, {0.5f, 0.0f});
-    panelImage(list, pictures, Color{0.93f, 0.9f, 0.85f, 1});
+    sandboxPanel(list, pictures, Color{0.93f, 0.9f, 0.85f, 1});
     auto& viewport = createStretched(rt, "Viewport", &list);
     auto& content = createElement(rt, "Content", &viewport, {0.0f, 0.0f}, {900.0f, 20 * 90.0f}, {0.5f, 1.0f});
     auto& column = content.addComponent<VerticalLayoutGroup>();
@@ -192,8 +181,8 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
     column.childControlHeight = false;
     for (int i = 0; i < 20; ++i) {
         auto& row = createElement(rt, "Row " + std::to_string(i + 1), &content, {0.0f, 0.0f}, {860.0f, 80.0f});
-        panelImage(row, pictures, i % 2 ? Color{0.98f, 0.95f, 0.9f, 1} : Color{0.9f, 0.8f, 0.7f, 1});
-        label(rt, row, "Text", "Pot number " + std::to_string(i + 1), {0.0f, 0.0f}, {820.0f, 80.0f}, 36);
+        sandboxPanel(row, pictures, i % 2 ? Color{0.98f, 0.95f, 0.9f, 1} : Color{0.9f, 0.8f, 0.7f, 1});
+        sandboxLabel(rt, row, "Text", "Pot number " + std::to_string(i + 1), {0.0f, 0.0f}, {820.0f, 80.0f}, 36);
     }
     auto& scroll = list.addComponent<ScrollRect>();
     scroll.content = Handle<RectTransform>(&rectOf(content));
@@ -202,7 +191,9 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
 }
 
 void buildSandbox(Runtime& rt) {
+    rt.createObject("Localization").addComponent<LocalizationManager>();
     auto& assets = rt.createObject("Sandbox").addComponent<SandboxPictures>();
+    rt.findRoot("Sandbox")->addComponent<SandboxMusic>();
     buildWorld(rt, assets);
     buildInterface(rt, assets);
 }

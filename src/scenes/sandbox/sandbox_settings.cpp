@@ -1,0 +1,103 @@
+#include "scenes/sandbox/sandbox_settings.h"
+
+#include "platform/audio/sound_service.h"
+#include "platform/runtime/runtime.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/element.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "scenes/sandbox/sandbox_motion.h"
+#include "scenes/sandbox/sandbox_pictures.h"
+#include "scenes/sandbox/sandbox_widgets.h"
+#include "ui/localization_ui_input.h"
+#include "ui/localized_text.h"
+
+namespace clay::scenes {
+namespace {
+
+using namespace clay::ui;
+
+void localize(Text& text, const std::string& key) { text.object().addComponent<LocalizedText>().key = key; }
+
+// The sound switch: green and full size while the sound is on ("Pressed"), grey when muted ("Normal").
+Toggle& soundSwitch(Runtime& rt, SceneObject& parent, SandboxPictures& pictures, Vec2 at) {
+    auto& o = createElement(rt, "SoundToggle", &parent, at, {300.0f, 110.0f}, {0.5f, 1.0f});
+    ui::Image& face = sandboxPanel(o, pictures, Color{0.3f, 0.6f, 0.35f, 1});
+    localize(sandboxLabel(rt, o, "Text", "Sound", {0.0f, 0.0f}, {280.0f, 100.0f}, 40), "Sound");
+    auto& toggle = o.addComponent<Toggle>();
+    toggle.transition = Selectable::Transition::None;
+    auto& animator = o.addComponent<Animator>();
+    auto look = [&face](const char* trigger, float scale, Color color) {
+        AnimatorLook l;
+        l.trigger = trigger;
+        l.localScale = Vec3(scale);
+        l.graphic = Handle<Graphic>(&face);
+        l.color = color;
+        return l;
+    };
+    animator.looks.push_back(look("Pressed", 1.0f, Color{0.3f, 0.6f, 0.35f, 1}));
+    animator.looks.push_back(look("Normal", 0.92f, Color{0.62f, 0.6f, 0.58f, 1}));
+    return toggle;
+}
+
+}  // namespace
+
+void buildSandboxSettings(Runtime& rt, SceneObject& panel, SandboxPictures& pictures, float top) {
+    // Language button: shows "En" or "Ar" and steps to the other language.
+    auto& languageObject = createElement(rt, "LanguageButton", &panel, {-330.0f, top}, {300.0f, 110.0f}, {0.5f, 1.0f});
+    sandboxPanel(languageObject, pictures, Color{0.25f, 0.45f, 0.7f, 1});
+    Text& code = sandboxLabel(rt, languageObject, "Code", "En", {-80.0f, 0.0f}, {110.0f, 100.0f}, 44);
+    code.color = Color::white();
+    Text& caption = sandboxLabel(rt, languageObject, "Text", "Language", {55.0f, 0.0f}, {200.0f, 100.0f}, 32);
+    caption.color = Color::white();
+    localize(caption, "Language");
+    auto& language = languageObject.addComponent<LocalizationUIInput>();
+    auto& languageButton = languageObject.addComponent<Button>();
+    language.displayText = &code;
+    language.soundToggle = &soundSwitch(rt, panel, pictures, {0.0f, top});
+    languageButton.onClick.add([&language] { language.NextLang(); });
+    Toggle* sound = language.soundToggle;
+    language.toggetEvents.add([sound](bool on) {
+        auto& prefs = PreferenceStore::shared();
+        prefs.setInt(LocalizationUIInput::kMuteKey, on ? 0 : 1);
+        prefs.persist();
+        audio::SoundService::instance().setMuted(!on);
+        if (auto* animator = sound->object().getComponent<Animator>()) animator->setTrigger(on ? "Pressed" : "Normal");
+    });
+
+    // Coins: the caption is a key, the number follows the language's digits.
+    auto& coins = createElement(rt, "Coins", &panel, {330.0f, top}, {300.0f, 110.0f}, {0.5f, 1.0f});
+    sandboxPanel(coins, pictures, Color{0.95f, 0.8f, 0.35f, 1});
+    localize(sandboxLabel(rt, coins, "Text", "Coins", {-60.0f, 0.0f}, {170.0f, 100.0f}, 34), "Coins");
+    Text& amount = sandboxLabel(rt, coins, "Amount", "0", {80.0f, 0.0f}, {120.0f, 100.0f}, 40);
+    amount.object().addComponent<LocalizedTextNumber>().value = 250;
+
+    // Volume: a slider from 10 to 20, shown as 0% to 100%.
+    const float row = top - 140.0f;
+    localize(sandboxLabel(rt, panel, "VolumeLabel", "Sound", {-360.0f, row - 50.0f}, {220.0f, 90.0f}, 36), "Sound");
+    rectOf(*panel.findChild("VolumeLabel")).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    auto& track = createElement(rt, "Volume", &panel, {20.0f, row}, {480.0f, 90.0f}, {0.5f, 1.0f});
+    sandboxPanel(track, pictures, Color{0.85f, 0.8f, 0.75f, 1});
+    auto& fillArea = createStretched(rt, "Fill Area", &track);
+    auto& fill = createStretched(rt, "Fill", &fillArea);
+    sandboxPanel(fill, pictures, Color{0.85f, 0.45f, 0.25f, 1}).raycastTarget = false;
+    auto& slider = track.addComponent<Slider>();
+    slider.fillRect = Handle<RectTransform>(&rectOf(fill));
+    slider.minValue = 10.0f;
+    slider.maxValue = 20.0f;
+    Text& percent = sandboxLabel(rt, panel, "Percent", "", {370.0f, row - 45.0f}, {180.0f, 90.0f}, 40);
+    rectOf(percent.object()).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    auto& display = percent.object().addComponent<UITextSliderDisplay>();
+    display.textDisplay = &percent;
+    slider.onValueChanged.add([&display](float value) { display.SetText(value); });
+    slider.setValueWithoutNotify(17.5f);
+    // The percentage needs the language, which is loaded when the scene wakes.
+    track.addComponent<OnStart>().listeners.add([&display, &slider] { display.SetText(slider.value()); });
+}
+
+}  // namespace clay::scenes
