@@ -42,7 +42,9 @@ TEST(LocalizationKeys, EveryKeyTheScenesUseIsInBothTables) {
         ASSERT_TRUE(h.load(scene)) << scene;
         std::set<std::string> used;
         for (SceneObject* root : h.runtime().roots()) collectKeys(*root, used);
-        if (scene == "sandbox") EXPECT_GE(used.size(), 4u) << "the sandbox's settings row is localized";
+        if (scene == "sandbox") {
+            EXPECT_GE(used.size(), 4u) << "the sandbox's settings row is localized";
+        }
         std::string missing;
         for (const auto& key : used) {
             if (!english.count(key)) missing += "\n  English lacks \"" + key + "\"";
