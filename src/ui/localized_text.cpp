@@ -10,19 +10,17 @@ namespace {
 bool debugOn() { return PreferenceStore::shared().getInt("is_debug", 0) == 1; }
 }  // namespace
 
-// --- LocalizedText ------------------------------------------------------------
-
-void LocalizedText::onEnable() {
+void LanguageFollower::onEnable() {
     subscription_ = LocalizationManager::OnLanguageChanged().add([this] { LocalizeText(); });
     LocalizeText();
 }
 
-void LocalizedText::onDisable() {
+void LanguageFollower::onDisable() {
     LocalizationManager::OnLanguageChanged().remove(subscription_);
     subscription_ = {};
 }
 
-void LocalizedText::start() { LocalizeText(); }
+// --- LocalizedText ------------------------------------------------------------
 
 void LocalizedText::LocalizeText() {
     LocalizationManager* manager = LocalizationManager::instance;
@@ -49,18 +47,6 @@ void LocalizedTextNumber::awake() {
     display = object().getComponent<ui::Text>();
     if (!display && debugOn()) log::info("missing text (" + object().name() + ")");
 }
-
-void LocalizedTextNumber::onEnable() {
-    subscription_ = LocalizationManager::OnLanguageChanged().add([this] { LocalizeText(); });
-    LocalizeText();
-}
-
-void LocalizedTextNumber::onDisable() {
-    LocalizationManager::OnLanguageChanged().remove(subscription_);
-    subscription_ = {};
-}
-
-void LocalizedTextNumber::start() { LocalizeText(); }
 
 void LocalizedTextNumber::SetNumber(std::int64_t cost) {
     value = cost;

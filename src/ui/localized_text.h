@@ -17,38 +17,39 @@ namespace ui {
 class Text;
 }
 
-class LocalizedText : public Component {
+// What both have in common: while enabled, every language change (and the
+// enabling itself, and the start) calls LocalizeText.
+class LanguageFollower : public Component {
 public:
-    std::string key;        // scene-set
-    std::string extraText;  // scene-set
-
-    void LocalizeText();
+    virtual void LocalizeText() = 0;
 
 protected:
     void onEnable() override;
     void onDisable() override;
-    void start() override;
+    void start() override { LocalizeText(); }
 
 private:
     ListenerHandle subscription_;
 };
 
-class LocalizedTextNumber : public Component {
+class LocalizedText : public LanguageFollower {
+public:
+    std::string key;        // scene-set
+    std::string extraText;  // scene-set
+
+    void LocalizeText() override;
+};
+
+class LocalizedTextNumber : public LanguageFollower {
 public:
     std::int64_t value = 0;
     ui::Text* display = nullptr;  // the Text on this object, found when it wakes
 
     void SetNumber(std::int64_t cost);
-    void LocalizeText();
+    void LocalizeText() override;
 
 protected:
     void awake() override;
-    void onEnable() override;
-    void onDisable() override;
-    void start() override;
-
-private:
-    ListenerHandle subscription_;
 };
 
 }  // namespace clay
