@@ -20,7 +20,6 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
-#include "platform/render/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"
@@ -33,6 +32,7 @@
 namespace clay::app {
 namespace {
 constexpr const char* kFirstScenes[] = {"Consent", "sandbox", "empty"};
+constexpr int kWindowFrameRate = 60;
 
 std::string firstScene(const Options& options) {
     if (!options.scene.empty()) return options.scene;
@@ -67,14 +67,6 @@ bool writePng(const std::string& file, const Image& frame) {
         return false;
     }
     return true;
-}
-
-std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels) {
-    Camera* camera = mainCamera(runtime);
-    if (!camera) return std::nullopt;
-    const auto hit = physics::raycast(runtime, camera->ScreenPointToRay(pixels), camera->farClipPlane);
-    if (!hit) return std::nullopt;
-    return ui::WorldHit{hit->object, hit->point, hit->distance};
 }
 
 std::unique_ptr<Accelerometer> openAccelerometer() {
@@ -186,8 +178,9 @@ int runGame(const Options& options) {
             ++frame;
             window->swap();
 
-            // The frame-rate cap applies in a window only, never in scripted runs.
-            const int cap = Time::targetFrameRate();
+            // The frame-rate cap applies in a window only, never in scripted runs:
+            // what the game asks for, else 60 frames a second.
+            const int cap = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kWindowFrameRate;
             if (!scripted && cap > 0) {
                 const auto budget = std::chrono::duration<double>(1.0 / cap);
                 const auto spent = Clock::now() - now;

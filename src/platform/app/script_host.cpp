@@ -3,6 +3,7 @@
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/physics.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
 
@@ -14,6 +15,14 @@ Camera* mainCamera(Runtime& runtime) {
         for (Camera* camera : root->getComponentsInChildren<Camera>())
             if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
     return best;
+}
+
+std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels) {
+    Camera* camera = mainCamera(runtime);
+    if (!camera) return std::nullopt;
+    const auto hit = physics::raycast(runtime, camera->ScreenPointToRay(pixels), camera->farClipPlane);
+    if (!hit) return std::nullopt;
+    return ui::WorldHit{hit->object, hit->point, hit->distance};
 }
 
 GameScriptHost::GameScriptHost(Runtime& runtime, std::function<void(const std::string&)> screenshot)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app/script.h"
+#include "platform/ui/pointer_events.h"
 
 namespace clay {
 class Camera;
@@ -40,5 +41,8 @@ private:
 // The camera that sees the world for pointers and taps: the active camera of
 // greatest depth; null when there is none.
 Camera* mainCamera(Runtime& runtime);
+// The 3D object under a screen point (pixels, origin bottom-left), through the
+// main camera's ray and the colliders: the event system's world raycast.
+std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels);
 
 }  // namespace clay::app
