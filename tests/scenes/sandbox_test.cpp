@@ -23,7 +23,11 @@ namespace {
 
 using testing::GlSceneTest;
 
-class SandboxDrawTest : public GlSceneTest {};
+// The sandbox keeps its language in the store: a data folder of the test's own.
+class SandboxDrawTest : public GlSceneTest {
+protected:
+    testing::ScopedDataFolder data;
+};
 
 TEST_F(SandboxDrawTest, ThePotShowsWhereItIsAndTheClearColourWhereNothingIs) {
     ASSERT_TRUE(harness().load("sandbox"));
@@ -49,6 +53,7 @@ TEST_F(SandboxDrawTest, ThePotShowsWhereItIsAndTheClearColourWhereNothingIs) {
 }
 
 TEST(SandboxScript, ATapByPathReachesTheButton) {
+    testing::ScopedDataFolder data;
     ui::UiHarness h(540, 960);
     ASSERT_TRUE(h.load("sandbox"));
     h.frames(2);  // lay the interface out
