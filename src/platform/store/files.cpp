@@ -112,7 +112,8 @@ Result<std::string> readWholeText(const fs::path& path, size_t maxBytes) {
 Status writeAtomic(const fs::path& path, ByteView bytes) {
     if (!path.has_filename()) return Failure{"cannot write " + path.string() + ": not a file name"};
     const fs::path temporary = temporaryBeside(path);
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    // The usual permissions under the umask, like any file the user makes.
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file.get() < 0) return systemFailure("cannot create", temporary);
 
     auto fail = [&](const std::string& what) -> Status {
