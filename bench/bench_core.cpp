@@ -57,7 +57,8 @@ BENCHMARK(BM_SequencesFrame);
 void BM_SceneFrame(benchmark::State& state) {
     clay::SceneHarness harness;
     harness.build([](clay::Runtime& rt) {
-        for (int i = 0; i < 500; ++i) rt.createObject("object " + std::to_string(i)).addComponent<Ticker>();
+        for (int i = 0; i < 500; ++i)
+            rt.createObject("object " + std::to_string(i)).addComponent<Ticker>();
     });
     for (auto _ : state) harness.frame(0.016f);
     state.SetItemsProcessed(state.iterations() * 500);

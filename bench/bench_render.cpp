@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/halo.h"
@@ -12,7 +13,6 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/core/screen.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
 #include "platform/runtime/harness.h"

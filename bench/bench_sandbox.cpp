@@ -18,13 +18,15 @@ namespace {
 
 void BM_DrawSandboxFrame(benchmark::State& state) {
     // The sandbox keeps its language in the store: not in the player's own folder.
-    std::string folder = (std::filesystem::temp_directory_path() / "clayspin-bench-XXXXXX").string();
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "clayspin-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
         state.SkipWithError("no temporary folder");
         return;
     }
     (void)clay::DataFolder::set(folder);
-    auto window = clay::Window::open({.title = "bench", .width = 540, .height = 960, .offscreen = true});
+    auto window =
+        clay::Window::open({.title = "bench", .width = 540, .height = 960, .offscreen = true});
     if (!window) {
         state.SkipWithError("no OpenGL ES 3.0 context offscreen");
         return;

@@ -1,9 +1,9 @@
 // The game's entry point: parse the command line and hand over to the loop.
 #include <cstdio>
 
+#include "build_info.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
-#include "build_info.h"
 
 int main(int argc, char** argv) {
     auto parsed = clay::app::parseOptions(argc, argv);

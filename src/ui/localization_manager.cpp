@@ -13,7 +13,9 @@ namespace clay {
 namespace {
 constexpr const char* kEnglish = "English";
 
-bool debugOn() { return PreferenceStore::shared().getInt("is_debug", 0) == 1; }
+bool debugOn() {
+    return PreferenceStore::shared().getInt("is_debug", 0) == 1;
+}
 }  // namespace
 
 LocalizationManager* LocalizationManager::instance = nullptr;
@@ -23,7 +25,9 @@ Hook<>& LocalizationManager::OnLanguageChanged() {
     return hook;
 }
 
-void LocalizationManager::CallChangeLanguage() { OnLanguageChanged().invoke(); }
+void LocalizationManager::CallChangeLanguage() {
+    OnLanguageChanged().invoke();
+}
 
 void LocalizationManager::awake() {
     if (instance && instance != this) {
@@ -45,7 +49,8 @@ void LocalizationManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool LocalizationManager::readTable(const std::string& fileName, std::map<std::string, std::string>& table) const {
+bool LocalizationManager::readTable(const std::string& fileName,
+                                    std::map<std::string, std::string>& table) const {
     const std::string resource = "Localization/" + fileName;
     if (!resources::exists(resource)) return true;  // no table: every key shows as it stands
     auto text = resources::readText(resource);
@@ -60,7 +65,8 @@ bool LocalizationManager::readTable(const std::string& fileName, std::map<std::s
     }
     for (const auto& item : data->items) {
         if (!table.emplace(item.key, item.value).second) {
-            log::warning("The language table '" + fileName + "' holds the key \"" + item.key + "\" twice");
+            log::warning("The language table '" + fileName + "' holds the key \"" + item.key +
+                         "\" twice");
             table.clear();
             return false;
         }
@@ -80,7 +86,8 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
         LoadLocalizedText(kEnglish);
         if (debugOn()) log::info("Cannot find file!");
     } else {
-        // English itself is broken: there is nothing to fall back on, so every key shows as it stands.
+        // English itself is broken: there is nothing to fall back on, so every key shows as it
+        // stands.
         if (debugOn()) log::info("Cannot find file!");
     }
 

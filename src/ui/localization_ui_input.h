@@ -22,9 +22,9 @@ class LocalizationUIInput : public Component {
 public:
     static constexpr const char* kMuteKey = "Mute";
 
-    ui::Text* displayText = nullptr;  // scene-set
+    ui::Text* displayText = nullptr;    // scene-set
     ui::Toggle* soundToggle = nullptr;  // scene-set; its Animator gets "Normal" or "Pressed"
-    Hook<bool> toggetEvents;  // scene-set listeners
+    Hook<bool> toggetEvents;            // scene-set listeners
     std::string language;
     int idLang = -1;
 

@@ -7,7 +7,9 @@
 
 namespace clay {
 namespace {
-bool debugOn() { return PreferenceStore::shared().getInt("is_debug", 0) == 1; }
+bool debugOn() {
+    return PreferenceStore::shared().getInt("is_debug", 0) == 1;
+}
 }  // namespace
 
 void LanguageFollower::onEnable() {

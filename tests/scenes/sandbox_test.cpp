@@ -12,10 +12,10 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl_test_fixture.h"
 #include "platform/render/offscreen.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
-#include "platform/render/gl_test_fixture.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -40,11 +40,13 @@ TEST_F(SandboxDrawTest, ThePotShowsWhereItIsAndTheClearColourWhereNothingIs) {
     Camera* camera = app::mainCamera(runtime());
     ASSERT_NE(camera, nullptr);
     const Vec3 belly = camera->WorldToScreenPoint({0.0f, 0.7f, 0.0f});
-    const Color32 clay = testing::pixelAt(frame, static_cast<int>(belly.x), static_cast<int>(belly.y));
+    const Color32 clay =
+        testing::pixelAt(frame, static_cast<int>(belly.x), static_cast<int>(belly.y));
     EXPECT_GT(clay.r, clay.g + 20) << "terracotta is red before green";
     EXPECT_GT(clay.g, clay.b) << "and green before blue";
 
-    const Color32 sky = testing::pixelAt(frame, kWidth - 3, kHeight - 3);  // away from the lamp's halo
+    const Color32 sky =
+        testing::pixelAt(frame, kWidth - 3, kHeight - 3);  // away from the lamp's halo
     EXPECT_TRUE(testing::near(sky, camera->backgroundColor.to32()))
         << int(sky.r) << "," << int(sky.g) << "," << int(sky.b);
 
@@ -80,11 +82,12 @@ int runGame(const std::string& script, const std::string& extra = "") {
     testing::TempFolder folder;
     const auto scriptFile = folder / "script.jsonl";
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string(std::getenv("CLAYSPIN_BIN") ? std::getenv("CLAYSPIN_BIN")
-                                                                        : CLAYSPIN_BINARY_DIR "/clayspin") +
-                                " --offscreen --scene sandbox --fixed-dt 0.02 --frames 200 --data-dir " +
-                                (folder / "data").string() + " --script " + scriptFile.string() + " " + extra +
-                                " 2>" + (folder / "stderr.txt").string();
+    const std::string command =
+        std::string(std::getenv("CLAYSPIN_BIN") ? std::getenv("CLAYSPIN_BIN")
+                                                : CLAYSPIN_BINARY_DIR "/clayspin") +
+        " --offscreen --scene sandbox --fixed-dt 0.02 --frames 200 --data-dir " +
+        (folder / "data").string() + " --script " + scriptFile.string() + " " + extra + " 2>" +
+        (folder / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -95,7 +98,8 @@ TEST(SandboxScript, TheGameBinaryReportsHowAScriptEnded) {
                       "{\"t\":0.4,\"quit\":true}\n"),
               0);
     EXPECT_EQ(runGame("{\"t\":0.1,\"tap\":\"Panel/NoSuchButton\"}\n"), 3);
-    EXPECT_EQ(runGame("{\"t\":0.1,\"expect\":{\"active\":\"Badge\"}}\n"), 3) << "the badge waits for a click";
+    EXPECT_EQ(runGame("{\"t\":0.1,\"expect\":{\"active\":\"Badge\"}}\n"), 3)
+        << "the badge waits for a click";
     EXPECT_EQ(runGame("{\"t\":0.1,\"tap\":\"Panel/ChangeLabel\"}\n{oops\n"), 2);
 }
 
@@ -103,9 +107,10 @@ TEST(SandboxScript, ScreenshotsAreWrittenAsPng) {
     testing::TempFolder folder;
     const auto shot = folder / "shot.png";
     const auto atExit = folder / "exit.png";
-    ASSERT_EQ(runGame("{\"t\":0.1,\"screenshot\":\"" + shot.string() + "\"}\n{\"t\":0.2,\"quit\":true}\n",
-                      "--screenshot " + atExit.string()),
-              0);
+    ASSERT_EQ(
+        runGame("{\"t\":0.1,\"screenshot\":\"" + shot.string() + "\"}\n{\"t\":0.2,\"quit\":true}\n",
+                "--screenshot " + atExit.string()),
+        0);
     for (const auto& file : {shot, atExit}) {
         std::ifstream in(file, std::ios::binary);
         char magic[8] = {};

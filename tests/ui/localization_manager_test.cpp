@@ -27,15 +27,16 @@ protected:
     LocalizationManager& start(const std::string& systemLanguage = "English") {
         Application::setSystemLanguageOverride(systemLanguage);
         listen();
-        h.build([](Runtime& rt) { rt.createObject("Localization").addComponent<LocalizationManager>(); });
+        h.build([](Runtime& rt) {
+            rt.createObject("Localization").addComponent<LocalizationManager>();
+        });
         return *LocalizationManager::instance;
     }
 
     void listen() {
         LocalizationManager::OnLanguageChanged().removeAll();
-        LocalizationManager::OnLanguageChanged().add([this] {
-            events.push_back("changed:" + LocalizationManager::instance->LanguageName);
-        });
+        LocalizationManager::OnLanguageChanged().add(
+            [this] { events.push_back("changed:" + LocalizationManager::instance->LanguageName); });
     }
     void listenToInstance() {
         LocalizationManager::instance->OnChangeLanguage.add(
@@ -89,12 +90,14 @@ TEST_F(LocalizationTest, SetLanguageLoadsStoresAndRaisesBothEventsOnce) {
 }
 
 TEST_F(LocalizationTest, BrokenTablesFallBackToEnglish) {
-    const std::string english = R"({"Language":"English","items":[{"key":"Library","value":"Library"}]})";
+    const std::string english =
+        R"({"Language":"English","items":[{"key":"Library","value":"Library"}]})";
     const struct {
         const char* why;
         std::string text;
     } broken[] = {
-        {"a key twice", R"({"Language":"Arabic","items":[{"key":"A","value":"1"},{"key":"A","value":"2"}]})"},
+        {"a key twice",
+         R"({"Language":"Arabic","items":[{"key":"A","value":"1"},{"key":"A","value":"2"}]})"},
         {"not JSON", "{\"Language\":\"Arabic\",\"items\":["},
         {"a value of the wrong type", R"({"Language":"Arabic","items":[{"key":"A","value":7}]})"},
         {"huge", std::string(17u << 20, ' ')},
@@ -105,12 +108,13 @@ TEST_F(LocalizationTest, BrokenTablesFallBackToEnglish) {
         listenToInstance();
         events.clear();
         EXPECT_EQ(manager.SetLanguage(1), "Arabic");
-        EXPECT_EQ(events, (std::vector<std::string>{"changed:English", "change:English", "changed:English",
-                                                    "change:English"}))
+        EXPECT_EQ(events, (std::vector<std::string>{"changed:English", "change:English",
+                                                    "changed:English", "change:English"}))
             << c.why;
         EXPECT_EQ(manager.LanguageName, "English") << c.why;
         EXPECT_EQ(manager.GetLocalizedValue("Library"), "Library") << c.why;
-        EXPECT_EQ(PreferenceStore::shared().getString("Language"), "Arabic") << "the next start tries it again";
+        EXPECT_EQ(PreferenceStore::shared().getString("Language"), "Arabic")
+            << "the next start tries it again";
         EXPECT_TRUE(h.log().contains("Arabic")) << c.why;
         manager.OnChangeLanguage.removeAll();
     }
@@ -132,8 +136,10 @@ TEST_F(LocalizationTest, BeforeAnyLoadAndASecondManager) {
     h.build([](Runtime& rt) { rt.createObject("Second").addComponent<LocalizationManager>(); });
     h.frame();
     EXPECT_EQ(LocalizationManager::instance, &manager);
-    EXPECT_EQ(h.runtime().findRoot("Second"), nullptr) << "the second manager removes its own object";
-    EXPECT_NE(h.runtime().findRoot("Localization"), nullptr) << "the live one survives the scene load";
+    EXPECT_EQ(h.runtime().findRoot("Second"), nullptr)
+        << "the second manager removes its own object";
+    EXPECT_NE(h.runtime().findRoot("Localization"), nullptr)
+        << "the live one survives the scene load";
 }
 
 TEST(LocalizationData, SetValueReplacesTheFirstItemOrAppends) {

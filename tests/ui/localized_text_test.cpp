@@ -90,7 +90,8 @@ TEST_F(LocalizedTextTest, TheLanguageButtonStepsBetweenTheTwoLanguages) {
         auto& sound = o.createChild("Sound");
         toggle = &sound.addComponent<ui::Toggle>();
         toggle->setIsOnWithoutNotify(true);
-        toggle->onValueChanged.add([&](bool) { heard.push_back(false); });  // dropped when the button wakes
+        toggle->onValueChanged.add(
+            [&](bool) { heard.push_back(false); });  // dropped when the button wakes
         sound.addComponent<ui::Animator>();
         button = &o.addComponent<LocalizationUIInput>();
         button->displayText = &display;

@@ -125,11 +125,13 @@ int runGame(const Options& options) {
     {
         Runtime runtime;
         FrameStatsRecorder frameStats;
-        if (!options.frameStats.empty()) runtime.frameEnded.add([&](const FrameStats& s) { frameStats.record(s); });
+        if (!options.frameStats.empty())
+            runtime.frameEnded.add([&](const FrameStats& s) { frameStats.record(s); });
 
         // Scripted events go in first, so the event system applies them in the same input stage.
         std::vector<std::string> shotsThisFrame;
-        GameScriptHost host(runtime, [&](const std::string& file) { shotsThisFrame.push_back(file); });
+        GameScriptHost host(runtime,
+                            [&](const std::string& file) { shotsThisFrame.push_back(file); });
         ScriptRunner script(std::move(scriptEvents), host);
         runtime.inputStage.add([&] { script.step(Time::time(), Time::deltaTime()); });
         ui::EventSystem events(runtime);
@@ -156,7 +158,8 @@ int runGame(const Options& options) {
             exitCode = 2;
         }
 
-        const bool scripted = options.fixedDt.has_value() || !options.script.empty() || window->offscreen();
+        const bool scripted =
+            options.fixedDt.has_value() || !options.script.empty() || window->offscreen();
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         std::int64_t frame = 0;
@@ -165,14 +168,16 @@ int runGame(const Options& options) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT) runtime.quit();
-                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (event.type == SDL_WINDOWEVENT &&
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     window->refreshSize();
                 Input::handleEvent(event);
             }
             if (runtime.quitRequested()) break;
 
             const auto now = Clock::now();
-            float dt = options.fixedDt ? *options.fixedDt : std::chrono::duration<float>(now - last).count();
+            float dt = options.fixedDt ? *options.fixedDt
+                                       : std::chrono::duration<float>(now - last).count();
             last = now;
             runtime.frame(dt);
             ++frame;
@@ -180,7 +185,8 @@ int runGame(const Options& options) {
 
             // The frame-rate cap applies in a window only, never in scripted runs:
             // what the game asks for, else 60 frames a second.
-            const int cap = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kWindowFrameRate;
+            const int cap =
+                Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kWindowFrameRate;
             if (!scripted && cap > 0) {
                 const auto budget = std::chrono::duration<double>(1.0 / cap);
                 const auto spent = Clock::now() - now;
@@ -191,12 +197,14 @@ int runGame(const Options& options) {
         if (script.failed()) exitCode = script.exitCode();
         if (!options.screenshot.empty()) {
             if (lastFrame.empty()) {
-                log::warning("No frame was drawn, so there is no screenshot for '" + options.screenshot + "'");
+                log::warning("No frame was drawn, so there is no screenshot for '" +
+                             options.screenshot + "'");
             } else if (!writePng(options.screenshot, lastFrame) && exitCode == 0) {
                 exitCode = 1;
             }
         }
-        if (!options.frameStats.empty() && !frameStats.write(options.frameStats) && exitCode == 0) exitCode = 1;
+        if (!options.frameStats.empty() && !frameStats.write(options.frameStats) && exitCode == 0)
+            exitCode = 1;
     }
     accelerometer.reset();
     renderer.reset();

@@ -9,7 +9,7 @@
 namespace clay::app {
 
 struct Options {
-    std::string dataDir;        // empty: the per-user preference folder
+    std::string dataDir;  // empty: the per-user preference folder
     int width = 540;
     int height = 960;
     bool offscreen = false;
@@ -19,8 +19,8 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string frameStats;
-    std::string scene;          // empty: the game's first scene
-    bool debug = false;         // information lines in the log
+    std::string scene;   // empty: the game's first scene
+    bool debug = false;  // information lines in the log
     bool help = false;
     bool version = false;
 };

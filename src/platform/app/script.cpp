@@ -23,7 +23,8 @@ bool readPoint(const json& j, Vec2& out) {
 std::string readEvent(const json& j, ScriptEvent& event) {
     if (!j.is_object()) return "an event is a JSON object";
     if (j.contains("t")) {
-        if (!j["t"].is_number() || j["t"].get<double>() < 0) return "\"t\" must be a number of seconds >= 0";
+        if (!j["t"].is_number() || j["t"].get<double>() < 0)
+            return "\"t\" must be a number of seconds >= 0";
         event.t = j["t"].get<double>();
     }
     int kinds = 0;
@@ -44,7 +45,9 @@ std::string readEvent(const json& j, ScriptEvent& event) {
             pathOf(value, ScriptKind::Tap);
         } else if (key == "down" || key == "move" || key == "up") {
             if (!readPoint(value, p)) return "\"" + key + "\" wants [x, y]";
-            event.kind = key == "down" ? ScriptKind::Down : key == "move" ? ScriptKind::Move : ScriptKind::Up;
+            event.kind = key == "down"   ? ScriptKind::Down
+                         : key == "move" ? ScriptKind::Move
+                                         : ScriptKind::Up;
             event.vector = Vec3(p, 0.0f);
         } else if (key == "drag") {
             Vec2 to;
@@ -52,13 +55,15 @@ std::string readEvent(const json& j, ScriptEvent& event) {
                 !readPoint(value["from"], p) || !readPoint(value["to"], to))
                 return "\"drag\" wants {\"from\":[x,y],\"to\":[x,y],\"seconds\":s}";
             const auto seconds = value.value("seconds", json(0.0));
-            if (!seconds.is_number() || seconds.get<double>() < 0) return "\"seconds\" must be a number >= 0";
+            if (!seconds.is_number() || seconds.get<double>() < 0)
+                return "\"seconds\" must be a number >= 0";
             event.kind = ScriptKind::Drag;
             event.vector = Vec3(p, 0.0f);
             event.to = to;
             event.seconds = seconds.get<double>();
         } else if (key == "key") {
-            if (!value.is_string() || value.get<std::string>() != "back") return "the only key is \"back\"";
+            if (!value.is_string() || value.get<std::string>() != "back")
+                return "the only key is \"back\"";
             event.kind = ScriptKind::Key;
             event.text = "back";
         } else if (key == "text") {
@@ -66,17 +71,19 @@ std::string readEvent(const json& j, ScriptEvent& event) {
             event.kind = ScriptKind::Text;
             event.text = value.get<std::string>();
         } else if (key == "tilt") {
-            if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
-                !value[2].is_number())
+            if (!value.is_array() || value.size() != 3 || !value[0].is_number() ||
+                !value[1].is_number() || !value[2].is_number())
                 return "\"tilt\" wants [x, y, z]";
             event.kind = ScriptKind::Tilt;
             event.vector = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
         } else if (key == "screenshot") {
-            if (!value.is_string() || value.get<std::string>().empty()) return "\"screenshot\" wants a file name";
+            if (!value.is_string() || value.get<std::string>().empty())
+                return "\"screenshot\" wants a file name";
             event.kind = ScriptKind::Screenshot;
             event.text = value.get<std::string>();
         } else if (key == "expect") {
-            if (!value.is_object() || value.size() != 1) return "\"expect\" wants {\"active\":PATH} or {\"inactive\":PATH}";
+            if (!value.is_object() || value.size() != 1)
+                return "\"expect\" wants {\"active\":PATH} or {\"inactive\":PATH}";
             if (value.contains("active")) {
                 pathOf(value["active"], ScriptKind::ExpectActive);
             } else if (value.contains("inactive")) {
@@ -132,7 +139,8 @@ ScriptParse loadScript(const std::string& path) {
     char buffer[65536];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
         text.append(buffer, static_cast<size_t>(file.gcount()));
-        if (text.size() > kMaxScriptBytes) return {{}, "script '" + path + "' is larger than 16 MiB"};
+        if (text.size() > kMaxScriptBytes)
+            return {{}, "script '" + path + "' is larger than 16 MiB"};
     }
     return parseScript(text);
 }
@@ -162,7 +170,8 @@ SceneObject* ScriptRunner::single(const ScriptEvent& event, const std::string& w
         return nullptr;
     }
     if (active.size() > 1) {
-        fail(event, what + " \"" + event.text + "\" matches " + std::to_string(active.size()) + " active objects");
+        fail(event, what + " \"" + event.text + "\" matches " + std::to_string(active.size()) +
+                        " active objects");
         return nullptr;
     }
     return active.empty() ? found.front() : active.front();
@@ -181,7 +190,9 @@ void ScriptRunner::step(double now, float deltaTime) {
     }
     if (drag_) {
         drag_->elapsed += deltaTime;
-        const float k = drag_->seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, drag_->elapsed / drag_->seconds));
+        const float k = drag_->seconds <= 0
+                            ? 1.0f
+                            : static_cast<float>(std::min(1.0, drag_->elapsed / drag_->seconds));
         const Vec2 at = drag_->from + (drag_->to - drag_->from) * k;
         host_.pointerMove(at);
         if (k >= 1.0f) {
@@ -189,7 +200,8 @@ void ScriptRunner::step(double now, float deltaTime) {
             drag_.reset();
         }
     }
-    while (next_ < events_.size() && events_[next_].t <= now + 1e-9 && exitCode_ == 0) run(events_[next_++]);
+    while (next_ < events_.size() && events_[next_].t <= now + 1e-9 && exitCode_ == 0)
+        run(events_[next_++]);
 }
 
 void ScriptRunner::run(const ScriptEvent& event) {
@@ -210,9 +222,15 @@ void ScriptRunner::run(const ScriptEvent& event) {
             releaseTapAt_ = *centre;
             return;
         }
-        case ScriptKind::Down: host_.pointerDown(Vec2(event.vector)); return;
-        case ScriptKind::Move: host_.pointerMove(Vec2(event.vector)); return;
-        case ScriptKind::Up: host_.pointerUp(Vec2(event.vector)); return;
+        case ScriptKind::Down:
+            host_.pointerDown(Vec2(event.vector));
+            return;
+        case ScriptKind::Move:
+            host_.pointerMove(Vec2(event.vector));
+            return;
+        case ScriptKind::Up:
+            host_.pointerUp(Vec2(event.vector));
+            return;
         case ScriptKind::Drag:
             host_.pointerDown(Vec2(event.vector));
             drag_ = Drag{Vec2(event.vector), event.to, event.seconds, 0.0};
@@ -221,20 +239,30 @@ void ScriptRunner::run(const ScriptEvent& event) {
             host_.backKey(true);
             releaseBack_ = true;
             return;
-        case ScriptKind::Text: host_.typeText(event.text); return;
-        case ScriptKind::Tilt: host_.tilt(event.vector); return;
-        case ScriptKind::Screenshot: host_.screenshot(event.text); return;
+        case ScriptKind::Text:
+            host_.typeText(event.text);
+            return;
+        case ScriptKind::Tilt:
+            host_.tilt(event.vector);
+            return;
+        case ScriptKind::Screenshot:
+            host_.screenshot(event.text);
+            return;
         case ScriptKind::ExpectActive: {
             SceneObject* target = single(event, "expectation");
-            if (target && !target->activeInHierarchy()) fail(event, "\"" + event.text + "\" is not active");
+            if (target && !target->activeInHierarchy())
+                fail(event, "\"" + event.text + "\" is not active");
             return;
         }
         case ScriptKind::ExpectInactive: {
             SceneObject* target = single(event, "expectation");
-            if (target && target->activeInHierarchy()) fail(event, "\"" + event.text + "\" is active");
+            if (target && target->activeInHierarchy())
+                fail(event, "\"" + event.text + "\" is active");
             return;
         }
-        case ScriptKind::Quit: host_.quit(); return;
+        case ScriptKind::Quit:
+            host_.quit();
+            return;
     }
 }
 

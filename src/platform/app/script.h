@@ -31,13 +31,26 @@ class SceneObject;
 
 namespace clay::app {
 
-enum class ScriptKind { Tap, Down, Move, Up, Drag, Key, Text, Tilt, Screenshot, ExpectActive, ExpectInactive, Quit };
+enum class ScriptKind {
+    Tap,
+    Down,
+    Move,
+    Up,
+    Drag,
+    Key,
+    Text,
+    Tilt,
+    Screenshot,
+    ExpectActive,
+    ExpectInactive,
+    Quit
+};
 
 struct ScriptEvent {
     int line = 0;
     double t = 0.0;
     ScriptKind kind = ScriptKind::Quit;
-    std::string text;  // path, key name, typed text or file
+    std::string text;   // path, key name, typed text or file
     Vec3 vector{0.0f};  // point (x, y) or tilt (x, y, z)
     Vec2 to{0.0f};
     double seconds = 0.0;

@@ -13,14 +13,16 @@ Camera* mainCamera(Runtime& runtime) {
     Camera* best = nullptr;
     for (SceneObject* root : runtime.roots())
         for (Camera* camera : root->getComponentsInChildren<Camera>())
-            if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
+            if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth))
+                best = camera;
     return best;
 }
 
 std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels) {
     Camera* camera = mainCamera(runtime);
     if (!camera) return std::nullopt;
-    const auto hit = physics::raycast(runtime, camera->ScreenPointToRay(pixels), camera->farClipPlane);
+    const auto hit =
+        physics::raycast(runtime, camera->ScreenPointToRay(pixels), camera->farClipPlane);
     if (!hit) return std::nullopt;
     return ui::WorldHit{hit->object, hit->point, hit->distance};
 }
@@ -28,7 +30,9 @@ std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels) {
 GameScriptHost::GameScriptHost(Runtime& runtime, std::function<void(const std::string&)> screenshot)
     : runtime_(runtime), screenshot_(std::move(screenshot)) {}
 
-std::vector<SceneObject*> GameScriptHost::findObjects(const std::string& path) { return runtime_.findAll(path); }
+std::vector<SceneObject*> GameScriptHost::findObjects(const std::string& path) {
+    return runtime_.findAll(path);
+}
 
 std::optional<Vec2> GameScriptHost::screenCentre(SceneObject& object) {
     if (auto* rect = object.getComponent<ui::RectTransform>()) {
@@ -44,13 +48,29 @@ std::optional<Vec2> GameScriptHost::screenCentre(SceneObject& object) {
     return std::nullopt;
 }
 
-void GameScriptHost::pointerDown(Vec2 p) { Input::injectPress(p); }
-void GameScriptHost::pointerMove(Vec2 p) { Input::injectMove(p); }
-void GameScriptHost::pointerUp(Vec2 p) { Input::injectRelease(p); }
-void GameScriptHost::backKey(bool down) { Input::injectBackKey(down); }
-void GameScriptHost::typeText(const std::string& text) { Input::injectText(text); }
-void GameScriptHost::tilt(Vec3 g) { Input::injectTilt(g); }
-void GameScriptHost::screenshot(const std::string& file) { screenshot_(file); }
-void GameScriptHost::quit() { runtime_.quit(); }
+void GameScriptHost::pointerDown(Vec2 p) {
+    Input::injectPress(p);
+}
+void GameScriptHost::pointerMove(Vec2 p) {
+    Input::injectMove(p);
+}
+void GameScriptHost::pointerUp(Vec2 p) {
+    Input::injectRelease(p);
+}
+void GameScriptHost::backKey(bool down) {
+    Input::injectBackKey(down);
+}
+void GameScriptHost::typeText(const std::string& text) {
+    Input::injectText(text);
+}
+void GameScriptHost::tilt(Vec3 g) {
+    Input::injectTilt(g);
+}
+void GameScriptHost::screenshot(const std::string& file) {
+    screenshot_(file);
+}
+void GameScriptHost::quit() {
+    runtime_.quit();
+}
 
 }  // namespace clay::app

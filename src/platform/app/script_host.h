@@ -14,7 +14,7 @@
 namespace clay {
 class Camera;
 class Runtime;
-}
+}  // namespace clay
 
 namespace clay::app {
 

@@ -25,10 +25,13 @@ struct Color {
 
     static Color lerp(const Color& a, const Color& b, float t) {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
-        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                a.a + (b.a - a.a) * t};
     }
     Color32 to32() const;
-    static Color from32(const Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+    static Color from32(const Color32& c) {
+        return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+    }
 };
 
 inline Color32 Color::to32() const {

@@ -15,7 +15,8 @@ struct Image {
     std::vector<std::uint8_t> pixels;
 
     Image() = default;
-    Image(int w, int h, int c) : width(w), height(h), channels(c), pixels(static_cast<size_t>(w) * h * c, 0) {}
+    Image(int w, int h, int c)
+        : width(w), height(h), channels(c), pixels(static_cast<size_t>(w) * h * c, 0) {}
     bool empty() const { return width <= 0 || height <= 0 || pixels.empty(); }
     size_t rowBytes() const { return static_cast<size_t>(width) * channels; }
     std::uint8_t* row(int y) { return pixels.data() + rowBytes() * y; }

@@ -5,7 +5,9 @@
 
 namespace clay {
 
-KeyedCurve::KeyedCurve(std::vector<Keyframe> keys) { setKeys(std::move(keys)); }
+KeyedCurve::KeyedCurve(std::vector<Keyframe> keys) {
+    setKeys(std::move(keys));
+}
 
 void KeyedCurve::setKeys(std::vector<Keyframe> keys) {
     keys_ = std::move(keys);
@@ -21,7 +23,9 @@ int KeyedCurve::addKey(const Keyframe& key) {
     return static_cast<int>(at - keys_.begin());
 }
 
-int KeyedCurve::addKey(float time, float value) { return addKey(Keyframe{time, value, 0.0f, 0.0f}); }
+int KeyedCurve::addKey(float time, float value) {
+    return addKey(Keyframe{time, value, 0.0f, 0.0f});
+}
 
 void KeyedCurve::removeKey(int index) {
     if (index < 0 || index >= keyCount()) return;

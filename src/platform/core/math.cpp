@@ -38,7 +38,8 @@ Vec3 eulerFromQuat(const Quat& qIn) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
-    return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
+    return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)),
+            wrapDegrees(glm::degrees(z))};
 }
 
 Quat lookRotation(const Vec3& forwardIn, const Vec3& upIn) {
@@ -46,13 +47,16 @@ Quat lookRotation(const Vec3& forwardIn, const Vec3& upIn) {
     if (len < 1e-6f) return Quat(1, 0, 0, 0);
     const Vec3 forward = forwardIn / len;
     Vec3 right = glm::cross(upIn, forward);
-    if (glm::length(right) < 1e-6f) right = glm::cross(std::fabs(forward.y) < 0.99f ? kUp : kForward, forward);
+    if (glm::length(right) < 1e-6f)
+        right = glm::cross(std::fabs(forward.y) < 0.99f ? kUp : kForward, forward);
     right = glm::normalize(right);
     const Vec3 up = glm::cross(forward, right);
     glm::mat3 m(right, up, forward);
     return glm::normalize(glm::quat_cast(m));
 }
 
-Quat slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, clamp01(t)); }
+Quat slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, clamp01(t));
+}
 
 }  // namespace clay

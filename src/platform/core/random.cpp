@@ -10,9 +10,13 @@ std::mt19937& generator() {
 }
 }  // namespace
 
-void Random::seed(std::uint32_t seed) { generator().seed(seed); }
+void Random::seed(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
-std::uint32_t Random::next() { return generator()(); }
+std::uint32_t Random::next() {
+    return generator()();
+}
 
 int Random::range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -23,13 +27,17 @@ int Random::range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<std::int64_t>(scaled));
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(next()) / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(next()) / 4294967295.0);
+}
 
 float Random::range(float min, float max) {
     const float t = value();
     return min + (max - min) * t;
 }
 
-bool Random::coinFlip() { return (next() >> 31) != 0; }
+bool Random::coinFlip() {
+    return (next() >> 31) != 0;
+}
 
 }  // namespace clay

@@ -11,9 +11,15 @@ int g_windowHeight = Screen::kDefaultHeight;
 float g_dpi = Screen::kDefaultDpi;
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
-float Screen::dpi() { return g_dpi; }
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
+float Screen::dpi() {
+    return g_dpi;
+}
 
 void Screen::setSize(int widthPixels, int heightPixels) {
     g_width = std::max(1, widthPixels);
@@ -22,7 +28,9 @@ void Screen::setSize(int widthPixels, int heightPixels) {
     g_windowHeight = g_height;
 }
 
-void Screen::setDpi(float dotsPerInch) { g_dpi = dotsPerInch > 0.0f ? dotsPerInch : kDefaultDpi; }
+void Screen::setDpi(float dotsPerInch) {
+    g_dpi = dotsPerInch > 0.0f ? dotsPerInch : kDefaultDpi;
+}
 
 void Screen::setWindowSize(int windowWidth, int windowHeight) {
     g_windowWidth = std::max(1, windowWidth);

@@ -39,7 +39,8 @@ std::string formatGeneral(float value) {
             out.append(digits, 1, std::string::npos);
         }
         char exp[16];
-        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent) % 1000);
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent) % 1000);
         out.append(exp);
     } else if (exponent < 0) {
         out.append("0.");
@@ -65,6 +66,8 @@ std::string formatFixed3(float value) {
     return buffer;
 }
 
-std::string formatInt64(std::int64_t value) { return std::to_string(value); }
+std::string formatInt64(std::int64_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace clay

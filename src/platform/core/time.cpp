@@ -9,12 +9,24 @@ bool g_inFixedStep = false;
 int g_targetFrameRate = -1;
 }  // namespace
 
-float Time::deltaTime() { return g_inFixedStep ? kFixedDeltaTime : g_deltaTime; }
-double Time::time() { return g_time; }
-std::int64_t Time::frameCount() { return g_frameCount; }
-bool Time::inFixedStep() { return g_inFixedStep; }
-int Time::targetFrameRate() { return g_targetFrameRate; }
-void Time::setTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
+float Time::deltaTime() {
+    return g_inFixedStep ? kFixedDeltaTime : g_deltaTime;
+}
+double Time::time() {
+    return g_time;
+}
+std::int64_t Time::frameCount() {
+    return g_frameCount;
+}
+bool Time::inFixedStep() {
+    return g_inFixedStep;
+}
+int Time::targetFrameRate() {
+    return g_targetFrameRate;
+}
+void Time::setTargetFrameRate(int framesPerSecond) {
+    g_targetFrameRate = framesPerSecond;
+}
 
 void Time::beginFrame(float clampedDeltaTime) {
     g_deltaTime = clampedDeltaTime;
@@ -22,7 +34,9 @@ void Time::beginFrame(float clampedDeltaTime) {
     ++g_frameCount;
 }
 
-void Time::setInFixedStep(bool on) { g_inFixedStep = on; }
+void Time::setInFixedStep(bool on) {
+    g_inFixedStep = on;
+}
 
 void Time::reset() {
     g_deltaTime = 0.0f;

@@ -1,8 +1,8 @@
 // Injected input for tests and scripts: the script's finger is finger 0 of a
 // touch screen, so it also drives the pointer.
+#include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/input/input_queue.h"
-#include "platform/core/screen.h"
 
 namespace clay {
 namespace {

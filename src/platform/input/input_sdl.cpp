@@ -1,9 +1,9 @@
 // SDL events into queued input: one handler per event kind.
 #include <SDL.h>
 
+#include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/input/input_queue.h"
-#include "platform/core/screen.h"
 
 namespace clay {
 namespace {

@@ -3,8 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/log.h"
-#include "platform/render/renderer.h"
 #include "platform/core/screen.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/transform.h"
 
 namespace clay {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/gl_shader_sources.h"
 #include "platform/render/halo.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/scene_contents.h"
-#include "platform/core/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"

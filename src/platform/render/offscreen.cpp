@@ -1,7 +1,7 @@
 #include "platform/render/offscreen.h"
 
-#include "platform/render/gl_renderer.h"
 #include "platform/core/screen.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"
 

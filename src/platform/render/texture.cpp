@@ -23,7 +23,8 @@ std::unique_ptr<Texture> Texture::fromImage(const Image& image) {
     if (image.empty() || (image.channels != 3 && image.channels != 4)) return texture;
     const size_t rowBytes = image.rowBytes();
     for (int y = 0; y < image.height; ++y)
-        std::memcpy(texture->data_.data() + rowBytes * y, image.row(image.height - 1 - y), rowBytes);
+        std::memcpy(texture->data_.data() + rowBytes * y, image.row(image.height - 1 - y),
+                    rowBytes);
     texture->apply();
     return texture;
 }
@@ -62,12 +63,14 @@ std::vector<Color32> Texture::getPixels(int x, int y, int blockWidth, int blockH
     const int c = channels();
     for (int row = y0; row < y1; ++row) {
         const std::uint8_t* p = data_.data() + offset(x0, row);
-        for (int col = x0; col < x1; ++col, p += c) out.push_back({p[0], p[1], p[2], c == 4 ? p[3] : std::uint8_t{255}});
+        for (int col = x0; col < x1; ++col, p += c)
+            out.push_back({p[0], p[1], p[2], c == 4 ? p[3] : std::uint8_t{255}});
     }
     return out;
 }
 
-void Texture::setPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color32>& colors) {
+void Texture::setPixels(int x, int y, int blockWidth, int blockHeight,
+                        const std::vector<Color32>& colors) {
     if (blockWidth <= 0 || blockHeight <= 0) return;
     if (colors.size() < static_cast<size_t>(blockWidth) * blockHeight) return;
     const int c = channels();

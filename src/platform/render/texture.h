@@ -23,7 +23,8 @@ enum class FilterMode { Point, Bilinear };
 
 class Texture : public Trackable {
 public:
-    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8, bool mipmaps = false);
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8,
+            bool mipmaps = false);
     // From an image whose rows run top to bottom (as decoders give them).
     static std::unique_ptr<Texture> fromImage(const Image& image);
 
@@ -46,7 +47,8 @@ public:
     // Block read and write; the block is clipped to the texture. Row-major, bottom row first.
     std::vector<Color32> getPixels(int x, int y, int blockWidth, int blockHeight) const;
     std::vector<Color32> getPixels() const { return getPixels(0, 0, width_, height_); }
-    void setPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color32>& colors);
+    void setPixels(int x, int y, int blockWidth, int blockHeight,
+                   const std::vector<Color32>& colors);
     void setPixels(const std::vector<Color32>& colors) { setPixels(0, 0, width_, height_, colors); }
     void fill(Color32 color);
     // Bilinear sample at normalised coordinates, honouring wrapMode.

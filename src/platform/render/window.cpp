@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/core/log.h"
-#include "platform/render/gl.h"
 #include "platform/core/screen.h"
+#include "platform/render/gl.h"
 
 namespace clay {
 namespace {

@@ -5,11 +5,15 @@
 
 namespace clay {
 
-SceneHarness::SceneHarness(std::uint32_t seed) { Random::seed(seed); }
+SceneHarness::SceneHarness(std::uint32_t seed) {
+    Random::seed(seed);
+}
 
 SceneHarness::~SceneHarness() = default;
 
-void SceneHarness::build(const Runtime::SceneBuilder& builder) { runtime_.buildScene(builder); }
+void SceneHarness::build(const Runtime::SceneBuilder& builder) {
+    runtime_.buildScene(builder);
+}
 
 void SceneHarness::frames(int count, float deltaTime) {
     for (int i = 0; i < count; ++i) runtime_.frame(deltaTime);

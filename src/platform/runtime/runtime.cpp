@@ -51,7 +51,9 @@ Runtime::~Runtime() {
     g_current = previous_;
 }
 
-Runtime* Runtime::current() { return g_current; }
+Runtime* Runtime::current() {
+    return g_current;
+}
 
 // --- objects ----------------------------------------------------------------
 
@@ -94,7 +96,9 @@ std::vector<SceneObject*> Runtime::findAll(std::string_view path, bool activeOnl
     return out;
 }
 
-void Runtime::adoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+void Runtime::adoptRoot(std::unique_ptr<SceneObject> object) {
+    roots_.push_back(std::move(object));
+}
 
 std::unique_ptr<SceneObject> Runtime::detach(SceneObject& object) {
     auto& list = object.parent_ ? object.parent_->children_ : roots_;
@@ -142,7 +146,8 @@ void Runtime::registerComponent(Component& component) {
 }
 
 void Runtime::unregisterComponent(Component& component) {
-    if (component.runtimeIndex_ < components_.size() && components_[component.runtimeIndex_] == &component)
+    if (component.runtimeIndex_ < components_.size() &&
+        components_[component.runtimeIndex_] == &component)
         components_[component.runtimeIndex_] = nullptr;
 }
 
@@ -165,7 +170,8 @@ void Runtime::awaken(Component& component) {
 
 void Runtime::refreshLive(Component& component) {
     if (!component.awoken_) return;  // still waiting for its first activation or a deferred scope
-    const bool shouldLive = component.enabled_ && component.object_->activeInHierarchy() && !component.destroyed_;
+    const bool shouldLive =
+        component.enabled_ && component.object_->activeInHierarchy() && !component.destroyed_;
     if (shouldLive == component.live_) return;
     component.live_ = shouldLive;
     if (shouldLive) {
@@ -189,7 +195,9 @@ void Runtime::runStarts() {
     }
 }
 
-Runtime::DeferredLifecycle::DeferredLifecycle(Runtime& runtime) : runtime_(runtime) { ++runtime_.deferDepth_; }
+Runtime::DeferredLifecycle::DeferredLifecycle(Runtime& runtime) : runtime_(runtime) {
+    ++runtime_.deferDepth_;
+}
 
 Runtime::DeferredLifecycle::~DeferredLifecycle() {
     if (--runtime_.deferDepth_ > 0) return;
@@ -269,7 +277,8 @@ void Runtime::flushDestroyed() {
             if (!c) continue;
             destroyNow(*c);
             auto& list = c->object_->components_;
-            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [c](const auto& p) { return p.get() == c; }),
                        list.end());
         }
         auto objects = std::move(destroyObjects_);
@@ -283,9 +292,13 @@ void Runtime::flushDestroyed() {
 
 // --- scenes ----------------------------------------------------------------
 
-void Runtime::registerScene(const std::string& name, SceneBuilder builder) { sceneTable()[name] = std::move(builder); }
+void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
+    sceneTable()[name] = std::move(builder);
+}
 
-bool Runtime::hasScene(const std::string& name) { return sceneTable().count(name) != 0; }
+bool Runtime::hasScene(const std::string& name) {
+    return sceneTable().count(name) != 0;
+}
 
 std::vector<std::string> Runtime::sceneNames() {
     std::vector<std::string> names;

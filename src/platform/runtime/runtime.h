@@ -138,10 +138,10 @@ private:
 //   CLAY_SCENE("sandbox", buildSandbox);
 #define CLAY_SCENE_CONCAT2(a, b) a##b
 #define CLAY_SCENE_CONCAT(a, b) CLAY_SCENE_CONCAT2(a, b)
-#define CLAY_SCENE(name, builder)                                                  \
-    static const bool CLAY_SCENE_CONCAT(clay_scene_registered_, __LINE__) = [] {   \
-        ::clay::Runtime::registerScene(name, builder);                             \
-        return true;                                                               \
+#define CLAY_SCENE(name, builder)                                                \
+    static const bool CLAY_SCENE_CONCAT(clay_scene_registered_, __LINE__) = [] { \
+        ::clay::Runtime::registerScene(name, builder);                           \
+        return true;                                                             \
     }()
 
 }  // namespace clay

@@ -111,7 +111,9 @@ bool SceneObject::isChildOf(const SceneObject& ancestor) const {
     return false;
 }
 
-SceneObject& SceneObject::createChild(std::string name) { return runtime_->createObject(std::move(name), this); }
+SceneObject& SceneObject::createChild(std::string name) {
+    return runtime_->createObject(std::move(name), this);
+}
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;

@@ -5,7 +5,8 @@
 //       co_await nextFrame();
 //       co_await endOfFrame();
 //       co_await otherHandle;                 // until that sequence ends (or is stopped)
-//       co_await Other();                     // start Other, owned by the same component, and wait for it
+//       co_await Other();                     // start Other, owned by the same component, and wait
+//       for it
 //   }
 //   SequenceHandle h = component.startSequence(Fade(0.5f));
 //
@@ -100,11 +101,23 @@ struct ChildSequenceWait {
     void await_resume() const noexcept {}
 };
 
-inline NextFrameWait nextFrame() { return {}; }
-inline EndOfFrameWait endOfFrame() { return {}; }
-inline SecondsWait waitSeconds(double seconds) { return SecondsWait{seconds}; }
-inline SequenceWait waitFor(SequenceHandle target) { return SequenceWait{target}; }
-inline SequenceWait operator co_await(SequenceHandle target) { return SequenceWait{target}; }
-inline ChildSequenceWait operator co_await(Sequence&& child) { return ChildSequenceWait{std::move(child), {}}; }
+inline NextFrameWait nextFrame() {
+    return {};
+}
+inline EndOfFrameWait endOfFrame() {
+    return {};
+}
+inline SecondsWait waitSeconds(double seconds) {
+    return SecondsWait{seconds};
+}
+inline SequenceWait waitFor(SequenceHandle target) {
+    return SequenceWait{target};
+}
+inline SequenceWait operator co_await(SequenceHandle target) {
+    return SequenceWait{target};
+}
+inline ChildSequenceWait operator co_await(Sequence&& child) {
+    return ChildSequenceWait{std::move(child), {}};
+}
 
 }  // namespace clay

@@ -33,7 +33,9 @@ void Sequence::promise_type::unhandled_exception() {
 }
 
 namespace {
-SequenceRecord& recordOf(Sequence::CoroutineHandle h) { return *h.promise().record; }
+SequenceRecord& recordOf(Sequence::CoroutineHandle h) {
+    return *h.promise().record;
+}
 }  // namespace
 
 void NextFrameWait::await_suspend(Sequence::CoroutineHandle h) const {
@@ -104,7 +106,9 @@ SequenceRecord* SequenceScheduler::find(SequenceHandle handle) const {
     return r->generation == handle.generation ? r : nullptr;
 }
 
-bool SequenceScheduler::isRunning(SequenceHandle handle) const { return find(handle) != nullptr; }
+bool SequenceScheduler::isRunning(SequenceHandle handle) const {
+    return find(handle) != nullptr;
+}
 
 SequenceHandle SequenceScheduler::start(Component& owner, Sequence sequence) {
     auto coroutine = sequence.release();
@@ -141,7 +145,8 @@ void SequenceScheduler::stop(SequenceHandle handle) {
 
 void SequenceScheduler::finish(SequenceRecord& r) {
     const auto waiters = std::move(r.waiters);
-    if (Component* owner = r.owner.get()) std::erase(owner->sequences_, SequenceHandle{r.id, r.generation});
+    if (Component* owner = r.owner.get())
+        std::erase(owner->sequences_, SequenceHandle{r.id, r.generation});
     auto coroutine = r.coroutine;
     r.coroutine = {};
     r.generation = 0;
@@ -159,7 +164,8 @@ void SequenceScheduler::waitNextFrame(SequenceRecord& r) {
 }
 
 void SequenceScheduler::waitSeconds(SequenceRecord& r, double seconds) {
-    frameWaits_.push_back(WaitEntry{{r.id, r.generation}, frame_, seconds < 0 ? 0.0 : seconds, 0.0});
+    frameWaits_.push_back(
+        WaitEntry{{r.id, r.generation}, frame_, seconds < 0 ? 0.0 : seconds, 0.0});
 }
 
 void SequenceScheduler::waitEndOfFrame(SequenceRecord& r) {

@@ -47,7 +47,9 @@ Trackable::~Trackable() {
     --t.live;
 }
 
-std::uint32_t Trackable::trackGeneration() const { return table().slots[slot_].generation; }
+std::uint32_t Trackable::trackGeneration() const {
+    return table().slots[slot_].generation;
+}
 
 Trackable* Trackable::lookup(std::uint32_t slot, std::uint32_t generation) {
     auto& t = table();
@@ -56,6 +58,8 @@ Trackable* Trackable::lookup(std::uint32_t slot, std::uint32_t generation) {
     return s.generation == generation ? s.target : nullptr;
 }
 
-std::uint32_t Trackable::liveCount() { return table().live; }
+std::uint32_t Trackable::liveCount() {
+    return table().live;
+}
 
 }  // namespace clay

@@ -22,7 +22,9 @@ Mat4 Transform::localToWorldMatrix() const {
     return parent ? parent->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::position() const {
     const Transform* parent = parentTransform();
@@ -57,7 +59,9 @@ Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
     return Vec3(worldToLocalMatrix() * Vec4(world, 1.0f));
 }
 
-Vec3 Transform::transformDirection(const Vec3& local) const { return rotation() * local; }
+Vec3 Transform::transformDirection(const Vec3& local) const {
+    return rotation() * local;
+}
 
 Vec3 Transform::inverseTransformDirection(const Vec3& world) const {
     return glm::inverse(rotation()) * world;

@@ -45,11 +45,15 @@ public:
 
     void translate(const Vec3& worldDelta) { setPosition(position() + worldDelta); }
     // Turns about the object's own axes by Euler degrees (Z, X, then Y).
-    void rotateLocal(const Vec3& degrees) { setLocalRotation(localRotation_ * quatFromEuler(degrees)); }
+    void rotateLocal(const Vec3& degrees) {
+        setLocalRotation(localRotation_ * quatFromEuler(degrees));
+    }
     // Turns about the object's own up axis.
     void turnAboutUp(float degrees) { setLocalRotation(localRotation_ * angleAxis(degrees, kUp)); }
     // Turns about a world axis through the object's pivot.
-    void rotateWorld(float degrees, const Vec3& worldAxis) { setRotation(angleAxis(degrees, worldAxis) * rotation()); }
+    void rotateWorld(float degrees, const Vec3& worldAxis) {
+        setRotation(angleAxis(degrees, worldAxis) * rotation());
+    }
     // Points forward (+Z) at a world point, keeping up as near worldUp as it can.
     void lookAt(const Vec3& worldPoint, const Vec3& worldUp = kUp);
 

@@ -46,7 +46,8 @@ void setFolderOverride(const fs::path& folder) {
 bool exists(std::string_view name) {
     const fs::path relative(name);
     if (!isSafeName(relative)) return false;
-    const std::string candidates[] = {std::string(name) + ".json", std::string(name) + ".txt", std::string(name)};
+    const std::string candidates[] = {std::string(name) + ".json", std::string(name) + ".txt",
+                                      std::string(name)};
     for (const auto& folder : folders())
         for (const auto& candidate : candidates) {
             std::error_code error;

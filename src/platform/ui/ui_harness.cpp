@@ -1,7 +1,7 @@
 #include "platform/ui/ui_harness.h"
 
-#include "platform/input/input.h"
 #include "platform/core/screen.h"
+#include "platform/input/input.h"
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/rect_transform.h"
 

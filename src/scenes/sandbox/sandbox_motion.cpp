@@ -9,9 +9,13 @@
 
 namespace clay::scenes {
 
-void Turntable::update() { transform().turnAboutUp(degreesPerSecond * Time::deltaTime()); }
+void Turntable::update() {
+    transform().turnAboutUp(degreesPerSecond * Time::deltaTime());
+}
 
-void SandboxMusic::start() { audio::SoundService::instance().playMusic("deep-in-the-jungle"); }
+void SandboxMusic::start() {
+    audio::SoundService::instance().playMusic("deep-in-the-jungle");
+}
 
 void BlendPulse::update() {
     if (!target || period <= 0.0f) return;

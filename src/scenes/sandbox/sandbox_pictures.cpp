@@ -16,7 +16,8 @@ std::unique_ptr<Texture> clayTexture() {
             const float ring = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.35f);
             const float grain = 0.5f + 0.5f * std::sin(static_cast<float>(x * 7 + y * 13) * 0.9f);
             const float shade = 0.82f + 0.12f * ring + 0.06f * grain;
-            pixels[static_cast<size_t>(y) * 256 + x] = Color{0.78f * shade, 0.45f * shade, 0.30f * shade, 1}.to32();
+            pixels[static_cast<size_t>(y) * 256 + x] =
+                Color{0.78f * shade, 0.45f * shade, 0.30f * shade, 1}.to32();
         }
     t->setPixels(pixels);
     t->apply();
@@ -43,9 +44,12 @@ std::unique_ptr<Texture> panelTexture() {
     std::vector<Color32> pixels(kSize * kSize);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const float cx = std::clamp(static_cast<float>(x) + 0.5f, float(kRadius), float(kSize - kRadius));
-            const float cy = std::clamp(static_cast<float>(y) + 0.5f, float(kRadius), float(kSize - kRadius));
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            const float cx =
+                std::clamp(static_cast<float>(x) + 0.5f, float(kRadius), float(kSize - kRadius));
+            const float cy =
+                std::clamp(static_cast<float>(y) + 0.5f, float(kRadius), float(kSize - kRadius));
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
             const float alpha = std::clamp(static_cast<float>(kRadius) - d + 0.5f, 0.0f, 1.0f);
             pixels[static_cast<size_t>(y) * kSize + x] = Color{1, 1, 1, alpha}.to32();
         }
@@ -73,6 +77,9 @@ std::unique_ptr<Texture> glowTexture() {
 }  // namespace
 
 SandboxPictures::SandboxPictures()
-    : clay(clayTexture()), backdrop(backdropTexture()), panel(panelTexture()), glow(glowTexture()) {}
+    : clay(clayTexture()),
+      backdrop(backdropTexture()),
+      panel(panelTexture()),
+      glow(glowTexture()) {}
 
 }  // namespace clay::scenes

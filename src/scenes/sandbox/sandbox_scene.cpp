@@ -87,7 +87,8 @@ void buildWorld(Runtime& rt, SandboxPictures& pictures) {
     auto standMaterial = std::make_shared<Material>(Shader::Lit, "stand");
     standMaterial->color = Color{0.35f, 0.33f, 0.32f, 1};
     auto& standRenderer = stand.addComponent<MeshRenderer>();
-    standRenderer.mesh = buildLathe({{0.0f, -0.3f}, {1.2f, -0.3f}, {1.2f, 0.0f}, {0.0f, 0.0f}}, {48});
+    standRenderer.mesh =
+        buildLathe({{0.0f, -0.3f}, {1.2f, -0.3f}, {1.2f, 0.0f}, {0.0f, 0.0f}}, {48});
     standRenderer.material = standMaterial;
 
     auto& pot = rt.createObject("Pot");
@@ -118,16 +119,20 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
     Canvas& canvas = createCanvas(rt, "Canvas");
     auto& root = canvas.object();
 
-    auto& panel = createElement(rt, "Panel", &root, {0.0f, 40.0f}, {1000.0f, 1110.0f}, {0.5f, 0.0f});
+    auto& panel =
+        createElement(rt, "Panel", &root, {0.0f, 40.0f}, {1000.0f, 1110.0f}, {0.5f, 0.0f});
     sandboxPanel(panel, pictures, Color{1.0f, 0.97f, 0.92f, 0.92f});
 
-    Text& title = sandboxLabel(rt, panel, "Label", "Hello, clay!", {0.0f, -70.0f}, {900.0f, 90.0f}, 56);
+    Text& title =
+        sandboxLabel(rt, panel, "Label", "Hello, clay!", {0.0f, -70.0f}, {900.0f, 90.0f}, 56);
     rectOf(title.object()).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
 
-    auto& buttonObject = createElement(rt, "ChangeLabel", &panel, {-240.0f, -200.0f}, {420.0f, 120.0f}, {0.5f, 1.0f});
+    auto& buttonObject = createElement(rt, "ChangeLabel", &panel, {-240.0f, -200.0f},
+                                       {420.0f, 120.0f}, {0.5f, 1.0f});
     sandboxPanel(buttonObject, pictures, Color{0.85f, 0.45f, 0.25f, 1});
     auto& button = buttonObject.addComponent<Button>();
-    sandboxLabel(rt, buttonObject, "Text", "Change label", {0.0f, 0.0f}, {400.0f, 100.0f}, 40).color = Color::white();
+    sandboxLabel(rt, buttonObject, "Text", "Change label", {0.0f, 0.0f}, {400.0f, 100.0f}, 40)
+        .color = Color::white();
     // A badge that shows once the button has been clicked: scripts can see it by its name.
     auto& badge = createElement(rt, "Badge", &panel, {40.0f, -40.0f}, {60.0f, 60.0f}, {0.0f, 1.0f});
     sandboxPanel(badge, pictures, Color{0.85f, 0.45f, 0.25f, 1}).raycastTarget = false;
@@ -138,13 +143,16 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
     button.onClick.add([titleHandle, badgeHandle, clicks]() mutable {
         audio::SoundService::instance().playClip("click");
         ++clicks;
-        if (Text* t = titleHandle.get()) t->text = "Clicked " + std::to_string(clicks) + (clicks == 1 ? " time" : " times");
+        if (Text* t = titleHandle.get())
+            t->text = "Clicked " + std::to_string(clicks) + (clicks == 1 ? " time" : " times");
         if (SceneObject* b = badgeHandle.get()) b->setActive(true);
     });
 
-    auto& toggleObject = createElement(rt, "SpinToggle", &panel, {240.0f, -200.0f}, {420.0f, 120.0f}, {0.5f, 1.0f});
+    auto& toggleObject =
+        createElement(rt, "SpinToggle", &panel, {240.0f, -200.0f}, {420.0f, 120.0f}, {0.5f, 1.0f});
     sandboxPanel(toggleObject, pictures, Color{0.9f, 0.86f, 0.8f, 1});
-    auto& check = createElement(rt, "Checkmark", &toggleObject, {60.0f, 0.0f}, {70.0f, 70.0f}, {0.0f, 0.5f});
+    auto& check =
+        createElement(rt, "Checkmark", &toggleObject, {60.0f, 0.0f}, {70.0f, 70.0f}, {0.0f, 0.5f});
     ui::Image& checkImage = sandboxPanel(check, pictures, Color{0.3f, 0.6f, 0.35f, 1});
     checkImage.raycastTarget = false;
     sandboxLabel(rt, toggleObject, "Text", "Spin", {40.0f, 0.0f}, {260.0f, 100.0f}, 40);
@@ -158,11 +166,13 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
 
     buildSandboxSettings(rt, panel, pictures, -340.0f);
 
-    auto& fieldObject = createElement(rt, "NameField", &panel, {0.0f, -610.0f}, {900.0f, 110.0f}, {0.5f, 1.0f});
+    auto& fieldObject =
+        createElement(rt, "NameField", &panel, {0.0f, -610.0f}, {900.0f, 110.0f}, {0.5f, 1.0f});
     sandboxPanel(fieldObject, pictures, Color::white());
     Text& fieldText = sandboxLabel(rt, fieldObject, "Text", "", {0.0f, 0.0f}, {860.0f, 100.0f}, 40);
     fieldText.alignment = TextAnchor::MiddleLeft;
-    Text& placeholder = sandboxLabel(rt, fieldObject, "Placeholder", "Name your pot", {0.0f, 0.0f}, {860.0f, 100.0f}, 40);
+    Text& placeholder = sandboxLabel(rt, fieldObject, "Placeholder", "Name your pot", {0.0f, 0.0f},
+                                     {860.0f, 100.0f}, 40);
     placeholder.alignment = TextAnchor::MiddleLeft;
     placeholder.color = Color{0.5f, 0.5f, 0.5f, 1};
     placeholder.object().addComponent<LocalizedText>().key = "Name your pot";
@@ -174,15 +184,19 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
     auto& list = createElement(rt, "List", &panel, {0.0f, 30.0f}, {900.0f, 330.0f}, {0.5f, 0.0f});
     sandboxPanel(list, pictures, Color{0.93f, 0.9f, 0.85f, 1});
     auto& viewport = createStretched(rt, "Viewport", &list);
-    auto& content = createElement(rt, "Content", &viewport, {0.0f, 0.0f}, {900.0f, 20 * 90.0f}, {0.5f, 1.0f});
+    auto& content =
+        createElement(rt, "Content", &viewport, {0.0f, 0.0f}, {900.0f, 20 * 90.0f}, {0.5f, 1.0f});
     auto& column = content.addComponent<VerticalLayoutGroup>();
     column.spacing = 10.0f;
     column.padding = Padding{20, 20, 10, 10};
     column.childControlHeight = false;
     for (int i = 0; i < 20; ++i) {
-        auto& row = createElement(rt, "Row " + std::to_string(i + 1), &content, {0.0f, 0.0f}, {860.0f, 80.0f});
-        sandboxPanel(row, pictures, i % 2 ? Color{0.98f, 0.95f, 0.9f, 1} : Color{0.9f, 0.8f, 0.7f, 1});
-        sandboxLabel(rt, row, "Text", "Pot number " + std::to_string(i + 1), {0.0f, 0.0f}, {820.0f, 80.0f}, 36);
+        auto& row = createElement(rt, "Row " + std::to_string(i + 1), &content, {0.0f, 0.0f},
+                                  {860.0f, 80.0f});
+        sandboxPanel(row, pictures,
+                     i % 2 ? Color{0.98f, 0.95f, 0.9f, 1} : Color{0.9f, 0.8f, 0.7f, 1});
+        sandboxLabel(rt, row, "Text", "Pot number " + std::to_string(i + 1), {0.0f, 0.0f},
+                     {820.0f, 80.0f}, 36);
     }
     auto& scroll = list.addComponent<ScrollRect>();
     scroll.content = Handle<RectTransform>(&rectOf(content));

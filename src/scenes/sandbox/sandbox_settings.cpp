@@ -22,9 +22,12 @@ namespace {
 
 using namespace clay::ui;
 
-void localize(Text& text, const std::string& key) { text.object().addComponent<LocalizedText>().key = key; }
+void localize(Text& text, const std::string& key) {
+    text.object().addComponent<LocalizedText>().key = key;
+}
 
-// The sound switch: green and full size while the sound is on ("Pressed"), grey when muted ("Normal").
+// The sound switch: green and full size while the sound is on ("Pressed"), grey when muted
+// ("Normal").
 Toggle& soundSwitch(Runtime& rt, SceneObject& parent, SandboxPictures& pictures, Vec2 at) {
     auto& o = createElement(rt, "SoundToggle", &parent, at, {300.0f, 110.0f}, {0.5f, 1.0f});
     ui::Image& face = sandboxPanel(o, pictures, Color{0.3f, 0.6f, 0.35f, 1});
@@ -49,11 +52,14 @@ Toggle& soundSwitch(Runtime& rt, SceneObject& parent, SandboxPictures& pictures,
 
 void buildSandboxSettings(Runtime& rt, SceneObject& panel, SandboxPictures& pictures, float top) {
     // Language button: shows "En" or "Ar" and steps to the other language.
-    auto& languageObject = createElement(rt, "LanguageButton", &panel, {-330.0f, top}, {300.0f, 110.0f}, {0.5f, 1.0f});
+    auto& languageObject =
+        createElement(rt, "LanguageButton", &panel, {-330.0f, top}, {300.0f, 110.0f}, {0.5f, 1.0f});
     sandboxPanel(languageObject, pictures, Color{0.25f, 0.45f, 0.7f, 1});
-    Text& code = sandboxLabel(rt, languageObject, "Code", "En", {-80.0f, 0.0f}, {110.0f, 100.0f}, 44);
+    Text& code =
+        sandboxLabel(rt, languageObject, "Code", "En", {-80.0f, 0.0f}, {110.0f, 100.0f}, 44);
     code.color = Color::white();
-    Text& caption = sandboxLabel(rt, languageObject, "Text", "Language", {55.0f, 0.0f}, {200.0f, 100.0f}, 32);
+    Text& caption =
+        sandboxLabel(rt, languageObject, "Text", "Language", {55.0f, 0.0f}, {200.0f, 100.0f}, 32);
     caption.color = Color::white();
     localize(caption, "Language");
     auto& language = languageObject.addComponent<LocalizationUIInput>();
@@ -67,19 +73,23 @@ void buildSandboxSettings(Runtime& rt, SceneObject& panel, SandboxPictures& pict
         prefs.setInt(LocalizationUIInput::kMuteKey, on ? 0 : 1);
         prefs.persist();
         audio::SoundService::instance().setMuted(!on);
-        if (auto* animator = sound->object().getComponent<Animator>()) animator->setTrigger(on ? "Pressed" : "Normal");
+        if (auto* animator = sound->object().getComponent<Animator>())
+            animator->setTrigger(on ? "Pressed" : "Normal");
     });
 
     // Coins: the caption is a key, the number follows the language's digits.
     auto& coins = createElement(rt, "Coins", &panel, {330.0f, top}, {300.0f, 110.0f}, {0.5f, 1.0f});
     sandboxPanel(coins, pictures, Color{0.95f, 0.8f, 0.35f, 1});
-    localize(sandboxLabel(rt, coins, "Text", "Coins", {-60.0f, 0.0f}, {170.0f, 100.0f}, 34), "Coins");
+    localize(sandboxLabel(rt, coins, "Text", "Coins", {-60.0f, 0.0f}, {170.0f, 100.0f}, 34),
+             "Coins");
     Text& amount = sandboxLabel(rt, coins, "Amount", "0", {80.0f, 0.0f}, {120.0f, 100.0f}, 40);
     amount.object().addComponent<LocalizedTextNumber>().value = 250;
 
     // Volume: a slider from 10 to 20, shown as 0% to 100%.
     const float row = top - 140.0f;
-    localize(sandboxLabel(rt, panel, "VolumeLabel", "Sound", {-360.0f, row - 50.0f}, {220.0f, 90.0f}, 36), "Sound");
+    localize(sandboxLabel(rt, panel, "VolumeLabel", "Sound", {-360.0f, row - 50.0f},
+                          {220.0f, 90.0f}, 36),
+             "Sound");
     rectOf(*panel.findChild("VolumeLabel")).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     auto& track = createElement(rt, "Volume", &panel, {20.0f, row}, {480.0f, 90.0f}, {0.5f, 1.0f});
     sandboxPanel(track, pictures, Color{0.85f, 0.8f, 0.75f, 1});
@@ -90,14 +100,16 @@ void buildSandboxSettings(Runtime& rt, SceneObject& panel, SandboxPictures& pict
     slider.fillRect = Handle<RectTransform>(&rectOf(fill));
     slider.minValue = 10.0f;
     slider.maxValue = 20.0f;
-    Text& percent = sandboxLabel(rt, panel, "Percent", "", {370.0f, row - 45.0f}, {180.0f, 90.0f}, 40);
+    Text& percent =
+        sandboxLabel(rt, panel, "Percent", "", {370.0f, row - 45.0f}, {180.0f, 90.0f}, 40);
     rectOf(percent.object()).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     auto& display = percent.object().addComponent<UITextSliderDisplay>();
     display.textDisplay = &percent;
     slider.onValueChanged.add([&display](float value) { display.SetText(value); });
     slider.setValueWithoutNotify(17.5f);
     // The percentage needs the language, which is loaded when the scene wakes.
-    track.addComponent<OnStart>().listeners.add([&display, &slider] { display.SetText(slider.value()); });
+    track.addComponent<OnStart>().listeners.add(
+        [&display, &slider] { display.SetText(slider.value()); });
 }
 
 }  // namespace clay::scenes

@@ -8,8 +8,8 @@
 
 namespace clay::scenes {
 
-ui::Text& sandboxLabel(Runtime& rt, SceneObject& parent, const std::string& name, const std::string& words, Vec2 at,
-                       Vec2 size, int fontSize) {
+ui::Text& sandboxLabel(Runtime& rt, SceneObject& parent, const std::string& name,
+                       const std::string& words, Vec2 at, Vec2 size, int fontSize) {
     auto& o = ui::createElement(rt, name, &parent, at, size);
     auto& text = o.addComponent<ui::Text>();
     text.text = words;

@@ -19,7 +19,9 @@ public:
     std::vector<std::string> calls;
     bool quitAsked = false;
 
-    std::vector<SceneObject*> findObjects(const std::string& path) override { return runtime.findAll(path); }
+    std::vector<SceneObject*> findObjects(const std::string& path) override {
+        return runtime.findAll(path);
+    }
     std::optional<Vec2> screenCentre(SceneObject&) override { return Vec2(10, 20); }
     void pointerDown(Vec2 p) override { calls.push_back("down " + xy(p)); }
     void pointerMove(Vec2 p) override { calls.push_back("move " + xy(p)); }
@@ -38,22 +40,17 @@ public:
 
 TEST(Script, MalformedLinesNameTheirLine) {
     const char* bad[] = {
-        "{\"t\":1,\"tap\":\"A\"}\nnot json",
-        "{\"t\":1}",
-        "{\"t\":-1,\"tap\":\"A\"}",
-        "{\"tap\":\"A\",\"key\":\"back\"}",
-        "{\"key\":\"home\"}",
-        "{\"drag\":{\"from\":[1,2]}}",
-        "{\"expect\":{\"visible\":\"A\"}}",
-        "{\"teleport\":true}",
-        "[1,2]",
+        "{\"t\":1,\"tap\":\"A\"}\nnot json", "{\"t\":1}",           "{\"t\":-1,\"tap\":\"A\"}",
+        "{\"tap\":\"A\",\"key\":\"back\"}",  "{\"key\":\"home\"}",  "{\"drag\":{\"from\":[1,2]}}",
+        "{\"expect\":{\"visible\":\"A\"}}",  "{\"teleport\":true}", "[1,2]",
     };
     for (const char* text : bad) {
         const auto parsed = parseScript(text);
         EXPECT_FALSE(parsed.error.empty()) << text;
     }
     EXPECT_EQ(parseScript("{\"t\":1,\"tap\":\"A\"}\n\nnot json").error.rfind("line 3:", 0), 0u);
-    const auto fine = parseScript("{\"t\":0.5,\"tap\":\"A/B\"}\n{\"move\":[1,2]}\n\n{\"t\":2,\"quit\":true}\r\n");
+    const auto fine =
+        parseScript("{\"t\":0.5,\"tap\":\"A/B\"}\n{\"move\":[1,2]}\n\n{\"t\":2,\"quit\":true}\r\n");
     ASSERT_TRUE(fine.error.empty()) << fine.error;
     ASSERT_EQ(fine.events.size(), 3u);
     EXPECT_EQ(fine.events[1].t, 0.5) << "a line without t runs with the line before it";
@@ -83,16 +80,16 @@ TEST(Script, EventsRunAtTheirTimeInFileOrderWithFollowUps) {
     EXPECT_FALSE(runner.failed()) << runner.failure();
     // One "|" closes each frame of 0.02 s; the quit at 0.3 s ends the run in frame 15.
     const std::vector<std::string> expected = {
-        "|",                                        // 0.02
-        "down 10,20", "back down", "|",             // 0.04: the tap and the key press
-        "up 10,20", "back up", "|",                 // released the frame after
-        "|",                                        // 0.08
-        "down 0,0", "|",                            // 0.10: the drag begins
-        "move 10,0", "|", "move 20,0", "|",         // a move every frame
-        "move 30,0", "up 30,0", "|",                // and ends after 0.06 s
-        "|",                                        // 0.18
-        "text My pot", "tilt -1", "shot a.png", "|",  // 0.20, in file order
-        "|", "|", "|", "|", "|"};                   // to 0.30
+        "|",                                                  // 0.02
+        "down 10,20",  "back down", "|",                      // 0.04: the tap and the key press
+        "up 10,20",    "back up",   "|",                      // released the frame after
+        "|",                                                  // 0.08
+        "down 0,0",    "|",                                   // 0.10: the drag begins
+        "move 10,0",   "|",         "move 20,0",  "|",        // a move every frame
+        "move 30,0",   "up 30,0",   "|",                      // and ends after 0.06 s
+        "|",                                                  // 0.18
+        "text My pot", "tilt -1",   "shot a.png", "|",        // 0.20, in file order
+        "|",           "|",         "|",          "|", "|"};  // to 0.30
     EXPECT_EQ(host.calls, expected);
     EXPECT_TRUE(host.quitAsked);
 }
@@ -118,7 +115,8 @@ TEST(Script, UnknownOrAmbiguousPathsAndFalseExpectationsExitThree) {
     };
     for (const auto& c : cases) {
         FakeHost host(h.runtime());
-        ScriptRunner runner(parseScript(std::string("{\"t\":0,\"tap\":\"A/Button\"}\n") + c.line).events, host);
+        ScriptRunner runner(
+            parseScript(std::string("{\"t\":0,\"tap\":\"A/Button\"}\n") + c.line).events, host);
         runner.step(0.0, 0.02f);
         EXPECT_EQ(runner.exitCode(), 3) << c.line;
         EXPECT_NE(runner.failure().find("line 2"), std::string::npos) << runner.failure();
@@ -126,8 +124,11 @@ TEST(Script, UnknownOrAmbiguousPathsAndFalseExpectationsExitThree) {
         EXPECT_TRUE(host.quitAsked);
     }
     FakeHost host(h.runtime());
-    ScriptRunner fine(parseScript("{\"expect\":{\"inactive\":\"C/Hidden\"}}\n{\"expect\":{\"active\":\"B/Button\"}}").events,
-                      host);
+    ScriptRunner fine(
+        parseScript(
+            "{\"expect\":{\"inactive\":\"C/Hidden\"}}\n{\"expect\":{\"active\":\"B/Button\"}}")
+            .events,
+        host);
     fine.step(0.0, 0.02f);
     EXPECT_EQ(fine.exitCode(), 0) << fine.failure();
 }

@@ -15,7 +15,10 @@
 namespace clay {
 namespace {
 
-class Clay : public Component, public ui::PointerDownHandler, public ui::DragHandler, public ui::PointerUpHandler {
+class Clay : public Component,
+             public ui::PointerDownHandler,
+             public ui::DragHandler,
+             public ui::PointerUpHandler {
 public:
     std::vector<std::string> heard;
     void OnPointerDown(const ui::PointerEventData&) override { heard.push_back("down"); }
@@ -36,7 +39,8 @@ TEST(WorldPointer, PressDragAndReleaseReachTheObjectUnderTheFinger) {
     });
     h.events().worldRaycast = [&h](Vec2 p) { return app::pickWorld(h.runtime(), p); };
 
-    h.drag({270.0f, 480.0f}, {300.0f, 470.0f}, 4);  // from the middle of the screen, where the box is
+    h.drag({270.0f, 480.0f}, {300.0f, 470.0f},
+           4);  // from the middle of the screen, where the box is
     ASSERT_FALSE(clay->heard.empty());
     EXPECT_EQ(clay->heard.front(), "down");
     EXPECT_EQ(clay->heard.back(), "up");

@@ -14,7 +14,8 @@ TEST(Hook, ListenersRunInOrderWithTheirArguments) {
     Hook<int, std::string> hook;
     std::vector<std::string> calls;
     hook.add([&](int n, std::string s) { calls.push_back("a" + std::to_string(n) + s); });
-    auto second = hook.add([&](int n, std::string s) { calls.push_back("b" + std::to_string(n) + s); });
+    auto second =
+        hook.add([&](int n, std::string s) { calls.push_back("b" + std::to_string(n) + s); });
     hook.add([&](int n, std::string s) { calls.push_back("c" + std::to_string(n) + s); });
     hook.invoke(1, "x");
     hook.remove(second);
@@ -60,7 +61,8 @@ TEST(Random, RangesAndSeeding) {
         ASSERT_LE(f, 1.0f);
         (Random::coinFlip() ? sawTrue : sawFalse) = true;
     }
-    EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6})) << "the maximum is excluded, every other value comes";
+    EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6}))
+        << "the maximum is excluded, every other value comes";
     EXPECT_TRUE(sawTrue && sawFalse);
     EXPECT_EQ(Random::range(5, 5), 5);
     EXPECT_EQ(Random::range(5, 2), 5);

@@ -22,7 +22,8 @@ TEST(KeyedCurve, HermiteBetweenKeysScalesTangentsByTheGap) {
         {2.5f, 0.15625f + 0.046875f + 0.84375f * 3 + (-0.140625f) * -2},
         {3.0f, 3.0f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(curve.evaluate(c.t), c.expected, 1e-5f) << "t = " << c.t;
+    for (const auto& c : cases)
+        EXPECT_NEAR(curve.evaluate(c.t), c.expected, 1e-5f) << "t = " << c.t;
 }
 
 TEST(KeyedCurve, HoldsTheEndValuesOutsideTheKeys) {
@@ -39,7 +40,8 @@ TEST(KeyedCurve, EmptySingleAndFlatCurves) {
     KeyedCurve flat({{0.0f, 1.0f, 0, 0}, {0.5f, 1.0f, 0, 0}, {1.0f, 1.0f, 0, 0}});
     for (float t = 0.0f; t <= 1.0f; t += 0.05f) EXPECT_FLOAT_EQ(flat.evaluate(t), 1.0f);
     // An infinite tangent makes a step.
-    KeyedCurve stepped({{0.0f, 1.0f, 0, std::numeric_limits<float>::infinity()}, {1.0f, 5.0f, 0, 0}});
+    KeyedCurve stepped(
+        {{0.0f, 1.0f, 0, std::numeric_limits<float>::infinity()}, {1.0f, 5.0f, 0, 0}});
     EXPECT_EQ(stepped.evaluate(0.99f), 1.0f);
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/core/image.h"
-#include "platform/render/gl_renderer.h"
 #include "platform/core/screen.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/render/window.h"
 #include "platform/runtime/harness.h"
 

@@ -42,11 +42,12 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeThenEveryEnableThenEveryStart) {
         rt.createObject("a").addComponent<Recorder>("A");
         rt.createObject("b").addComponent<Recorder>("B");
     });
-    EXPECT_EQ(journal, (std::vector<std::string>{"A.awake", "B.awake", "A.enable", "B.enable", "A.start",
-                                                 "B.start"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.awake", "B.awake", "A.enable", "B.enable",
+                                                 "A.start", "B.start"}));
     journal.clear();
     h.frame(0.02f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"A.fixed", "B.fixed", "A.update", "B.update", "A.late", "B.late"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.fixed", "B.fixed", "A.update", "B.update",
+                                                 "A.late", "B.late"}));
 }
 
 TEST_F(LifecycleTest, LaterComponentsWakeAtOnceAndStartBeforeTheirFirstUpdate) {
@@ -58,8 +59,9 @@ TEST_F(LifecycleTest, LaterComponentsWakeAtOnceAndStartBeforeTheirFirstUpdate) {
     host->object().addComponent<Recorder>("L");
     EXPECT_EQ(journal, (std::vector<std::string>{"L.awake", "L.enable"}));
     h.frame(0.01f);  // 0.02 s accumulated: one fixed step
-    EXPECT_EQ(journal, (std::vector<std::string>{"L.awake", "L.enable", "L.start", "H.fixed", "L.fixed",
-                                                 "H.update", "L.update", "H.late", "L.late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"L.awake", "L.enable", "L.start", "H.fixed", "L.fixed",
+                                        "H.update", "L.update", "H.late", "L.late"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWaitForTheirFirstActivation) {
@@ -94,7 +96,8 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButNeitherEnablesNorUpdates) {
     EXPECT_EQ(journal, (std::vector<std::string>{"R.awake"}));
     r->setEnabled(true);
     h.frame(0.0f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"R.awake", "R.enable", "R.start", "R.update", "R.late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"R.awake", "R.enable", "R.start", "R.update", "R.late"}));
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHandlesGoAbsent) {
@@ -114,7 +117,8 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHandlesGoAbsent) {
     h.frame(0.0f);
     EXPECT_FALSE(objectHandle);
     EXPECT_FALSE(childHandle);
-    EXPECT_EQ(journal, (std::vector<std::string>{"D.disable", "C.disable", "D.destroy", "C.destroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"D.disable", "C.disable", "D.destroy", "C.destroy"}));
 }
 
 // Adds a child object and a component to itself from update: the walk must survive it.
@@ -129,7 +133,8 @@ protected:
             object().addComponent<Recorder>("S" + std::to_string(spawned));
             ++spawned;
         }
-        if (spawned == 3 && object().childCount() > 0) object().runtime().destroy(*object().child(0));
+        if (spawned == 3 && object().childCount() > 0)
+            object().runtime().destroy(*object().child(0));
     }
 };
 
@@ -143,7 +148,9 @@ TEST_F(LifecycleTest, ChangingChildrenAndComponentsDuringTheWalkIsSafe) {
 }
 
 TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
-    Runtime::registerScene("lifecycle-next", [](Runtime& rt) { rt.createObject("fresh").addComponent<Recorder>("F"); });
+    Runtime::registerScene("lifecycle-next", [](Runtime& rt) {
+        rt.createObject("fresh").addComponent<Recorder>("F");
+    });
     SceneHarness h;
     h.build([](Runtime& rt) {
         rt.createObject("gone").addComponent<Recorder>("G");
@@ -158,8 +165,9 @@ TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
     EXPECT_NE(h.runtime().findRoot("manager"), nullptr);
     EXPECT_NE(h.runtime().findRoot("fresh"), nullptr);
     EXPECT_EQ(h.runtime().sceneName(), "lifecycle-next");
-    EXPECT_EQ(journal, (std::vector<std::string>{"G.update", "M.update", "G.late", "M.late", "G.disable", "G.destroy",
-                                                 "F.awake", "F.enable", "F.start"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"G.update", "M.update", "G.late", "M.late", "G.disable",
+                                        "G.destroy", "F.awake", "F.enable", "F.start"}));
     h.runtime().loadScene("no such scene");
     EXPECT_TRUE(h.log().contains("no such scene"));
 }

@@ -68,9 +68,11 @@ protected:
 
 TEST_F(SequenceTest, StartsEagerlyAndResumesBetweenUpdateAndLateUpdate) {
     writer->startSequence(writer->WriteEachFrame("a", 2));
-    EXPECT_EQ(journal, (std::vector<std::string>{"a0"})) << "the body runs at once up to its first wait";
+    EXPECT_EQ(journal, (std::vector<std::string>{"a0"}))
+        << "the body runs at once up to its first wait";
     h.frames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a0", "update", "a1", "late", "update", "a done", "late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a0", "update", "a1", "late", "update", "a done", "late"}));
 }
 
 TEST_F(SequenceTest, SameFrameWritesLandInTheOrderTheSequencesWaited) {
@@ -79,7 +81,8 @@ TEST_F(SequenceTest, SameFrameWritesLandInTheOrderTheSequencesWaited) {
     EXPECT_EQ(writer->value, "second");
     h.frame();
     EXPECT_EQ(writer->value, "second") << "the last write in a frame wins";
-    EXPECT_EQ(journal, (std::vector<std::string>{"first0", "second0", "update", "first1", "second1", "late"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first0", "second0", "update", "first1", "second1",
+                                                 "late"}));
 }
 
 TEST_F(SequenceTest, SecondsAreSummedFrameTimes) {
@@ -87,7 +90,8 @@ TEST_F(SequenceTest, SecondsAreSummedFrameTimes) {
     h.frame(0.3f);
     EXPECT_EQ(journal.back(), "late") << "0.3 s is not yet 0.5 s";
     h.frame(0.3f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"w waits", "update", "late", "update", "w at frame 2", "late"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"w waits", "update", "late", "update",
+                                                 "w at frame 2", "late"}));
 }
 
 TEST_F(SequenceTest, EndOfFrameWaitsRunAfterLateUpdate) {
@@ -100,8 +104,9 @@ TEST_F(SequenceTest, ASequenceCanWaitForAnother) {
     const auto other = writer->startSequence(writer->WriteEachFrame("o", 2));
     writer->startSequence(writer->WaitFor(other, "waiter"));
     h.frames(3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"o0", "update", "o1", "late", "update", "o done",
-                                                 "waiter after other, frame 2", "late", "update", "late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"o0", "update", "o1", "late", "update", "o done",
+                                        "waiter after other, frame 2", "late", "update", "late"}));
     journal.clear();
     writer->startSequence(writer->WaitFor(other, "late waiter"));
     EXPECT_EQ(journal, (std::vector<std::string>{"late waiter after other, frame 3"}))
@@ -111,9 +116,10 @@ TEST_F(SequenceTest, ASequenceCanWaitForAnother) {
 TEST_F(SequenceTest, AwaitingAChildSequenceStartsItAndWaitsForItsEnd) {
     writer->startSequence(writer->Parent());
     h.frames(4);
-    EXPECT_EQ(journal, (std::vector<std::string>{"parent begins", "child waits", "update", "late", "update", "late",
-                                                 "update", "child at frame 3", "parent ends at frame 3", "late",
-                                                 "update", "late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"parent begins", "child waits", "update", "late", "update",
+                                        "late", "update", "child at frame 3",
+                                        "parent ends at frame 3", "late", "update", "late"}));
 }
 
 TEST_F(SequenceTest, DisablingTheObjectStopsItsSequencesAndInactiveObjectsRefuseNewOnes) {
@@ -132,7 +138,8 @@ TEST_F(SequenceTest, DisablingTheObjectStopsItsSequencesAndInactiveObjectsRefuse
     journal.clear();
     writer->startSequence(writer->DisableOwnObject());
     h.frames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"before"})) << "a sequence may stop itself by disabling its object";
+    EXPECT_EQ(journal, (std::vector<std::string>{"before"}))
+        << "a sequence may stop itself by disabling its object";
     EXPECT_EQ(h.runtime().sequences().runningCount(), 0u);
 }
 
@@ -143,9 +150,11 @@ TEST_F(SequenceTest, StopByHandleAndDestructionOfTheOwner) {
     writer->stopSequence(a);
     EXPECT_FALSE(writer->isRunning(a));
     EXPECT_TRUE(writer->isRunning(b));
-    EXPECT_FALSE(writer->isRunning(waiter)) << "a stopped sequence counts as ended for those waiting";
+    EXPECT_FALSE(writer->isRunning(waiter))
+        << "a stopped sequence counts as ended for those waiting";
     h.frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a0", "b0", "waiter after other, frame 0", "update", "b1", "late"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a0", "b0", "waiter after other, frame 0",
+                                                 "update", "b1", "late"}));
     h.runtime().destroy(writer->object());
     h.frame();
     EXPECT_EQ(h.runtime().sequences().runningCount(), 0u);
