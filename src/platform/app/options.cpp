@@ -2,6 +2,8 @@
 
 #include <cxxopts.hpp>
 
+#include "platform/core/time.h"
+
 namespace clay::app {
 namespace {
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -61,8 +63,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         }
         if (parsed.count("fixed-dt")) {
             const float dt = parsed["fixed-dt"].as<float>();
-            if (!(dt > 0.0f && dt <= 1.0f)) {
-                result.error = "--fixed-dt wants seconds between 0 and 1";
+            // A longer frame would be clamped to a third of a second and no longer be exact.
+            if (!(dt > 0.0f && dt <= Time::kMaximumDeltaTime)) {
+                result.error = "--fixed-dt wants seconds above 0 and at most 1/3";
                 return result;
             }
             o.fixedDt = dt;
