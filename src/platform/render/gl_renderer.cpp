@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/log.h"
@@ -97,28 +98,22 @@ bool GlRenderer::init() {
     const auto at = [](size_t bytes) {
         return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
     };
+    // Interleaved float attributes 0, 1, 2, ... of the given sizes.
+    const auto floatLayout = [&at](std::initializer_list<GLint> sizes) {
+        GLsizei stride = 0;
+        for (GLint size : sizes) stride += static_cast<GLsizei>(size * sizeof(float));
+        size_t offset = 0;
+        GLuint index = 0;
+        for (GLint size : sizes) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index++, size, GL_FLOAT, GL_FALSE, stride, at(offset));
+            offset += static_cast<size_t>(size) * sizeof(float);
+        }
+    };
     makeStream(spriteStream_);
-    {
-        const GLsizei stride = 12 * sizeof(float);
-        const GLint sizes[] = {3, 3, 2, 4};
-        size_t offset = 0;
-        for (GLuint i = 0; i < 4; ++i) {
-            glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, at(offset));
-            offset += static_cast<size_t>(sizes[i]) * sizeof(float);
-        }
-    }
+    floatLayout({3, 3, 2, 4});  // position, normal, uv, tangent: the mesh layout
     makeStream(billboardStream_);
-    {
-        const GLsizei stride = 10 * sizeof(float);
-        const GLint sizes[] = {3, 2, 1, 4};
-        size_t offset = 0;
-        for (GLuint i = 0; i < 4; ++i) {
-            glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, at(offset));
-            offset += static_cast<size_t>(sizes[i]) * sizeof(float);
-        }
-    }
+    floatLayout({3, 2, 1, 4});  // centre, corner, half size, colour
     makeStream(uiStream_);
     {
         const GLsizei stride = sizeof(UiVertex);
