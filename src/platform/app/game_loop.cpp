@@ -137,18 +137,25 @@ int runGame(const Options& options) {
         ui::EventSystem events(runtime);
         events.worldRaycast = [&runtime](Vec2 pixels) { return pickWorld(runtime, pixels); };
 
-        // The last frame is kept only when --screenshot asks for it at exit.
+        // The last frame is kept only when --screenshot asks for it at exit: read
+        // back in the final frame when --frames says which one that is, else in
+        // every frame, since a script or the player may end the run at any time.
         Image lastFrame;
+        const auto keepsThisFrame = [&options] {
+            if (options.screenshot.empty()) return false;
+            return !options.frames || !options.script.empty() || Time::frameCount() >= *options.frames;
+        };
         UiDrawList ui;
         runtime.drawStage.add([&] {
             ui.clear();
             ui::buildDrawList(runtime, ui);
             renderer->render(runtime, ui);
-            if (!shotsThisFrame.empty() || !options.screenshot.empty()) {
+            const bool keep = keepsThisFrame();
+            if (!shotsThisFrame.empty() || keep) {
                 Image frame = renderer->readPixels(0, 0, Screen::width(), Screen::height());
                 for (const auto& file : shotsThisFrame) writePng(file, frame);
                 shotsThisFrame.clear();
-                if (!options.screenshot.empty()) lastFrame = std::move(frame);
+                if (keep) lastFrame = std::move(frame);
             }
         });
 
