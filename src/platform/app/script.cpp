@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/app/exit_codes.h"
 #include "platform/core/log.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/store/files.h"
@@ -196,7 +197,7 @@ void ScriptRunner::runEnded(double now) {
 
 void ScriptRunner::fail(const ScriptEvent& event, const std::string& why) {
     if (exitCode_ != 0) return;
-    exitCode_ = 3;
+    exitCode_ = kExitScriptFailed;
     failure_ = "script line " + std::to_string(event.line) + ": " + why;
     log::error(failure_);
     host_.quit();
