@@ -19,13 +19,15 @@
 // scrolled out of its mask, or covered) or nothing, the tap fails and names
 // what it would reach. A tap or an expectation that matches no object, or more
 // than one active one, or an expectation that does not hold, ends the run with
-// exit code 3; a malformed line ends it with exit code 2.
+// exit code 3; a malformed line ends it with exit code 2, a file that cannot be
+// read (missing, not a regular file, over 16 MiB) with exit code 1.
 //
 // A script ends at its `quit` (nothing after it runs, not even later lines of
 // the same frame) or after its last event and that event's follow-ups (the
-// release of a tap or key, the end of a drag). When the run ends while
-// something is still due (the run was cut short by --frames, by the player or
-// by the game), the first such line fails the run with exit code 3.
+// release of a tap or key, the end of a drag); offscreen the game loop then
+// ends the run. When the run ends while something is still due (cut short by
+// --frames, by the player or by the game), the first such line fails the run
+// with exit code 3.
 #pragma once
 
 #include <optional>
