@@ -41,7 +41,8 @@ int KeyedCurve::moveKey(int index, const Keyframe& key) {
 
 float KeyedCurve::evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
-    if (time <= keys_.front().time) return keys_.front().value;
+    // A time that is no number reads like one before the first key.
+    if (std::isnan(time) || time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
 
     // First key whose time is after `time`; its predecessor starts the segment.

@@ -1,7 +1,8 @@
 // A keyed curve: keys (time, value, in-tangent, out-tangent) kept ordered by
 // time, evaluated by cubic Hermite interpolation between neighbouring keys with
 // the tangents scaled by the key gap. Outside the keys the first or last value
-// holds; an empty curve reads 0, a single key reads its value. A key with an
+// holds (a time that is not a number reads the first); an empty curve reads 0, a
+// single key reads its value. A key with an
 // infinite tangent makes its segment a step (the left key's value).
 // Curves the game shares between holders are held by std::shared_ptr.
 #pragma once

@@ -63,5 +63,23 @@ TEST(KeyedCurve, KeysStayOrderedAndUnique) {
     EXPECT_EQ(curve.evaluate(2.0f), 20.0f);
 }
 
+TEST(KeyedCurve, TimesThatAreNoNumberReadTheFirstValue) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        KeyedCurve curve;
+        float first, last;
+    } cases[] = {
+        {KeyedCurve(), 0.0f, 0.0f},
+        {KeyedCurve({{0.5f, 7.0f, 1.0f, 1.0f}}), 7.0f, 7.0f},
+        {KeyedCurve({{0.0f, 2.0f, 5.0f, 5.0f}, {1.0f, 4.0f, 5.0f, 5.0f}}), 2.0f, 4.0f},
+        {KeyedCurve({{0.0f, 1.0f, 0, inf}, {0.5f, 3.0f, 0, 0}, {1.0f, 5.0f, 0, 0}}), 1.0f, 5.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.curve.evaluate(std::nanf("")), c.first) << c.curve.keyCount() << " keys";
+        EXPECT_EQ(c.curve.evaluate(-inf), c.first) << c.curve.keyCount() << " keys";
+        EXPECT_EQ(c.curve.evaluate(inf), c.last) << c.curve.keyCount() << " keys";
+    }
+}
+
 }  // namespace
 }  // namespace clay
