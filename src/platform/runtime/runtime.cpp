@@ -1,6 +1,7 @@
 #include "platform/runtime/runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -343,7 +344,12 @@ void Runtime::buildScene(const SceneBuilder& builder, const std::string& name) {
 // --- frames ----------------------------------------------------------------
 
 void Runtime::frame(float deltaTime) {
-    const float dt = std::clamp(deltaTime, 0.0f, Time::kMaximumDeltaTime);
+    if (std::isnan(deltaTime) && !warnedNanFrame_) {
+        log::warning("A frame time that is not a number counts as 0 s");
+        warnedNanFrame_ = true;
+    }
+    const float dt =
+        std::isnan(deltaTime) ? 0.0f : std::clamp(deltaTime, 0.0f, Time::kMaximumDeltaTime);
     Time::beginFrame(dt);
     inFrame_ = true;
     stats_ = FrameStats{};
@@ -354,11 +360,13 @@ void Runtime::frame(float deltaTime) {
 
     auto mark = Clock::now();
     runStarts();
-    fixedAccumulator_ += dt;
+    // Step k is due once the summed frame times reach k fixed steps, so N frames of
+    // dt make as many steps as N x dt holds, however long the run.
+    fixedTime_ += dt;
     Time::setInFixedStep(true);
-    // A little slack keeps 0.02 s frames from skipping a step to rounding.
-    while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-7) {
-        fixedAccumulator_ -= Time::kFixedDeltaTime;
+    while (
+        Time::reached(fixedTime_, static_cast<double>(fixedSteps_ + 1) * Time::kFixedDeltaTime)) {
+        ++fixedSteps_;
         forEachLive([](Component& c) { c.fixedUpdate(); });
     }
     Time::setInFixedStep(false);

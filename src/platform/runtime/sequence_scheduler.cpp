@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/runtime.h"
 
@@ -164,8 +165,9 @@ void SequenceScheduler::waitNextFrame(SequenceRecord& r) {
 }
 
 void SequenceScheduler::waitSeconds(SequenceRecord& r, double seconds) {
+    // A negative or not-a-number wait ends in the next frame.
     frameWaits_.push_back(
-        WaitEntry{{r.id, r.generation}, frame_, seconds < 0 ? 0.0 : seconds, 0.0});
+        WaitEntry{{r.id, r.generation}, frame_, seconds > 0 ? seconds : 0.0, 0.0});
 }
 
 void SequenceScheduler::waitEndOfFrame(SequenceRecord& r) {
@@ -197,7 +199,7 @@ void SequenceScheduler::resumeFrameWaiters(std::int64_t frame, float deltaTime) 
         bool due = true;
         if (entry.seconds >= 0.0) {
             entry.elapsed += deltaTime;
-            due = entry.elapsed + 1e-9 >= entry.seconds;
+            due = Time::reached(entry.elapsed, entry.seconds);
         }
         if (due) {
             resume(*r);

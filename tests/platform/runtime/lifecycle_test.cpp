@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,40 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndFrameTimeIsClamped) {
     EXPECT_EQ(c->fixed, 5 + 16);
     EXPECT_EQ(Time::frameCount(), 11);
     EXPECT_NEAR(Time::time(), 0.1 + 1.0 / 3.0, 1e-6);
+}
+
+TEST_F(LifecycleTest, FrameTimesThatAreNoNumberCountAsNoTime) {
+    class Counter : public Component {
+    public:
+        int fixed = 0;
+
+    protected:
+        void fixedUpdate() override { ++fixed; }
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float given, counted;
+        int steps;  // fixed steps after five more frames of 0.02 s
+    } cases[] = {{std::nanf(""), 0.0f, 5},
+                 {-inf, 0.0f, 5},
+                 {-0.5f, 0.0f, 5},
+                 {inf, 1.0f / 3.0f, 21},
+                 {0.01f, 0.01f, 5}};
+    for (const auto& c : cases) {
+        SceneHarness h;
+        Counter* counter = nullptr;
+        h.build([&](Runtime& rt) { counter = &rt.createObject("c").addComponent<Counter>(); });
+        h.frame(c.given);
+        EXPECT_EQ(Time::deltaTime(), c.counted) << c.given;
+        EXPECT_EQ(Time::time(), static_cast<double>(c.counted)) << c.given;
+        h.frames(5, 0.02f);
+        EXPECT_NEAR(Time::time(), c.counted + 0.1, 1e-6) << c.given << ": time goes on";
+        EXPECT_EQ(counter->fixed, c.steps) << c.given;
+    }
+    SceneHarness h;
+    h.frame(std::nanf(""));
+    h.frame(std::nanf(""));
+    EXPECT_EQ(h.log().texts(log::Level::Warning).size(), 1u) << "one warning, not one a frame";
 }
 
 }  // namespace
