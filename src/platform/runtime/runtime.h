@@ -108,9 +108,9 @@ private:
     void awaken(Component& component);
     void refreshLive(Component& component);
     void runStarts();
+    void markDestroying(SceneObject& object);
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
-    void disableTree(SceneObject& object);
     void flushDestroyed();
     void unloadScene();
     void adoptRoot(std::unique_ptr<SceneObject> object);

@@ -155,9 +155,30 @@ void SequenceScheduler::finish(SequenceRecord& r) {
     freeIds_.push_back(r.id);
     --live_;
     if (coroutine) coroutine.destroy();
-    // Those waiting for this one carry on at once, in the order they began waiting.
+    // Those waiting for this one carry on in the order they began waiting: at once,
+    // or when the hold ends if others are being stopped with this one.
+    if (holdDepth_ > 0) {
+        heldWaiters_.insert(heldWaiters_.end(), waiters.begin(), waiters.end());
+        return;
+    }
+    resumeWaiters(waiters);
+}
+
+void SequenceScheduler::resumeWaiters(const std::vector<SequenceHandle>& waiters) {
     for (const auto& w : waiters)
         if (SequenceRecord* waiting = find(w); waiting && !waiting->running) resume(*waiting);
+}
+
+SequenceScheduler::WaiterHold::WaiterHold(SequenceScheduler& scheduler) : scheduler_(scheduler) {
+    ++scheduler_.holdDepth_;
+}
+
+SequenceScheduler::WaiterHold::~WaiterHold() {
+    if (--scheduler_.holdDepth_ > 0) return;
+    // Waiters stopped with the held ones are gone; the others carry on now.
+    const auto waiters = std::move(scheduler_.heldWaiters_);
+    scheduler_.heldWaiters_.clear();
+    scheduler_.resumeWaiters(waiters);
 }
 
 void SequenceScheduler::waitNextFrame(SequenceRecord& r) {
