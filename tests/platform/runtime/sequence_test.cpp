@@ -186,16 +186,17 @@ TEST(SequenceTrees, StoppingATreeStopsEveryWaiterInItBeforeAnyOutsideCarriesOn) 
     const struct {
         Owner waiter;
         const char* switchedOff;  // the object switched off or destroyed
+        const char* name;
     } cases[] = {
-        {Owner::SameComponent, "a"},
-        {Owner::SameObject, "a"},
-        {Owner::Child, "a"},
-        {Owner::Sibling, "top"},
+        {Owner::SameComponent, "a", "the waiter in the target's component"},
+        {Owner::SameObject, "a", "the waiter on the target's object"},
+        {Owner::Child, "a", "the waiter on a child"},
+        {Owner::Sibling, "top", "the waiter on a sibling under the parent"},
     };
     for (bool destroy : {false, true})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(destroy ? "destroying " : "switching off ") + c.switchedOff +
-                         ", waiter " + std::to_string(static_cast<int>(c.waiter)));
+                         ", " + c.name);
             std::vector<std::string> journal;
             SceneHarness h;
             Writer *a = nullptr, *a2 = nullptr, *kid = nullptr, *b = nullptr, *out = nullptr;
@@ -232,6 +233,19 @@ TEST(SequenceTrees, StoppingATreeStopsEveryWaiterInItBeforeAnyOutsideCarriesOn) 
                 (std::vector<std::string>{"outside carries on, the inner waiter has stopped"}));
             EXPECT_EQ(h.runtime().sequences().runningCount(), 0u);
         }
+    // A scene load destroys every root together: a waiter on one root stops with the others.
+    std::vector<std::string> journal;
+    SceneHarness h;
+    Writer *first = nullptr, *second = nullptr;
+    h.build([&](Runtime& rt) {
+        first = &rt.createObject("first").addComponent<Writer>();
+        second = &rt.createObject("second").addComponent<Writer>();
+        first->journal = second->journal = &journal;
+    });
+    second->startSequence(
+        second->WaitFor(first->startSequence(first->WriteEachFrame("t", 9)), "w"));
+    h.build([](Runtime& rt) { rt.createObject("next"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"t0"}));
 }
 
 }  // namespace
