@@ -5,6 +5,7 @@
 
 #include "platform/app/exit_codes.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/store/files.h"
 
@@ -243,7 +244,7 @@ void ScriptRunner::step(double now, float deltaTime) {
             drag_.reset();
         }
     }
-    while (next_ < events_.size() && events_[next_].t <= now + 1e-9 && exitCode_ == 0)
+    while (next_ < events_.size() && Time::reached(now, events_[next_].t) && exitCode_ == 0)
         run(events_[next_++]);
 }
 
