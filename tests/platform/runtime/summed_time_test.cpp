@@ -86,6 +86,7 @@ public:
     std::int64_t quitFrame = -1;
     std::vector<SceneObject*> findObjects(const std::string&) override { return {}; }
     std::optional<Vec2> screenCentre(SceneObject&) override { return std::nullopt; }
+    SceneObject* objectAt(Vec2) override { return nullptr; }
     void pointerDown(Vec2) override {}
     void pointerMove(Vec2) override {}
     void pointerUp(Vec2) override {}
