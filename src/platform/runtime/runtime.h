@@ -109,6 +109,7 @@ private:
     void refreshLive(Component& component);
     void runStarts();
     void markDestroying(SceneObject& object);
+    void runLateStarts(const std::vector<Handle<Component>>& started);
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
     void flushDestroyed();
