@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -85,9 +86,22 @@ void makeSocket(const fs::path& path) {
     ::close(fd);
 }
 
+// A node for the device /dev/full is, where the system lets us make one (as root).
+bool makeFullDevice(const fs::path& path) {
+    return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+}
+
 TEST(Files, OnlyRegularFilesAreReadOrReplaced) {
     TempFolder temp;
     std::ofstream(temp / "aimed-at") << "kept";
+    const bool device = makeFullDevice(temp / "full");
+    if (device) {
+        auto written = files::writeAtomic(temp / "full", std::string_view("replaced"));
+        ASSERT_FALSE(written);
+        EXPECT_NE(written.error().find("it is a device, not a regular file"), std::string::npos)
+            << written.error();
+        EXPECT_EQ(fs::symlink_status(temp / "full").type(), fs::file_type::character);
+    }
     const struct {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -116,7 +130,7 @@ TEST(Files, OnlyRegularFilesAreReadOrReplaced) {
         EXPECT_EQ(fs::symlink_status(target).type(), c.type);
     }
     EXPECT_EQ(*files::readWholeText(temp / "aimed-at"), "kept");
-    EXPECT_EQ(namesIn(temp.path()).size(), std::size(cases) + 1);
+    EXPECT_EQ(namesIn(temp.path()).size(), std::size(cases) + (device ? 2 : 1));
 }
 
 TEST(Files, NamesUpToTheSystemLimitCanBeWritten) {
