@@ -143,7 +143,8 @@ int runGame(const Options& options) {
         Image lastFrame;
         const auto keepsThisFrame = [&options] {
             if (options.screenshot.empty()) return false;
-            return !options.frames || !options.script.empty() || Time::frameCount() >= *options.frames;
+            return !options.frames || !options.script.empty() ||
+                   Time::frameCount() >= *options.frames;
         };
         UiDrawList ui;
         runtime.drawStage.add([&] {
@@ -152,7 +153,7 @@ int runGame(const Options& options) {
             renderer->render(runtime, ui);
             const bool keep = keepsThisFrame();
             if (!shotsThisFrame.empty() || keep) {
-                Image frame = renderer->readPixels(0, 0, Screen::width(), Screen::height());
+                Image frame = renderer->readFrame();  // bars and all, as the player sees it
                 for (const auto& file : shotsThisFrame) writePng(file, frame);
                 shotsThisFrame.clear();
                 if (keep) lastFrame = std::move(frame);

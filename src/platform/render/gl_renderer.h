@@ -1,16 +1,19 @@
 // The OpenGL ES renderer (see renderer.h for the order of a frame). It draws
-// into the window's default framebuffer at the window's drawable size, which
-// it reads again at the start of every frame. It owns every GL object it
-// makes: programs, default textures, the texture cache (the GPU side of
-// Textures, keyed by their handles) and the mesh cache (buffers keyed by
-// meshes and blending renderers); caches drop what has gone at the start of
-// each frame. Make it after the Window and let it go before the Window goes.
+// at the window's drawable size, which it reads again at the start of every
+// frame: the bars over the whole frame, then the cameras and the interface
+// with the viewport and scissor on the game area, into the window's default
+// framebuffer. It owns every GL object it makes: programs, default textures,
+// the texture cache (the GPU side of Textures, keyed by their handles) and
+// the mesh cache (buffers keyed by meshes and blending renderers); caches
+// drop what has gone at the start of each frame. Make it after the
+// Window and let it go before the Window goes.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/screen.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_mesh_cache.h"
 #include "platform/render/gl_program.h"
@@ -37,6 +40,7 @@ public:
     using Renderer::render;
     void render(Runtime& runtime, const UiDrawList& ui) override;
     Image readPixels(int x, int y, int width, int height) override;
+    Image readFrame() override;
     void finish() override;
 
     // Uploads what is pending for a texture now, as a draw would; 0 when it cannot.
@@ -77,7 +81,11 @@ private:
     void drawParticles(const SceneContents& scene, const CameraView& view);
     void drawHalos(const SceneContents& scene, const CameraView& view);
     void drawBillboards(const std::vector<float>& vertices, GLuint texture, const CameraView& view);
-    void drawUi(const UiDrawList& ui);
+    void drawUi(const UiDrawList& ui, const PixelRect& area);
+    // The game area of the frame as last refreshed.
+    PixelRect gameArea() const;
+    // Frame pixels of the rectangle; what lies outside `within` is black.
+    Image readRect(int x, int y, int width, int height, const PixelRect& within);
     void setBlend(Shader shader);
     void setCull(CullMode cull, bool mirrored);
     GLuint textureOr(Texture* texture, GLuint fallback);
