@@ -54,13 +54,13 @@ float distanceTo(const Vec3& a, const Vec3& b) {
 }
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create(Window& window) {
-    std::unique_ptr<GlRenderer> renderer(new GlRenderer(window));
+std::unique_ptr<GlRenderer> GlRenderer::create(Window& window, int samples) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(window, samples));
     if (!renderer->init()) return nullptr;
     return renderer;
 }
 
-GlRenderer::GlRenderer(Window& window) : window_(window) {}
+GlRenderer::GlRenderer(Window& window, int samples) : window_(window), target_(samples) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -166,6 +166,7 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
 
     const SceneContents scene = SceneContents::gather(runtime);
     const LightUniforms lights = gatherLights(scene.lights);
+    target_.begin(size.width, size.height);
 
     // The bars first, over the whole frame; then everything else in the game area only.
     glViewport(0, 0, size.width, size.height);
@@ -187,6 +188,7 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
     }
     drawUi(ui, area);
     glDisable(GL_SCISSOR_TEST);
+    target_.present();
 
     ++stats_.frames;
     stats_.meshUploads = meshes_.uploads() - meshUploadsBefore;
@@ -398,6 +400,7 @@ Image GlRenderer::readRect(int x, int y, int width, int height, const PixelRect&
               y1 = std::min(within.y + within.height, y + height);
     if (x1 <= x0 || y1 <= y0) return image;
 
+    target_.resolveForReading();
     const int w = x1 - x0, h = y1 - y0;
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

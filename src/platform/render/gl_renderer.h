@@ -1,11 +1,13 @@
 // The OpenGL ES renderer (see renderer.h for the order of a frame). It draws
 // at the window's drawable size, which it reads again at the start of every
 // frame: the bars over the whole frame, then the cameras and the interface
-// with the viewport and scissor on the game area, into the window's default
-// framebuffer. It owns every GL object it makes: programs, default textures,
-// the texture cache (the GPU side of Textures, keyed by their handles) and
-// the mesh cache (buffers keyed by meshes and blending renderers); caches
-// drop what has gone at the start of each frame. Make it after the
+// with the viewport and scissor on the game area. The frame is drawn
+// multisampled where the driver offers it and copied into the window's
+// framebuffer at the end (gl_frame_target.h); read-back resolves it first.
+// It owns every GL object it makes: programs, default textures, the texture
+// cache (the GPU side of Textures, keyed by their handles), the mesh cache
+// (buffers keyed by meshes and blending renderers) and the frame's buffers;
+// caches drop what has gone at the start of each frame. Make it after the
 // Window and let it go before the Window goes.
 #pragma once
 
@@ -15,6 +17,7 @@
 #include "platform/core/math.h"
 #include "platform/core/screen.h"
 #include "platform/render/gl.h"
+#include "platform/render/gl_frame_target.h"
 #include "platform/render/gl_mesh_cache.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_texture_cache.h"
@@ -34,7 +37,9 @@ struct SceneContents;
 class GlRenderer : public Renderer {
 public:
     // Null (with the driver's messages logged) when the shaders cannot be built.
-    static std::unique_ptr<GlRenderer> create(Window& window);
+    // `samples`: multisampling asked for (0: none); less is used where the
+    // driver offers less.
+    static std::unique_ptr<GlRenderer> create(Window& window, int samples = 4);
     ~GlRenderer() override;
 
     using Renderer::render;
@@ -47,9 +52,11 @@ public:
     GLuint prepareTexture(Texture& texture);
     const gl::TextureCache& textureCache() const { return textures_; }
     const gl::MeshCache& meshCache() const { return meshes_; }
+    // Samples per pixel of the frames drawn so far (0: no multisampling).
+    int samples() const { return target_.samples(); }
 
 private:
-    explicit GlRenderer(Window& window);
+    GlRenderer(Window& window, int samples);
     bool init();
 
     struct LightUniforms {
@@ -101,6 +108,7 @@ private:
     gl::TextureName transparent_;
     gl::TextureCache textures_;
     gl::MeshCache meshes_;
+    gl::FrameTarget target_;
     Stream spriteStream_;
     Stream billboardStream_;
     Stream uiStream_;

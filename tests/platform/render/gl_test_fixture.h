@@ -47,15 +47,15 @@ protected:
     std::unique_ptr<SceneHarness> harness_;
 };
 
-// An offscreen window of the test's own size with its renderer.
+// An offscreen window of the test's own size (and multisampling) with its renderer.
 struct OffscreenGl {
     std::unique_ptr<Window> window;
     std::unique_ptr<GlRenderer> renderer;
 
-    OffscreenGl(int width, int height) {
+    OffscreenGl(int width, int height, int samples = 4) {
         window =
             Window::open({.title = "test", .width = width, .height = height, .offscreen = true});
-        if (window) renderer = GlRenderer::create(*window);
+        if (window) renderer = GlRenderer::create(*window, samples);
     }
     ~OffscreenGl() {
         renderer.reset();
