@@ -190,6 +190,7 @@ int runGame(const Options& options) {
             runtime.frame(dt);
             ++frame;
             window->swap();
+            renderer->waitForPreviousFrame();  // the loop's only wait for the renderer
 
             // The frame-rate cap applies in a window only, never in scripted runs:
             // what the game asks for, else 60 frames a second.

@@ -62,7 +62,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(Window& window, int samples) {
 
 GlRenderer::GlRenderer(Window& window, int samples) : window_(window), target_(samples) {}
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (previousFrame_) glDeleteSync(previousFrame_);
+}
 
 bool GlRenderer::init() {
     namespace src = gl::sources;
@@ -145,6 +147,25 @@ GLuint GlRenderer::textureOr(Texture* texture, GLuint fallback) {
 
 void GlRenderer::finish() {
     glFinish();
+}
+
+void GlRenderer::waitForPreviousFrame() {
+    // A generous bound: a frame that takes this long has hung, and waiting on
+    // for ever would only hide that.
+    constexpr GLuint64 kPatienceNanoseconds = 5'000'000'000;
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (previousFrame_) {
+        const GLenum waited =
+            glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNanoseconds);
+        if ((waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED) && !warnedPacing_) {
+            log::warning(waited == GL_WAIT_FAILED ? "Waiting for the previous frame failed"
+                                                  : "The previous frame took over 5 s to draw");
+            warnedPacing_ = true;
+        }
+        glDeleteSync(previousFrame_);
+    }
+    previousFrame_ = drawn;
+    glFlush();  // so the frame's work starts while the next one is built
 }
 
 PixelRect GlRenderer::gameArea() const {

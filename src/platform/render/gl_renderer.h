@@ -4,6 +4,7 @@
 // with the viewport and scissor on the game area. The frame is drawn
 // multisampled where the driver offers it and copied into the window's
 // framebuffer at the end (gl_frame_target.h); read-back resolves it first.
+// It keeps one fence, on the last frame waitForPreviousFrame() marked.
 // It owns every GL object it makes: programs, default textures, the texture
 // cache (the GPU side of Textures, keyed by their handles), the mesh cache
 // (buffers keyed by meshes and blending renderers) and the frame's buffers;
@@ -47,6 +48,7 @@ public:
     Image readPixels(int x, int y, int width, int height) override;
     Image readFrame() override;
     void finish() override;
+    void waitForPreviousFrame() override;
 
     // Uploads what is pending for a texture now, as a draw would; 0 when it cannot.
     GLuint prepareTexture(Texture& texture);
@@ -118,6 +120,8 @@ private:
     std::int64_t frame_ = 0;
     bool warnedLights_ = false;
     bool warnedUi_ = false;
+    bool warnedPacing_ = false;
+    GLsync previousFrame_ = nullptr;  // the fence of the last frame waited for
 };
 
 }  // namespace clay

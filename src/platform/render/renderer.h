@@ -19,6 +19,10 @@
 // (or above and below it) are cleared to barColor. readPixels() reads game
 // pixels, as the game sees them; readFrame() reads the whole frame, bars
 // included, as the player sees it (screenshots).
+//
+// Frame pacing: waitForPreviousFrame() is the one place the main loop waits
+// for the renderer. Without it nothing stops a software renderer from queuing
+// frame after frame (and their memory) while the loop runs ahead.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +62,10 @@ public:
     virtual Image readFrame() = 0;
     // Waits until the GPU has finished the frame (benchmarks).
     virtual void finish() {}
+    // Marks the frame just drawn and waits until the GPU has finished the one
+    // before it, so at most one drawn frame is queued while the next is built.
+    // The main loop calls it once a frame, after the swap.
+    virtual void waitForPreviousFrame() {}
     const RenderStats& stats() const { return stats_; }
 
     // The bars beside (or above and below) the game area: charcoal.
