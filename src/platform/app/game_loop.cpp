@@ -24,6 +24,7 @@
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/link_opener.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/files.h"
 #include "platform/ui/draw_list_builder.h"
@@ -114,6 +115,8 @@ int runGame(const Options& options) {
         log::error("No OpenGL ES 3.0 context could be made, not even offscreen");
         return 1;
     }
+    // Links start the device's browser or store only for a player at a window.
+    LinkOpener::setOpensOnDevice(!window->offscreen() && options.script.empty());
     auto renderer = GlRenderer::create(*window);
     if (!renderer) {
         log::error("The renderer could not be made");
