@@ -46,6 +46,41 @@ TEST_F(CustomAnimationTest, APanelShownAtLoadSlidesToItsClosedPlaceAndHides) {
     EXPECT_FALSE(a->object().activeSelf());
 }
 
+TEST(CustomAnimationLength, IsAShareOfTheRootCanvasInWindowPixels) {
+    struct Case {
+        int width, height;
+        bool canvas;
+        UIAnimationDirection direction;
+        float percatage;
+        Vec3 closedOffset;
+    };
+    const Case cases[] = {
+        {1080, 1920, true, UIAnimationDirection::Down, 10, {0, -192, 0}},
+        {540, 960, true, UIAnimationDirection::Down, 10, {0, -96, 0}},  // canvas scale 0.5
+        {540, 960, true, UIAnimationDirection::Left, 50, {-270, 0, 0}},
+        {1080, 1920, true, UIAnimationDirection::Up, 25, {0, 480, 0}},
+        {1080, 1920, true, UIAnimationDirection::Right, 100, {1080, 0, 0}},
+        {800, 600, false, UIAnimationDirection::Up, 50, {0, 300, 0}},  // the screen itself
+    };
+    for (const Case& c : cases) {
+        ui::UiHarness h(c.width, c.height);
+        CustomAnimation* a = nullptr;
+        h.build([&](Runtime& rt) {
+            SceneObject* parent = c.canvas ? &ui::createCanvas(rt, "Canvas").object() : nullptr;
+            SceneObject& o = c.canvas ? ui::createElement(rt, "A", parent, {0, 0}, {100, 100})
+                                      : rt.createObject("A");
+            a = &o.addComponent<CustomAnimation>();
+            a->direction = c.direction;
+            a->percatage = c.percatage;
+            a->forceClosed = true;
+        });
+        const Vec3 offset = a->targetedPosition - a->initPosition;
+        EXPECT_NEAR(offset.x, c.closedOffset.x, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(offset.y, c.closedOffset.y, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_EQ(a->transform().position(), a->targetedPosition) << "forceClosed starts closed";
+    }
+}
+
 TEST_F(CustomAnimationTest, OpeningSlidesInAndRunsItsActionOnce) {
     CustomAnimation* a = nullptr;
     build([&](Runtime& rt) { a = &panel(rt, "A", false); });
