@@ -61,4 +61,19 @@ void LocalizedTextNumber::LocalizeText() {
     display->text = manager->ConvertNumber(std::to_string(value));
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+Component* LocalizedText::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<LocalizedText>();
+    made.key = key;
+    made.extraText = extraText;
+    return &made;
+}
+
+Component* LocalizedTextNumber::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<LocalizedTextNumber>();
+    made.value = value;
+    return &made;
+}
+
 }  // namespace clay

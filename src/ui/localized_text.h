@@ -38,6 +38,7 @@ public:
     std::string extraText;  // scene-set
 
     void LocalizeText() override;
+    Component* cloneInto(SceneObject& copy) const override;
 };
 
 class LocalizedTextNumber : public LanguageFollower {
@@ -47,6 +48,8 @@ public:
 
     void SetNumber(std::int64_t cost);
     void LocalizeText() override;
+    // The copy finds its own Text when it wakes.
+    Component* cloneInto(SceneObject& copy) const override;
 
 protected:
     void awake() override;

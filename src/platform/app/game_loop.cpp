@@ -27,6 +27,7 @@
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/link_opener.h"
 #include "platform/store/data_folder.h"
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/event_system.h"
@@ -157,6 +158,8 @@ int runGame(const Options& options) {
         SDL_Quit();
         return kExitCannotRun;
     }
+    // Links start the device's browser or store only for a player at a window.
+    LinkOpener::setOpensOnDevice(!window->offscreen() && options.script.empty());
     auto renderer = GlRenderer::create(*window);
     if (!renderer) {
         log::error("The renderer could not be made");

@@ -28,6 +28,7 @@ namespace clay {
 class SceneObject;
 class Transform;
 class Runtime;
+class CloneMap;
 
 class Component : public Trackable {
 public:
@@ -61,6 +62,18 @@ public:
 
     template <class T>
     T* getComponent() const;
+
+    // Cloning (runtime/clone.h). A type that can be copied adds a component of
+    // its own type to `copy`, gives it its settings and returns it; by default
+    // nothing is copied (null). Hook listeners are not settings: a copy starts
+    // with none. References are copied as they are and put right afterwards:
+    virtual Component* cloneInto(SceneObject& copy) const {
+        (void)copy;
+        return nullptr;
+    }
+    // Called on each copy once the whole tree is copied: references that lead
+    // into the copied tree are pointed at the copies (map.remap).
+    virtual void remapClonedReferences(const CloneMap& map) { (void)map; }
 
 protected:
     virtual void awake() {}

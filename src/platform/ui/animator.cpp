@@ -1,5 +1,6 @@
 #include "platform/ui/animator.h"
 
+#include "platform/runtime/clone.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
@@ -21,6 +22,33 @@ void Animator::setTrigger(const std::string& trigger) {
         break;
     }
     onTrigger.invoke(trigger);
+}
+
+// --- cloning ------------------------------------------------------------------------
+
+// Each look's onApplied listeners stay with the original.
+Component* Animator::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<Animator>();
+    for (const AnimatorLook& look : looks) {
+        AnimatorLook& l = made.looks.emplace_back();
+        l.trigger = look.trigger;
+        l.localScale = look.localScale;
+        l.graphic = look.graphic;
+        l.color = look.color;
+        l.image = look.image;
+        l.sprite = look.sprite;
+        l.setActive = look.setActive;
+    }
+    made.state_ = state_;
+    return &made;
+}
+
+void Animator::remapClonedReferences(const CloneMap& map) {
+    for (AnimatorLook& look : looks) {
+        look.graphic = map.remap(look.graphic);
+        look.image = map.remap(look.image);
+        for (auto& [target, active] : look.setActive) target = map.remap(target);
+    }
 }
 
 }  // namespace clay::ui

@@ -42,6 +42,9 @@ public:
     const std::string& state() const { return state_; }
     Hook<const std::string&> onTrigger;
 
+    Component* cloneInto(SceneObject& copy) const override;
+    void remapClonedReferences(const CloneMap& map) override;
+
 private:
     std::string state_;
 };

@@ -14,6 +14,9 @@ public:
     Hook<> onClick;
 
     void OnPointerClick(const PointerEventData& eventData) override;
+
+    Component* cloneInto(SceneObject& copy) const override;
+    void remapClonedReferences(const CloneMap& map) override;
 };
 
 }  // namespace clay::ui

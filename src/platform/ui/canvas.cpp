@@ -113,4 +113,22 @@ std::vector<Canvas*> Canvas::rootCanvases(Runtime& runtime) {
     return out;
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+Component* CanvasScaler::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<CanvasScaler>();
+    made.uiScaleMode = uiScaleMode;
+    made.referenceResolution = referenceResolution;
+    made.matchWidthOrHeight = matchWidthOrHeight;
+    made.scaleFactor = scaleFactor;
+    made.referencePixelsPerUnit = referencePixelsPerUnit;
+    return &made;
+}
+
+Component* Canvas::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<Canvas>();
+    made.sortingOrder = sortingOrder;
+    return &made;
+}
+
 }  // namespace clay::ui

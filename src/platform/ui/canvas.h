@@ -40,6 +40,7 @@ public:
     float referencePixelsPerUnit = 100.0f;
 
     float scaleFor(Vec2 screenPixels) const;
+    Component* cloneInto(SceneObject& copy) const override;
 };
 
 class Canvas : public Component {
@@ -57,6 +58,8 @@ public:
 
     // The enabled root canvases of `runtime` in drawing order (lowest first).
     static std::vector<Canvas*> rootCanvases(Runtime& runtime);
+
+    Component* cloneInto(SceneObject& copy) const override;
 
 protected:
     void awake() override;

@@ -15,4 +15,15 @@ bool groupsAllowInteraction(const SceneObject& object) {
     return true;
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+Component* CanvasGroup::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<CanvasGroup>();
+    made.alpha = alpha;
+    made.interactable = interactable;
+    made.blocksRaycasts = blocksRaycasts;
+    made.ignoreParentGroups = ignoreParentGroups;
+    return &made;
+}
+
 }  // namespace clay::ui

@@ -15,6 +15,8 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    Component* cloneInto(SceneObject& copy) const override;
 };
 
 // Whether the groups above and on `object` let it be interacted with.

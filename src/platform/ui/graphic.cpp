@@ -14,4 +14,12 @@ Canvas* Graphic::canvas() const {
     return object().getComponentInParent<Canvas>();
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+void Graphic::copyGraphicTo(Graphic& copy) const {
+    copy.color = color;
+    copy.raycastTarget = raycastTarget;
+    copy.tint_ = tint_;
+}
+
 }  // namespace clay::ui

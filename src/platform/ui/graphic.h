@@ -46,6 +46,10 @@ public:
         return -1.0f;
     }
 
+protected:
+    // Cloning: the colour, tint and raycastTarget onto a copy.
+    void copyGraphicTo(Graphic& copy) const;
+
 private:
     Color tint_ = Color::white();
 };

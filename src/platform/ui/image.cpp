@@ -85,4 +85,21 @@ float Image::layoutPreferredSize(int axis) const {
     return spriteSize()[axis];
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+Component* Image::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<Image>();
+    copyGraphicTo(made);
+    made.sprite = sprite;
+    made.overrideSprite = overrideSprite;
+    made.type = type;
+    made.preserveAspect = preserveAspect;
+    made.fillCenter = fillCenter;
+    made.fillMethod = fillMethod;
+    made.fillOrigin = fillOrigin;
+    made.fillAmount = fillAmount;
+    made.fillClockwise = fillClockwise;
+    return &made;
+}
+
 }  // namespace clay::ui

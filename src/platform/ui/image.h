@@ -37,6 +37,7 @@ public:
     // Sizes the rectangle to the sprite.
     void setNativeSize();
 
+    Component* cloneInto(SceneObject& copy) const override;
     void populate(const GraphicDraw& draw) override;
     float layoutMinSize(int axis) const override;
     float layoutPreferredSize(int axis) const override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/input/input.h"
+#include "platform/runtime/clone.h"
 #include "platform/text/arabic_shaper.h"
 #include "platform/text/text_renderer_layout.h"
 #include "platform/ui/event_system.h"
@@ -101,6 +102,25 @@ void InputField::update() {
         return;
     }
     if (const std::string& typed = Input::inputString(); !typed.empty()) type(typed);
+}
+
+// --- cloning ------------------------------------------------------------------------
+
+// The copy holds the same text, not focused; listeners stay with the original.
+Component* InputField::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<InputField>();
+    copySelectableTo(made);
+    made.textComponent = textComponent;
+    made.placeholder = placeholder;
+    made.characterLimit = characterLimit;
+    made.text_ = text_;
+    return &made;
+}
+
+void InputField::remapClonedReferences(const CloneMap& map) {
+    remapSelectable(map);
+    textComponent = map.remap(textComponent);
+    placeholder = map.remap(placeholder);
 }
 
 }  // namespace clay::ui

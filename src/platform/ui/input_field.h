@@ -42,6 +42,9 @@ public:
     void OnPointerClick(const PointerEventData& eventData) override;
     void OnDeselect() override;
 
+    Component* cloneInto(SceneObject& copy) const override;
+    void remapClonedReferences(const CloneMap& map) override;
+
 protected:
     void onEnable() override;
     void onDisable() override;

@@ -87,4 +87,25 @@ RectTransform* layoutRect(const SceneObject& object) {
     return e && e->ignoreLayout ? nullptr : rect;
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+Component* LayoutElement::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<LayoutElement>();
+    made.ignoreLayout = ignoreLayout;
+    made.minWidth = minWidth;
+    made.minHeight = minHeight;
+    made.preferredWidth = preferredWidth;
+    made.preferredHeight = preferredHeight;
+    made.flexibleWidth = flexibleWidth;
+    made.flexibleHeight = flexibleHeight;
+    return &made;
+}
+
+Component* ContentSizeFitter::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<ContentSizeFitter>();
+    made.horizontalFit = horizontalFit;
+    made.verticalFit = verticalFit;
+    return &made;
+}
+
 }  // namespace clay::ui

@@ -16,6 +16,8 @@ public:
     float minWidth = -1.0f, minHeight = -1.0f;
     float preferredWidth = -1.0f, preferredHeight = -1.0f;
     float flexibleWidth = -1.0f, flexibleHeight = -1.0f;
+
+    Component* cloneInto(SceneObject& copy) const override;
 };
 
 class ContentSizeFitter : public Component {
@@ -23,6 +25,8 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+
+    Component* cloneInto(SceneObject& copy) const override;
 };
 
 // What `object` asks of a layout group along axis 0 (x) or 1 (y).

@@ -281,4 +281,45 @@ void GridLayoutGroup::arrange(const Rect& rect) {
     }
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+void LayoutGroup::copyLayoutGroupTo(LayoutGroup& copy) const {
+    copy.padding = padding;
+    copy.childAlignment = childAlignment;
+}
+
+void HorizontalOrVerticalLayoutGroup::copyLineSettingsTo(
+    HorizontalOrVerticalLayoutGroup& copy) const {
+    copyLayoutGroupTo(copy);
+    copy.spacing = spacing;
+    copy.childForceExpandWidth = childForceExpandWidth;
+    copy.childForceExpandHeight = childForceExpandHeight;
+    copy.childControlWidth = childControlWidth;
+    copy.childControlHeight = childControlHeight;
+}
+
+Component* HorizontalLayoutGroup::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<HorizontalLayoutGroup>();
+    copyLineSettingsTo(made);
+    return &made;
+}
+
+Component* VerticalLayoutGroup::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<VerticalLayoutGroup>();
+    copyLineSettingsTo(made);
+    return &made;
+}
+
+Component* GridLayoutGroup::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<GridLayoutGroup>();
+    copyLayoutGroupTo(made);
+    made.cellSize = cellSize;
+    made.spacing = spacing;
+    made.startCorner = startCorner;
+    made.startAxis = startAxis;
+    made.constraint = constraint;
+    made.constraintCount = constraintCount;
+    return &made;
+}
+
 }  // namespace clay::ui

@@ -50,6 +50,8 @@ public:
     }
 
 protected:
+    // Cloning: padding and alignment onto a copy.
+    void copyLayoutGroupTo(LayoutGroup& copy) const;
     std::vector<RectTransform*> layoutChildren() const;
     // The offset from the start edge (left, or top) of a block of this size
     // (padding excluded), placed by childAlignment.
@@ -76,6 +78,7 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    void copyLineSettingsTo(HorizontalOrVerticalLayoutGroup& copy) const;
 
 private:
     struct ChildSizes {
@@ -90,11 +93,13 @@ private:
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+    Component* cloneInto(SceneObject& copy) const override;
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+    Component* cloneInto(SceneObject& copy) const override;
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -113,6 +118,7 @@ public:
     void arrange(const Rect& rect) override;
     float minSize(int axis) const override;
     float preferredSize(int axis) const override;
+    Component* cloneInto(SceneObject& copy) const override;
 
 private:
     int flexibleColumns(float width) const;

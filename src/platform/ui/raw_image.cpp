@@ -15,4 +15,14 @@ float RawImage::layoutPreferredSize(int axis) const {
            (axis == 0 ? uvRect.width : uvRect.height);
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+Component* RawImage::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<RawImage>();
+    copyGraphicTo(made);
+    made.texture = texture;
+    made.uvRect = uvRect;
+    return &made;
+}
+
 }  // namespace clay::ui

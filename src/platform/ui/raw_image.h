@@ -13,6 +13,7 @@ public:
     Handle<Texture> texture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
+    Component* cloneInto(SceneObject& copy) const override;
     void populate(const GraphicDraw& draw) override;
     float layoutPreferredSize(int axis) const override;
 };

@@ -9,6 +9,11 @@
 
 namespace clay::ui {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    Component* cloneInto(SceneObject& copy) const override {
+        return &copy.addComponent<RectMask2D>();
+    }
+};
 
 }  // namespace clay::ui

@@ -152,4 +152,16 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
             at(r.x + r.width, r.y)};
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+Component* RectTransform::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<RectTransform>();
+    made.drivenByCanvas_ = drivenByCanvas_;
+    if (drivenByCanvas_)
+        made.layout_ = layout_;  // the canvas drives it again when the copy wakes
+    else
+        made.setLayout(layout());  // layout() takes in a move of the transform first
+    return &made;
+}
+
 }  // namespace clay::ui

@@ -76,6 +76,8 @@ public:
     bool drivenByCanvas() const { return drivenByCanvas_; }
     void setDrivenLayout(const RectLayout& layout) { layout_ = layout; }
 
+    Component* cloneInto(SceneObject& copy) const override;
+
     // The object's interface components (see ui_parts.h).
     const UiParts& parts() const { return parts_.get(object()); }
 

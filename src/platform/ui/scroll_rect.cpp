@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/time.h"
+#include "platform/runtime/clone.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
@@ -202,6 +203,28 @@ void ScrollRect::setNormalizedPosition(Vec2 value) {
     }
     moveContent(position);
     velocity_ = Vec2{0.0f};
+}
+
+// --- cloning ------------------------------------------------------------------------
+
+// The copy starts at rest; a viewport mask the original added is copied with the viewport.
+Component* ScrollRect::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<ScrollRect>();
+    made.content = content;
+    made.viewport = viewport;
+    made.horizontal = horizontal;
+    made.vertical = vertical;
+    made.movementType = movementType;
+    made.elasticity = elasticity;
+    made.inertia = inertia;
+    made.decelerationRate = decelerationRate;
+    made.clipViewport = clipViewport;
+    return &made;
+}
+
+void ScrollRect::remapClonedReferences(const CloneMap& map) {
+    content = map.remap(content);
+    viewport = map.remap(viewport);
 }
 
 }  // namespace clay::ui

@@ -57,6 +57,9 @@ public:
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
 
+    Component* cloneInto(SceneObject& copy) const override;
+    void remapClonedReferences(const CloneMap& map) override;
+
 protected:
     void start() override;
     void lateUpdate() override;

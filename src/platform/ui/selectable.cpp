@@ -1,6 +1,7 @@
 #include "platform/ui/selectable.h"
 
 #include "platform/core/time.h"
+#include "platform/runtime/clone.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas_group.h"
@@ -145,6 +146,20 @@ void Selectable::OnSelect() {
 void Selectable::OnDeselect() {
     selected_ = false;
     refreshState(false);
+}
+
+// --- cloning ------------------------------------------------------------------------
+
+// The finger and selection state is not copied: a copy starts untouched.
+void Selectable::copySelectableTo(Selectable& copy) const {
+    copy.transition = transition;
+    copy.colors = colors;
+    copy.targetGraphic = targetGraphic;
+    copy.interactable_ = interactable_;
+}
+
+void Selectable::remapSelectable(const CloneMap& map) {
+    targetGraphic = map.remap(targetGraphic);
 }
 
 }  // namespace clay::ui

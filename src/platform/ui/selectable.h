@@ -61,6 +61,11 @@ public:
     void OnDeselect() override;
 
 protected:
+    // Cloning: the transition, colours, target graphic and interactable flag onto a copy,
+    // and the target graphic pointed into the copied tree.
+    void copySelectableTo(Selectable& copy) const;
+    void remapSelectable(const CloneMap& map);
+
     void awake() override;
     void onEnable() override;
     void onDisable() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/runtime/clone.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/rect_transform.h"
 
@@ -91,5 +92,26 @@ void Slider::OnDrag(const PointerEventData& e) {
 }
 
 void Slider::OnInitializePotentialDrag(const PointerEventData&) {}
+
+// --- cloning ------------------------------------------------------------------------
+
+Component* Slider::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<Slider>();
+    copySelectableTo(made);
+    made.fillRect = fillRect;
+    made.handleRect = handleRect;
+    made.direction = direction;
+    made.minValue = minValue;
+    made.maxValue = maxValue;
+    made.wholeNumbers = wholeNumbers;
+    made.value_ = value_;
+    return &made;
+}
+
+void Slider::remapClonedReferences(const CloneMap& map) {
+    remapSelectable(map);
+    fillRect = map.remap(fillRect);
+    handleRect = map.remap(handleRect);
+}
 
 }  // namespace clay::ui

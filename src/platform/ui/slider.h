@@ -38,6 +38,9 @@ public:
     void OnDrag(const PointerEventData& eventData) override;
     void OnInitializePotentialDrag(const PointerEventData& eventData) override;
 
+    Component* cloneInto(SceneObject& copy) const override;
+    void remapClonedReferences(const CloneMap& map) override;
+
 protected:
     void onEnable() override;
 

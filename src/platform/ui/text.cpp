@@ -101,4 +101,21 @@ float Text::layoutPreferredSize(int axis) const {
     return static_cast<float>(axis == 0 ? l.width : l.height) / scale;
 }
 
+// --- cloning ------------------------------------------------------------------------
+
+// The copy rasterises its own texture at its first draw.
+Component* Text::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<Text>();
+    copyGraphicTo(made);
+    made.text = text;
+    made.font = font;
+    made.fontSize = fontSize;
+    made.fontStyle = fontStyle;
+    made.alignment = alignment;
+    made.lineSpacing = lineSpacing;
+    made.horizontalOverflow = horizontalOverflow;
+    made.verticalOverflow = verticalOverflow;
+    return &made;
+}
+
 }  // namespace clay::ui

@@ -49,6 +49,7 @@ public:
     // The laid-out block of the last rasterisation, in interface units.
     Vec2 renderedSize() const { return renderedSize_; }
 
+    Component* cloneInto(SceneObject& copy) const override;
     void populate(const GraphicDraw& draw) override;
     float layoutMinSize(int axis) const override;
     float layoutPreferredSize(int axis) const override;

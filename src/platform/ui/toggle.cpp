@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/clone.h"
 #include "platform/ui/graphic.h"
 
 namespace clay::ui {
@@ -99,6 +100,35 @@ void ToggleGroup::turnedOn(Toggle& toggle, bool notify) {
         other->showCheckmark();
         if (notify) other->onValueChanged.invoke(false);
     }
+}
+
+// --- cloning ------------------------------------------------------------------------
+
+Component* Toggle::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<Toggle>();
+    copySelectableTo(made);
+    made.graphic = graphic;
+    made.isOn_ = isOn_;
+    made.group_ = group_;  // joined in remapClonedReferences
+    return &made;
+}
+
+void Toggle::remapClonedReferences(const CloneMap& map) {
+    remapSelectable(map);
+    graphic = map.remap(graphic);
+    ToggleGroup* original = group_.get();
+    group_.reset();
+    ToggleGroup* joined = map.remap(original);
+    // A copy that joins a group outside the tree joins it off, so the group keeps its lit toggle.
+    if (joined && joined == original) isOn_ = false;
+    setGroup(joined);
+}
+
+// The toggles of a copied group join it as they are copied.
+Component* ToggleGroup::cloneInto(SceneObject& copy) const {
+    auto& made = copy.addComponent<ToggleGroup>();
+    made.allowSwitchOff = allowSwitchOff;
+    return &made;
 }
 
 }  // namespace clay::ui

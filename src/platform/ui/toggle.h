@@ -30,6 +30,9 @@ public:
 
     void OnPointerClick(const PointerEventData& eventData) override;
 
+    Component* cloneInto(SceneObject& copy) const override;
+    void remapClonedReferences(const CloneMap& map) override;
+
 protected:
     void onEnable() override;
     void onDestroy() override;
@@ -50,6 +53,8 @@ public:
     bool anyTogglesOn() const;
     std::vector<Toggle*> activeToggles() const;
     void setAllTogglesOff(bool notify = true);
+
+    Component* cloneInto(SceneObject& copy) const override;
 
 private:
     friend class Toggle;
