@@ -4,6 +4,7 @@
 #include <cassert>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 
 namespace clay {
@@ -39,6 +40,10 @@ Services& Services::current() {
 void Services::configure(const LaunchSettings& settings) {
     launch = settings;
     remoteSettings.setFile(settings.remoteSettingsFile);
+    log::info("Launch settings: store '" + settings.store + "', debug " +
+              (settings.debug ? "on" : "off") + ", mediation test " +
+              (settings.mediationTest ? "on" : "off") + ", remote settings '" +
+              remoteSettings.file().string() + "'");
 }
 
 }  // namespace clay
