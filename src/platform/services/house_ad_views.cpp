@@ -148,7 +148,9 @@ SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixe
 
     // The words start after the tile and leave room for the badge and swatches on the right.
     const float textLeft = 2.0f * pad + tile;
-    const float swatchRoom = h * 0.54f + 2.0f * pad;
+    // A short banner has room for one line and the badge only.
+    const bool tagline = h >= 50.0f;
+    const float swatchRoom = (tagline ? h * 0.54f : h * 0.6f) + 2.0f * pad;
     const float wordsWidth =
         std::max(static_cast<float>(Screen::width()) / density - textLeft - swatchRoom, 1.0f);
     // Sizes that keep each line inside the room left for it (bold glyphs run about 0.62 of
@@ -165,7 +167,6 @@ SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixe
     wordsLayout.sizeDelta = Vec2{-(textLeft + swatchRoom), -2.0f * pad};
     wordsLayout.anchoredPosition = Vec2{(textLeft - swatchRoom) * 0.5f, 0.0f};
     ui::rectOf(words).setLayout(wordsLayout);
-    const bool tagline = h >= 50.0f;
     const float wordsHeight = h - 2.0f * pad;
     const Vec2 top{0.5f, 1.0f}, low{0.5f, 0.0f};
     auto stretchLabel = [&](const char* name, const char* text, Vec2 anchor, float height, int size,
@@ -190,9 +191,15 @@ SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixe
     }
 
     const Vec2 topRight{1.0f, 1.0f}, bottomRight{1.0f, 0.0f};
-    adBadge(rt, strip, pictures, Vec2{-pad, -pad}, Vec2{h * 0.4f, h * 0.22f}, topRight,
-            static_cast<int>(std::lround(h * 0.15f)), ppu);
-    swatches(rt, strip, pictures, Vec2{-pad, pad + h * 0.04f}, bottomRight, h * 0.14f, h * 0.06f);
+    if (tagline) {
+        adBadge(rt, strip, pictures, Vec2{-pad, -pad}, Vec2{h * 0.4f, h * 0.22f}, topRight,
+                static_cast<int>(std::lround(h * 0.15f)), ppu);
+        swatches(rt, strip, pictures, Vec2{-pad, pad + h * 0.04f}, bottomRight, h * 0.14f,
+                 h * 0.06f);
+    } else {
+        adBadge(rt, strip, pictures, Vec2{-pad, 0.0f}, Vec2{h * 0.6f, h * 0.38f}, Vec2{1.0f, 0.5f},
+                static_cast<int>(std::lround(h * 0.26f)), ppu);
+    }
     return root;
 }
 

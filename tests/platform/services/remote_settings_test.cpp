@@ -49,6 +49,8 @@ protected:
 
 TEST_F(RemoteSettingsFile, EachKindOfFileGivesItsValuesOrTheCallersDefaults) {
     const std::string large(RemoteSettings::kMaxFileBytes + 1, ' ');
+    const std::string deep = R"({"googleplay_interstitial_in_offset": 2, "deep": )" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}";
     const struct {
         const char* what;
         std::optional<std::string> file;  // none: no file at all
@@ -67,6 +69,7 @@ TEST_F(RemoteSettingsFile, EachKindOfFileGivesItsValuesOrTheCallersDefaults) {
         {"not JSON", "{\"googleplay_has_banner\": fals", false, 500, true, 6, "a JSON object"},
         {"not an object", "[true, 6]", false, 500, true, 6, "a JSON object"},
         {"too large", "{}" + large, false, 500, true, 6, "cannot be read"},
+        {"deeply nested", deep, true, 200, true, 2, ""},
         {"wrong types",
          R"({"googleplay_has_banner": "no", "googleplay_interstitial_in_offset": 6.5})", true, 200,
          true, 6, "is not"},
