@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/gl_test_fixture.h"
 #include "platform/render/offscreen.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/services/house_ad_pictures.h"
 #include "platform/services/services.h"
 #include "platform/ui/draw_list_builder.h"
-#include "platform/render/gl_test_fixture.h"
 
 namespace clay::testing {
 namespace {
