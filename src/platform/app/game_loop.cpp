@@ -28,6 +28,7 @@
 #include "platform/render/window.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/link_opener.h"
+#include "platform/services/services.h"
 #include "platform/store/data_folder.h"
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/event_system.h"
@@ -170,6 +171,8 @@ int runGame(const Options& options) {
     int exitCode = kExitOk;
     {
         Runtime runtime;
+        // First of the input stage: the services' notifications come before the frame's input.
+        Services::of(runtime).configure(launchSettingsOf(options));
         FrameStatsRecorder frameStats;
 
         // Scripted events go in first, so the event system applies them in the same input stage.

@@ -6,6 +6,8 @@
 
 namespace clay::app {
 namespace {
+constexpr size_t kMaxStoreNameLength = 64;
+
 bool parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
@@ -22,6 +24,17 @@ bool parseSize(const std::string& text, int& width, int& height) {
     } catch (...) {
         return false;
     }
+}
+
+// Store names become preference values and the start of remote-settings keys.
+bool isStoreName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxStoreNameLength) return false;
+    for (const char c : name) {
+        const bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && c != '_' && c != '-') return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -45,8 +58,17 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         "frame-stats", "write each frame's wall-clock milliseconds, whole and by stage, as JSON",
         cxxopts::value<std::string>())(
         "scene", "start this registered scene instead of the game ('list' prints the names)",
-        cxxopts::value<std::string>())("debug", "write information lines to the log")(
-        "version", "print the version and exit")("h,help", "print this help and exit");
+        cxxopts::value<std::string>())(
+        "debug", "debug mode: the game's test advertisements and information lines in the log")(
+        "store",
+        "the store build to play: googleplay, amazon, apple (others have no ad identifiers)",
+        cxxopts::value<std::string>()->default_value("googleplay"))(
+        "mediation-test", "show the advertising's mediation test screen at start")(
+        "remote-settings",
+        "JSON object of remote settings keys and values (default: remote-settings.json in the data "
+        "folder)",
+        cxxopts::value<std::string>())("version", "print the version and exit")(
+        "h,help", "print this help and exit");
     result.helpText = spec.help();
     try {
         const auto parsed = spec.parse(argc, argv);
@@ -59,6 +81,19 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         o.version = parsed.count("version") > 0;
         o.offscreen = parsed.count("offscreen") > 0;
         o.debug = parsed.count("debug") > 0;
+        o.mediationTest = parsed.count("mediation-test") > 0;
+        o.store = parsed["store"].as<std::string>();
+        if (!isStoreName(o.store)) {
+            result.error = "--store wants a name of 1 to 64 letters, digits, '_' or '-'";
+            return result;
+        }
+        if (parsed.count("remote-settings")) {
+            o.remoteSettings = parsed["remote-settings"].as<std::string>();
+            if (o.remoteSettings.empty()) {
+                result.error = "--remote-settings wants a file";
+                return result;
+            }
+        }
         if (parsed.count("data-dir")) o.dataDir = parsed["data-dir"].as<std::string>();
         if (!parseSize(parsed["size"].as<std::string>(), o.width, o.height)) {
             result.error = "--size wants WxH, for example 540x960";
@@ -90,6 +125,15 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         result.error = e.what();
     }
     return result;
+}
+
+LaunchSettings launchSettingsOf(const Options& options) {
+    LaunchSettings settings;
+    settings.store = options.store;
+    settings.debug = options.debug;
+    settings.mediationTest = options.mediationTest;
+    settings.remoteSettingsFile = options.remoteSettings;
+    return settings;
 }
 
 }  // namespace clay::app

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/launch_settings.h"
+
 namespace clay::app {
 
 struct Options {
@@ -19,8 +21,11 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string frameStats;
-    std::string scene;   // empty: the game's first scene
-    bool debug = false;  // information lines in the log
+    std::string scene;                 // empty: the game's first scene
+    bool debug = false;                // information lines in the log; the game's debug mode
+    std::string store = "googleplay";  // the store build this run plays
+    bool mediationTest = false;        // show the advertising's mediation test screen
+    std::string remoteSettings;        // empty: remote-settings.json in the data folder
     bool help = false;
     bool version = false;
 };
@@ -32,5 +37,8 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(int argc, const char* const* argv);
+
+// What the scenes are told of the command line.
+LaunchSettings launchSettingsOf(const Options& options);
 
 }  // namespace clay::app

@@ -99,6 +99,27 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
     }
 }
 
+TEST(GameBinary, TheLaunchSettingsReachTheRunsServices) {
+    testing::TempFolder folder;
+    const auto remote = folder / "remote.json";
+    const BinaryRun run = runBinary(folder,
+                                    "--offscreen --scene empty --frames 1 --debug --store apple "
+                                    "--mediation-test --remote-settings " +
+                                        remote.string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Launch settings: store 'apple', debug on, mediation test on, "
+                           "remote settings '" +
+                           remote.string() + "'"),
+              std::string::npos)
+        << run.err;
+    const BinaryRun defaults = runBinary(folder, "--offscreen --scene empty --frames 1 --debug");
+    EXPECT_NE(defaults.err.find("store 'googleplay', debug on, mediation test off, remote "
+                                "settings '" +
+                                (folder / "data" / "remote-settings.json").string() + "'"),
+              std::string::npos)
+        << defaults.err;
+}
+
 TEST(GameBinary, SceneListNamesEveryScene) {
     testing::TempFolder folder;
     const BinaryRun run = runBinary(folder, "--scene list");

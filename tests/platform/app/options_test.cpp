@@ -46,14 +46,35 @@ TEST(Options, EveryOptionIsRead) {
 
 TEST(Options, BadCommandLinesAreReportedNotObeyed) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "540"},   {"--size", "0x960"},   {"--size", "540x960x3"},
-        {"--fixed-dt", "0"}, {"--fixed-dt", "0.5"}, {"--fixed-dt", "fast"},
-        {"--frames", "-1"},  {"--no-such-option"},  {"stray"},
+        {"--size", "540"},         {"--size", "0x960"},        {"--size", "540x960x3"},
+        {"--fixed-dt", "0"},       {"--fixed-dt", "0.5"},      {"--fixed-dt", "fast"},
+        {"--frames", "-1"},        {"--no-such-option"},       {"stray"},
+        {"--store", ""},           {"--store", "google play"}, {"--store", std::string(65, 'a')},
+        {"--remote-settings", ""},
     };
     for (const auto& words : bad) {
         const auto r = parse(words);
         EXPECT_FALSE(r.error.empty()) << words.front() << (words.size() > 1 ? " " + words[1] : "");
     }
+}
+
+TEST(Options, StoreMediationTestAndRemoteSettingsBecomeTheLaunchSettings) {
+    const auto r = parse({"--store", "amazon", "--mediation-test", "--remote-settings",
+                          "/tmp/remote.json", "--debug"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    const LaunchSettings launch = launchSettingsOf(r.options);
+    EXPECT_EQ(launch.store, "amazon");
+    EXPECT_TRUE(launch.mediationTest);
+    EXPECT_TRUE(launch.debug);
+    EXPECT_EQ(launch.remoteSettingsFile, "/tmp/remote.json");
+
+    const LaunchSettings defaults = launchSettingsOf(parse({}).options);
+    EXPECT_EQ(defaults.store, "googleplay");
+    EXPECT_FALSE(defaults.mediationTest);
+    EXPECT_FALSE(defaults.debug);
+    EXPECT_TRUE(defaults.remoteSettingsFile.empty());
+    // Any store name is taken: one without identifiers is the game's to handle.
+    EXPECT_EQ(parse({"--store", "side_loaded-2"}).options.store, "side_loaded-2");
 }
 
 }  // namespace
