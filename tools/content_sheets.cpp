@@ -9,6 +9,11 @@
 
 #include "content/backdrop_textures.h"
 #include "content/cairo_picture.h"
+#include "content/clay_textures.h"
+#include "content/interface_icons.h"
+#include "content/interface_sprites.h"
+#include "content/part_icons.h"
+#include "content/preset_shapes.h"
 #include "content/glaze_colors.h"
 #include "content/palette.h"
 #include "content/pattern_textures.h"
@@ -129,6 +134,102 @@ void backdropsSheet(const std::string& dir) {
     }
 }
 
+void paintImage(cairo_t* cr, const Image& image, double x, double y, double scale) {
+    paintTexture(cr, *toTexture(image, ""), x, y, scale);
+}
+
+void iconsSheet(const std::string& dir) {
+    const int columns = 8;
+    const int rows = (kIconKindCount + columns - 1) / columns;
+    CairoPicture pic(40 + columns * 190, 40 + rows * 2 * 200);
+    setColor(pic.cr(), palette::cream);
+    cairo_paint(pic.cr());
+    for (int ink = 0; ink < 2; ++ink)
+        for (int i = 0; i < kIconKindCount; ++i) {
+            const double x = 20 + (i % columns) * 190, y = 20 + (ink * rows + i / columns) * 200;
+            const IconKind kind = static_cast<IconKind>(i);
+            if (ink == 1) {
+                setColor(pic.cr(), palette::terracotta);
+                roundedRectangle(pic.cr(), x, y, 132, 132, 28);
+                cairo_fill(pic.cr());
+            } else {
+                setColor(pic.cr(), palette::creamRaised);
+                roundedRectangle(pic.cr(), x, y, 132, 132, 28);
+                cairo_fill(pic.cr());
+            }
+            // Drawn at 144, shown at 72 in a 132 button.
+            paintImage(pic.cr(), makeIcon(kind, kIconPixels, ink ? IconInk::OnTerracotta : IconInk::OnCream),
+                       x + 30, y + 30, 0.5);
+            paintImage(pic.cr(), makeIcon(kind, 48, ink ? IconInk::OnTerracotta : IconInk::OnCream),
+                       x + 140, y + 84, 1);
+            label(pic.cr(), x, y + 160, std::string(iconName(kind)), 15);
+        }
+    save(pic, dir + "/icons.png");
+}
+
+void claySheet(const std::string& dir) {
+    ClayTextures clay = makeClayTextures();
+    CairoPicture pic(1100, 1160);
+    setColor(pic.cr(), palette::cream);
+    cairo_paint(pic.cr());
+    const Texture* textures[] = {clay.unFiredTexture.get(), clay.unFiredN.get(),
+                                 clay.firedTexture.get(), clay.normalMapFired.get()};
+    for (int i = 0; i < 4; ++i) {
+        const double x = 20 + (i % 2) * 540, y = 40 + (i / 2) * 560;
+        label(pic.cr(), x, y - 10, textures[i]->name + "  " + std::to_string(textures[i]->width()) +
+                                       " x " + std::to_string(textures[i]->height()));
+        // Two copies side by side show the seam; raw clay twice up as the pot lays it.
+        for (int k = 0; k < 2; ++k) {
+            paintTexture(pic.cr(), *textures[i], x + k * 256, y, 0.5);
+            if (textures[i]->height() < 512)
+                paintTexture(pic.cr(), *textures[i], x + k * 256, y + 128, 0.5);
+        }
+    }
+    save(pic, dir + "/clay.png");
+}
+
+void shapesSheet(const std::string& dir) {
+    auto shapes = makePresetShapes();
+    CairoPicture pic(40 + 4 * 270, 80 + ((static_cast<int>(shapes.size()) + 3) / 4) * 300 + 260);
+    setColor(pic.cr(), palette::cream);
+    cairo_paint(pic.cr());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const double x = 20 + (i % 4) * 270, y = 20 + (i / 4) * 300;
+        setColor(pic.cr(), palette::creamRaised);
+        roundedRectangle(pic.cr(), x, y, 256, 256, 36);
+        cairo_fill(pic.cr());
+        paintImage(pic.cr(), makePresetIcon(shapes[i]), x, y, 1);
+        label(pic.cr(), x, y + 280, shapes[i].name + "  h " + std::to_string(shapes[i].scale).substr(0, 4), 16);
+    }
+    const double py = 40 + ((static_cast<int>(shapes.size()) + 3) / 4) * 300;
+    for (int id = 0; id < kPartCount; ++id) {
+        const double x = 20 + id * 200;
+        setColor(pic.cr(), palette::creamRaised);
+        roundedRectangle(pic.cr(), x, py, kPartIconWidth, kPartIconHeight, 28);
+        cairo_fill(pic.cr());
+        paintImage(pic.cr(), makePartIcon(id), x, py, 1);
+        label(pic.cr(), x, py + 190, std::to_string(id) + " " + partIconName(id), 14);
+    }
+    save(pic, dir + "/shapes_and_parts.png");
+}
+
+void spritesSheet(const std::string& dir) {
+    CairoPicture pic(900, 500);
+    setColor(pic.cr(), rgb(0xD9C9B4));
+    cairo_paint(pic.cr());
+    const NineSlicePicture panel = makePanelPicture();
+    paintImage(pic.cr(), panel.image, 20, 20, 1);
+    const NineSlicePicture buttons[] = {makeButtonPicture(palette::terracotta),
+                                        makeButtonPicture(palette::terracottaPressed),
+                                        makeButtonPicture(palette::sand),
+                                        makeButtonPicture(palette::creamRaised)};
+    for (int i = 0; i < 4; ++i) paintImage(pic.cr(), buttons[i].image, 260 + i * 150, 20, 1);
+    label(pic.cr(), 20, 300, "panel border " + std::to_string(int(panel.border.x)) + "," +
+                                 std::to_string(int(panel.border.y)) + " inset " +
+                                 std::to_string(int(panel.inset.y)), 16);
+    save(pic, dir + "/sprites.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,5 +237,9 @@ int main(int argc, char** argv) {
     patternsSheet(dir);
     colorsSheet(dir);
     backdropsSheet(dir);
+    iconsSheet(dir);
+    claySheet(dir);
+    shapesSheet(dir);
+    spritesSheet(dir);
     return 0;
 }

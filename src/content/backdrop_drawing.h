@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "content/cairo_picture.h"
 #include "content/palette.h"
@@ -34,11 +35,18 @@ void glow(cairo_t* cr, double x, double y, double radius, Color color, float alp
 void bush(cairo_t* cr, double x, double y, double radius, Color color, Scatter& scatter);
 // A small five-petal flower.
 void blossom(cairo_t* cr, double x, double y, double r, Color petal, Color centre);
-// The picture finished as a texture of the backdrop size.
-std::unique_ptr<Texture> finish(CairoPicture& picture, const char* name);
+// One backdrop: its name and the code that paints it on a kBackdropSize square.
+struct Recipe {
+    const char* name;
+    void (*draw)(cairo_t*);
+};
+struct CategoryRecipes {
+    const char* categoryName;
+    std::vector<Recipe> pictures;
+};
 
-TextureCategory makeWorkshop();
-TextureCategory makeGarden();
-TextureCategory makeSky();
+CategoryRecipes workshop();
+CategoryRecipes garden();
+CategoryRecipes sky();
 
 }  // namespace clay::content::backdrops

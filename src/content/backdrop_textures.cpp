@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "content/backdrop_drawing.h"
+#include "content/parallel_draw.h"
 
 namespace clay::content {
 
@@ -68,10 +70,10 @@ void glow(cairo_t* cr, double x, double y, double radius, Color color, float alp
 }
 
 void bush(cairo_t* cr, double x, double y, double radius, Color color, Scatter& scatter) {
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 10; ++i) {
         const double a = scatter.range(0, kTau), d = scatter.range(0, radius * 0.6);
         const double r = scatter.range(radius * 0.35, radius * 0.6);
-        const double cy = y + std::sin(a) * d * 0.7 - (i > 9 ? radius * 0.25 : 0);
+        const double cy = y + std::sin(a) * d * 0.7 - (i > 6 ? radius * 0.25 : 0);
         setColor(cr, shade(color, static_cast<float>(scatter.range(-0.25, 0.12))));
         cairo_arc(cr, x + std::cos(a) * d, cy, r, 0, kTau);
         cairo_fill(cr);
@@ -90,17 +92,28 @@ void blossom(cairo_t* cr, double x, double y, double r, Color petal, Color centr
     cairo_fill(cr);
 }
 
-std::unique_ptr<Texture> finish(CairoPicture& picture, const char* name) {
-    return picture.toTexture(name, WrapMode::Clamp);
-}
-
 }  // namespace backdrops
 
 std::vector<TextureCategory> makeBackgroundCategories() {
+    const backdrops::CategoryRecipes recipes[] = {backdrops::workshop(), backdrops::garden(),
+                                                  backdrops::sky()};
+    std::vector<std::function<Image()>> jobs;
+    for (const auto& category : recipes)
+        for (const auto& recipe : category.pictures)
+            jobs.push_back([draw = recipe.draw] {
+                CairoPicture picture(kBackdropSize, kBackdropSize);
+                draw(picture.cr());
+                return picture.toImage();
+            });
+    std::vector<Image> images = drawAll(jobs);
     std::vector<TextureCategory> categories;
-    categories.push_back(backdrops::makeWorkshop());
-    categories.push_back(backdrops::makeGarden());
-    categories.push_back(backdrops::makeSky());
+    size_t next = 0;
+    for (const auto& category : recipes) {
+        TextureCategory out{category.categoryName, {}};
+        for (const auto& recipe : category.pictures)
+            out.textures.push_back(toTexture(images[next++], recipe.name));
+        categories.push_back(std::move(out));
+    }
     return categories;
 }
 

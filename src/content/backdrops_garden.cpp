@@ -301,19 +301,9 @@ void marketStall(cairo_t* cr) {
 
 }  // namespace
 
-TextureCategory makeGarden() {
-    TextureCategory c{"Garden", {}};
-    const struct {
-        const char* name;
-        void (*draw)(cairo_t*);
-    } pictures[] = {
-        {"herb_garden", herbGarden}, {"terrace", terrace}, {"market_stall", marketStall}};
-    for (const auto& p : pictures) {
-        CairoPicture picture(kBackdropSize, kBackdropSize);
-        p.draw(picture.cr());
-        c.textures.push_back(finish(picture, p.name));
-    }
-    return c;
+CategoryRecipes garden() {
+    return {"Garden",
+            {{"herb_garden", herbGarden}, {"terrace", terrace}, {"market_stall", marketStall}}};
 }
 
 }  // namespace clay::content::backdrops

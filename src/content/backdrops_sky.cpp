@@ -156,18 +156,8 @@ void starryNight(cairo_t* cr) {
 
 }  // namespace
 
-TextureCategory makeSky() {
-    TextureCategory c{"Sky", {}};
-    const struct {
-        const char* name;
-        void (*draw)(cairo_t*);
-    } pictures[] = {{"summer_sky", blueSky}, {"sunset", sunset}, {"starry_night", starryNight}};
-    for (const auto& p : pictures) {
-        CairoPicture picture(kBackdropSize, kBackdropSize);
-        p.draw(picture.cr());
-        c.textures.push_back(finish(picture, p.name));
-    }
-    return c;
+CategoryRecipes sky() {
+    return {"Sky", {{"summer_sky", blueSky}, {"sunset", sunset}, {"starry_night", starryNight}}};
 }
 
 }  // namespace clay::content::backdrops

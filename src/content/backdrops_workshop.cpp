@@ -360,18 +360,8 @@ void shopWindow(cairo_t* cr) {
 
 }  // namespace
 
-TextureCategory makeWorkshop() {
-    TextureCategory c{"Workshop", {}};
-    const struct {
-        const char* name;
-        void (*draw)(cairo_t*);
-    } pictures[] = {{"studio", studio}, {"kiln_room", kilnRoom}, {"shop_window", shopWindow}};
-    for (const auto& p : pictures) {
-        CairoPicture picture(kBackdropSize, kBackdropSize);
-        p.draw(picture.cr());
-        c.textures.push_back(finish(picture, p.name));
-    }
-    return c;
+CategoryRecipes workshop() {
+    return {"Workshop", {{"studio", studio}, {"kiln_room", kilnRoom}, {"shop_window", shopWindow}}};
 }
 
 }  // namespace clay::content::backdrops

@@ -22,7 +22,21 @@ CairoPicture::~CairoPicture() {
     cairo_surface_destroy(surface_);
 }
 
+namespace {
+
+// 255 * 65536 / a, so that c * 255 / a is (c * table[a] + half) >> 16.
+struct Unpremultiply {
+    std::uint32_t factor[256];
+    Unpremultiply() {
+        factor[0] = 0;
+        for (std::uint32_t a = 1; a < 256; ++a) factor[a] = (255u * 65536u + a / 2) / a;
+    }
+};
+
+}  // namespace
+
 Image CairoPicture::toImage() const {
+    static const Unpremultiply table;
     cairo_surface_flush(surface_);
     Image image(width_, height_, 4);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
@@ -34,13 +48,19 @@ Image CairoPicture::toImage() const {
         for (int x = 0; x < width_; ++x, dst += 4) {
             const std::uint32_t p = src[x];
             const std::uint32_t a = p >> 24;
-            if (a == 0) {
-                dst[0] = dst[1] = dst[2] = dst[3] = 0;
+            if (a == 255) {
+                dst[0] = static_cast<std::uint8_t>(p >> 16);
+                dst[1] = static_cast<std::uint8_t>(p >> 8);
+                dst[2] = static_cast<std::uint8_t>(p);
+                dst[3] = 255;
                 continue;
             }
-            auto straight = [a](std::uint32_t c) {
+            // Fresh images are zeroed, so fully transparent pixels need no write.
+            if (a == 0) continue;
+            const std::uint32_t f = table.factor[a];
+            auto straight = [f](std::uint32_t c) {
                 return static_cast<std::uint8_t>(
-                    std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+                    std::min<std::uint32_t>(255, (c * f + 32768) >> 16));
             };
             dst[0] = straight((p >> 16) & 0xFF);
             dst[1] = straight((p >> 8) & 0xFF);
@@ -106,6 +126,40 @@ void CairoPicture::blur(int radius) {
         std::memcpy(data + static_cast<size_t>(y) * stride,
                     px.data() + static_cast<size_t>(y) * width_, static_cast<size_t>(width_) * 4);
     cairo_surface_mark_dirty(surface_);
+}
+
+void paintImage(cairo_t* cr, const Image& image, double x, double y, double scale,
+                double repeatWidth) {
+    if (image.empty()) return;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < image.height; ++row) {
+        const std::uint8_t* src = image.row(row);
+        auto* dst = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(row) * stride);
+        for (int col = 0; col < image.width; ++col, src += image.channels) {
+            const std::uint32_t a = image.channels == 4 ? src[3] : 255;
+            auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            dst[col] = (a << 24) | (pre(src[0]) << 16) | (pre(src[1]) << 8) | pre(src[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    if (repeatWidth > 0) {
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+        cairo_rectangle(cr, 0, 0, repeatWidth / scale, image.height);
+        cairo_fill(cr);
+    } else {
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
 }
 
 std::unique_ptr<Texture> toTexture(const Image& image, std::string name, WrapMode wrap) {

@@ -43,6 +43,11 @@ private:
     cairo_t* cr_;
 };
 
+// Paints an image (rows top to bottom, straight RGBA or RGB) with its top-left corner
+// at (x, y), scaled; with repeatWidth > 0 it is repeated sideways over that width.
+void paintImage(cairo_t* cr, const Image& image, double x, double y, double scale,
+                double repeatWidth = 0);
+
 // Image (rows top to bottom) to a named texture.
 std::unique_ptr<Texture> toTexture(const Image& image, std::string name,
                                    WrapMode wrap = WrapMode::Clamp);

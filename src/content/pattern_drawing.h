@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "content/cairo_picture.h"
 #include "content/palette.h"
@@ -30,13 +31,21 @@ inline constexpr Color iron = rgb(0x6B3A22);
 // back in at the other one.
 void wrapped(int width, const std::function<void(double dx)>& draw);
 
-// A picture of `width` x `height` handed to `draw`, turned into a repeating texture.
-std::unique_ptr<Texture> drawPattern(const char* name, int width, int height,
-                                     const std::function<void(cairo_t*, int w, int h)>& draw);
+// One pattern: its name, its size and the code that paints it.
+struct Recipe {
+    const char* name;
+    int width;
+    int height;
+    void (*draw)(cairo_t*, int w, int h);
+};
+struct CategoryRecipes {
+    const char* categoryName;
+    std::vector<Recipe> patterns;
+};
 
-TextureCategory makeStripes();
-TextureCategory makeDots();
-TextureCategory makeFlowers();
-TextureCategory makeWaves();
+CategoryRecipes stripes();
+CategoryRecipes dots();
+CategoryRecipes flowers();
+CategoryRecipes waves();
 
 }  // namespace clay::content::patterns

@@ -1,5 +1,6 @@
 #include "content/pattern_textures.h"
 
+#include "content/parallel_draw.h"
 #include "content/pattern_drawing.h"
 
 namespace clay::content {
@@ -10,23 +11,28 @@ void wrapped(int width, const std::function<void(double dx)>& draw) {
     for (int k = -1; k <= 1; ++k) draw(static_cast<double>(k * width));
 }
 
-std::unique_ptr<Texture> drawPattern(const char* name, int width, int height,
-                                     const std::function<void(cairo_t*, int, int)>& draw) {
-    CairoPicture picture(width, height);
-    draw(picture.cr(), width, height);
-    auto texture = picture.toTexture(name, WrapMode::Repeat);
-    texture->filterMode = FilterMode::Bilinear;
-    return texture;
-}
-
 }  // namespace patterns
 
 std::vector<TextureCategory> makePatternCategories() {
+    const patterns::CategoryRecipes recipes[] = {patterns::stripes(), patterns::dots(),
+                                                 patterns::flowers(), patterns::waves()};
+    std::vector<std::function<Image()>> jobs;
+    for (const auto& category : recipes)
+        for (const auto& r : category.patterns)
+            jobs.push_back([r] {
+                CairoPicture picture(r.width, r.height);
+                r.draw(picture.cr(), r.width, r.height);
+                return picture.toImage();
+            });
+    std::vector<Image> images = drawAll(jobs);
     std::vector<TextureCategory> categories;
-    categories.push_back(patterns::makeStripes());
-    categories.push_back(patterns::makeDots());
-    categories.push_back(patterns::makeFlowers());
-    categories.push_back(patterns::makeWaves());
+    size_t next = 0;
+    for (const auto& category : recipes) {
+        TextureCategory out{category.categoryName, {}};
+        for (const auto& r : category.patterns)
+            out.textures.push_back(toTexture(images[next++], r.name, WrapMode::Repeat));
+        categories.push_back(std::move(out));
+    }
     return categories;
 }
 

@@ -103,13 +103,12 @@ void confetti(cairo_t* cr, int w, int h) {
 
 }  // namespace
 
-TextureCategory makeDots() {
-    TextureCategory c{"Dots", {}};
-    c.textures.push_back(drawPattern("polka", 64, 48, polka));
-    c.textures.push_back(drawPattern("pearls", 64, 32, pearls));
-    c.textures.push_back(drawPattern("fish_scales", 64, 64, scales));
-    c.textures.push_back(drawPattern("confetti", 128, 64, confetti));
-    return c;
+CategoryRecipes dots() {
+    return {"Dots",
+            {{"polka", 64, 48, polka},
+             {"pearls", 64, 32, pearls},
+             {"fish_scales", 64, 64, scales},
+             {"confetti", 128, 64, confetti}}};
 }
 
 }  // namespace clay::content::patterns

@@ -197,13 +197,12 @@ void rosettes(cairo_t* cr, int w, int h) {
 
 }  // namespace
 
-TextureCategory makeFlowers() {
-    TextureCategory c{"Flowers", {}};
-    c.textures.push_back(drawPattern("daisies", 128, 64, daisies));
-    c.textures.push_back(drawPattern("vine", 256, 80, vine));
-    c.textures.push_back(drawPattern("tulips", 128, 96, tulips));
-    c.textures.push_back(drawPattern("rosettes", 100, 64, rosettes));
-    return c;
+CategoryRecipes flowers() {
+    return {"Flowers",
+            {{"daisies", 128, 64, daisies},
+             {"vine", 256, 80, vine},
+             {"tulips", 128, 96, tulips},
+             {"rosettes", 100, 64, rosettes}}};
 }
 
 }  // namespace clay::content::patterns

@@ -133,14 +133,13 @@ void pinstripes(cairo_t* cr, int w, int h) {
 
 }  // namespace
 
-TextureCategory makeStripes() {
-    TextureCategory c{"Stripes", {}};
-    c.textures.push_back(drawPattern("twin_bands", 64, 32, twinBands));
-    c.textures.push_back(drawPattern("honey_band", 64, 48, honeyBand));
-    c.textures.push_back(drawPattern("pinstripes", 128, 48, pinstripes));
-    c.textures.push_back(drawPattern("zigzag", 64, 48, zigzag));
-    c.textures.push_back(drawPattern("meander", 96, 64, meander));
-    return c;
+CategoryRecipes stripes() {
+    return {"Stripes",
+            {{"twin_bands", 64, 32, twinBands},
+             {"honey_band", 64, 48, honeyBand},
+             {"pinstripes", 128, 48, pinstripes},
+             {"zigzag", 64, 48, zigzag},
+             {"meander", 96, 64, meander}}};
 }
 
 }  // namespace clay::content::patterns

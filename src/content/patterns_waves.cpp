@@ -172,13 +172,12 @@ void runningScroll(cairo_t* cr, int w, int h) {
 
 }  // namespace
 
-TextureCategory makeWaves() {
-    TextureCategory c{"Waves", {}};
-    c.textures.push_back(drawPattern("ripples", 128, 48, ripples));
-    c.textures.push_back(drawPattern("scallops", 64, 32, scallops));
-    c.textures.push_back(drawPattern("running_scroll", 128, 64, runningScroll));
-    c.textures.push_back(drawPattern("breaking_waves", 256, 96, greatWave));
-    return c;
+CategoryRecipes waves() {
+    return {"Waves",
+            {{"ripples", 128, 48, ripples},
+             {"scallops", 64, 32, scallops},
+             {"running_scroll", 128, 64, runningScroll},
+             {"breaking_waves", 256, 96, greatWave}}};
 }
 
 }  // namespace clay::content::patterns
