@@ -10,13 +10,13 @@
 #include "content/backdrop_textures.h"
 #include "content/cairo_picture.h"
 #include "content/clay_textures.h"
+#include "content/glaze_colors.h"
 #include "content/interface_icons.h"
 #include "content/interface_sprites.h"
-#include "content/part_icons.h"
-#include "content/preset_shapes.h"
-#include "content/glaze_colors.h"
 #include "content/palette.h"
+#include "content/part_icons.h"
 #include "content/pattern_textures.h"
+#include "content/preset_shapes.h"
 #include "platform/codec/png.h"
 #include "platform/store/files.h"
 
@@ -158,7 +158,8 @@ void iconsSheet(const std::string& dir) {
                 cairo_fill(pic.cr());
             }
             // Drawn at 144, shown at 72 in a 132 button.
-            paintImage(pic.cr(), makeIcon(kind, kIconPixels, ink ? IconInk::OnTerracotta : IconInk::OnCream),
+            paintImage(pic.cr(),
+                       makeIcon(kind, kIconPixels, ink ? IconInk::OnTerracotta : IconInk::OnCream),
                        x + 30, y + 30, 0.5);
             paintImage(pic.cr(), makeIcon(kind, 48, ink ? IconInk::OnTerracotta : IconInk::OnCream),
                        x + 140, y + 84, 1);
@@ -176,8 +177,9 @@ void claySheet(const std::string& dir) {
                                  clay.firedTexture.get(), clay.normalMapFired.get()};
     for (int i = 0; i < 4; ++i) {
         const double x = 20 + (i % 2) * 540, y = 40 + (i / 2) * 560;
-        label(pic.cr(), x, y - 10, textures[i]->name + "  " + std::to_string(textures[i]->width()) +
-                                       " x " + std::to_string(textures[i]->height()));
+        label(pic.cr(), x, y - 10,
+              textures[i]->name + "  " + std::to_string(textures[i]->width()) + " x " +
+                  std::to_string(textures[i]->height()));
         // Two copies side by side show the seam; raw clay twice up as the pot lays it.
         for (int k = 0; k < 2; ++k) {
             paintTexture(pic.cr(), *textures[i], x + k * 256, y, 0.5);
@@ -199,7 +201,8 @@ void shapesSheet(const std::string& dir) {
         roundedRectangle(pic.cr(), x, y, 256, 256, 36);
         cairo_fill(pic.cr());
         paintImage(pic.cr(), makePresetIcon(shapes[i]), x, y, 1);
-        label(pic.cr(), x, y + 280, shapes[i].name + "  h " + std::to_string(shapes[i].scale).substr(0, 4), 16);
+        label(pic.cr(), x, y + 280,
+              shapes[i].name + "  h " + std::to_string(shapes[i].scale).substr(0, 4), 16);
     }
     const double py = 40 + ((static_cast<int>(shapes.size()) + 3) / 4) * 300;
     for (int id = 0; id < kPartCount; ++id) {
@@ -219,14 +222,14 @@ void spritesSheet(const std::string& dir) {
     cairo_paint(pic.cr());
     const NineSlicePicture panel = makePanelPicture();
     paintImage(pic.cr(), panel.image, 20, 20, 1);
-    const NineSlicePicture buttons[] = {makeButtonPicture(palette::terracotta),
-                                        makeButtonPicture(palette::terracottaPressed),
-                                        makeButtonPicture(palette::sand),
-                                        makeButtonPicture(palette::creamRaised)};
+    const NineSlicePicture buttons[] = {
+        makeButtonPicture(palette::terracotta), makeButtonPicture(palette::terracottaPressed),
+        makeButtonPicture(palette::sand), makeButtonPicture(palette::creamRaised)};
     for (int i = 0; i < 4; ++i) paintImage(pic.cr(), buttons[i].image, 260 + i * 150, 20, 1);
-    label(pic.cr(), 20, 300, "panel border " + std::to_string(int(panel.border.x)) + "," +
-                                 std::to_string(int(panel.border.y)) + " inset " +
-                                 std::to_string(int(panel.inset.y)), 16);
+    label(pic.cr(), 20, 300,
+          "panel border " + std::to_string(int(panel.border.x)) + "," +
+              std::to_string(int(panel.border.y)) + " inset " + std::to_string(int(panel.inset.y)),
+          16);
     save(pic, dir + "/sprites.png");
 }
 
