@@ -18,6 +18,13 @@
 #include "content/pattern_textures.h"
 #include "content/preset_shapes.h"
 #include "platform/codec/png.h"
+#include "platform/render/camera.h"
+#include "platform/render/lathe.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/offscreen.h"
+#include "platform/runtime/runtime.h"
 #include "platform/store/files.h"
 
 using namespace clay;
@@ -190,6 +197,51 @@ void claySheet(const std::string& dir) {
     save(pic, dir + "/clay.png");
 }
 
+// Raw and fired clay on two lit pots, as the wheel shows them.
+void clayPotsSheet(const std::string& dir) {
+    ClayTextures clay = makeClayTextures();
+    Runtime rt;
+    auto& cameraObject = rt.createObject("Camera");
+    cameraObject.transform().setPosition({0.0f, 1.0f, -5.0f});
+    cameraObject.transform().lookAt({0.0f, 0.7f, 0.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.fieldOfView = 35.0f;
+    camera.backgroundColor = palette::sand;
+    auto& sun = rt.createObject("Sun");
+    sun.transform().setEulerAngles({35.0f, 40.0f, 0.0f});
+    sun.addComponent<Light>().intensity = 1.0f;
+    auto& fill = rt.createObject("Fill");
+    fill.transform().setEulerAngles({10.0f, -60.0f, 0.0f});
+    fill.addComponent<Light>().intensity = 0.35f;
+    const std::vector<Vec2> profile = {{0.0f, 0.0f},  {0.5f, 0.0f},  {0.62f, 0.3f},
+                                       {0.66f, 0.7f}, {0.5f, 1.15f}, {0.34f, 1.4f},
+                                       {0.4f, 1.55f}, {0.36f, 1.55f}};
+    for (int i = 0; i < 2; ++i) {
+        auto& pot = rt.createObject(i ? "Fired" : "Raw");
+        pot.transform().setPosition({i ? 0.8f : -0.8f, 0.0f, 0.0f});
+        auto material = std::make_shared<Material>(Shader::Lit, "clay");
+        material->SetTexture("_MainTex", i ? clay.firedTexture.get() : clay.unFiredTexture.get());
+        material->SetTexture("_BumpMap", i ? clay.normalMapFired.get() : clay.unFiredN.get());
+        const Vec2 tiling = i ? Vec2{1.0f, 1.0f} : Vec2{1.0f, 2.0f};
+        material->SetTextureScale("_MainTex", tiling);
+        material->SetTextureScale("_BumpMap", tiling);
+        material->SetFloat("_Glossiness", i ? 0.2f : 0.5f);
+        material->SetFloat("_Metallic", i ? 0.4f : 0.0f);
+        auto& renderer = pot.addComponent<MeshRenderer>();
+        renderer.mesh = buildLathe(profile, {96, LatheV::ByHeight, 0.0f, 1.55f});
+        renderer.material = material;
+    }
+    rt.frame(0.02f);
+    auto frame = renderOffscreen(rt, 900, 700);
+    if (!frame) {
+        std::fprintf(stderr, "no offscreen renderer for clay_pots.png\n");
+        return;
+    }
+    auto bytes = png::encode(*frame);
+    if (bytes && files::writeAtomic(dir + "/clay_pots.png", *bytes))
+        std::printf("%s\n", (dir + "/clay_pots.png").c_str());
+}
+
 void shapesSheet(const std::string& dir) {
     auto shapes = makePresetShapes();
     CairoPicture pic(40 + 4 * 270, 80 + ((static_cast<int>(shapes.size()) + 3) / 4) * 300 + 260);
@@ -242,6 +294,7 @@ int main(int argc, char** argv) {
     backdropsSheet(dir);
     iconsSheet(dir);
     claySheet(dir);
+    clayPotsSheet(dir);
     shapesSheet(dir);
     spritesSheet(dir);
     return 0;

@@ -102,7 +102,8 @@ TEST(ClayTextures, SeamlessSurfacesOfTheRightColour) {
         return sum * (1.0f / static_cast<float>(t.width() * t.height()));
     };
     const Color raw = average(*clay.unFiredTexture), fired = average(*clay.firedTexture);
-    EXPECT_LT(raw.r - raw.b, 0.15f) << "raw clay is a muted grey-brown";
+    EXPECT_GT(raw.r, raw.b) << "raw clay is brown-grey";
+    EXPECT_LT(raw.r - raw.b, (fired.r - fired.b) / 2) << "muted beside the fired clay";
     EXPECT_GT(fired.r - fired.b, 0.3f) << "fired clay is warm terracotta";
     EXPECT_GT(fired.r, raw.r);
 }
