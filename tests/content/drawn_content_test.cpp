@@ -13,6 +13,8 @@
 #include "content/interface_sprites.h"
 #include "content/part_icons.h"
 #include "content/picture_checks.h"
+#include "economy/base_group_holder.h"
+#include "economy/cost_element.h"
 #include "library/data_pottery_manager.h"
 
 namespace clay::content {
@@ -57,6 +59,19 @@ TEST(FillCatalogue, EveryItemIsReachableByItsIdentifier) {
     for (const auto& p : presets) EXPECT_TRUE(p.icon && p.icon->texture.get());
     EXPECT_EQ(manager.predefineShapeHolder.categoryName, "Shapes");
     EXPECT_TRUE(manager.partHolder.categoryIcon && manager.predefineShapeHolder.categoryIcon);
+
+    // The economy keys its stored records by these identifiers: every element of the
+    // filled catalogue has one of its own, and no body or preset falls back to "meh".
+    std::set<std::string> elementIds;
+    size_t elementCount = 0;
+    for (const auto& group : manager.GetAllElements())
+        for (const auto& element : group->elements) {
+            ++elementCount;
+            EXPECT_NE(element->identifier, "meh");
+            elementIds.insert(element->identifier);
+        }
+    EXPECT_GT(elementCount, 0u);
+    EXPECT_EQ(elementIds.size(), elementCount) << "identifiers are unique";
 
     // Filling again replaces the catalogue instead of adding to it.
     const size_t icons = manager.iconsList.size();
