@@ -5,6 +5,8 @@
 //   awake        once, when the object is first active (even if the component is disabled)
 //   onEnable     each time it becomes enabled and active
 //   start        once, before its first fixed step or update
+//   lateStart    once, after every start of the same batch (the starts of a
+//                scene load, or the starts pending at the beginning of a frame)
 //   fixedUpdate  every 0.02 s of game time
 //   update       every frame
 //   lateUpdate   every frame, after every update and after the frame's sequences
@@ -60,6 +62,7 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
+    virtual void lateStart() {}
     virtual void update() {}
     virtual void lateUpdate() {}
     virtual void fixedUpdate() {}

@@ -186,12 +186,22 @@ void Runtime::runStarts() {
     // A start may add components; they wait for the next pass.
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
+    std::vector<Handle<Component>> started;
     for (auto& handle : pending) {
         Component* c = handle.get();
         if (!c || c->started_ || c->destroying_) continue;
         if (!c->live_) continue;  // started when it is next enabled
         c->started_ = true;
         c->start();
+        started.push_back(handle);
+    }
+    runLateStarts(started);
+}
+
+void Runtime::runLateStarts(const std::vector<Handle<Component>>& started) {
+    for (const auto& handle : started) {
+        Component* c = handle.get();
+        if (c && !c->destroying_ && !c->destroyed_) c->lateStart();
     }
 }
 
@@ -207,15 +217,18 @@ Runtime::DeferredLifecycle::~DeferredLifecycle() {
         if (Component* c = h.get()) runtime_.awaken(*c);
     for (auto& h : waiting)
         if (Component* c = h.get()) runtime_.refreshLive(*c);
+    std::vector<Handle<Component>> started;
     for (auto& h : waiting)
         if (Component* c = h.get()) {
             if (!c->started_ && c->live_ && !c->destroying_) {
                 c->started_ = true;
                 c->start();
+                started.push_back(h);
             } else if (!c->started_) {
                 runtime_.pendingStart_.push_back(h);
             }
         }
+    runtime_.runLateStarts(started);
 }
 
 template <class Fn>

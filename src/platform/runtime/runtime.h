@@ -106,6 +106,7 @@ private:
     void awaken(Component& component);
     void refreshLive(Component& component);
     void runStarts();
+    void runLateStarts(const std::vector<Handle<Component>>& started);
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
     void disableTree(SceneObject& object);

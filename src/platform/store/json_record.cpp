@@ -57,6 +57,33 @@ void appendNumber(std::string& out, Number number) {
     out.append(text, end);
 }
 
+// nlohmann escapes U+0000 to U+001F and writes U+007F to U+009F as they are.
+// Those are control characters too, and the stored-record reader drops every
+// control character before it parses, so they are escaped here as well: a
+// string reads back whole. The text nlohmann writes is well-formed UTF-8, so a
+// 0xC2 byte always leads a two-byte sequence.
+void appendEscapedString(std::string& out, const Json& json) {
+    const std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        unsigned code = 0;
+        if (byte == 0x7F) {
+            code = 0x7F;
+        } else if (byte == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+            code = static_cast<unsigned char>(text[++i]);
+        } else {
+            out += text[i];
+            continue;
+        }
+        out += "\\u00";
+        out += kHex[code >> 4];
+        out += kHex[code & 0xF];
+    }
+}
+
 void dumpInto(std::string& out, const Json& json) {
     switch (json.type()) {
         case Json::value_t::object: {
@@ -65,7 +92,7 @@ void dumpInto(std::string& out, const Json& json) {
             for (const auto& [name, member] : json.items()) {
                 if (!first) out += ',';
                 first = false;
-                out += Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
+                appendEscapedString(out, Json(name));
                 out += ':';
                 dumpInto(out, member);
             }
@@ -98,9 +125,11 @@ void dumpInto(std::string& out, const Json& json) {
         case Json::value_t::number_unsigned:
             appendNumber(out, json.get<std::uint64_t>());
             break;
+        case Json::value_t::string:
+            appendEscapedString(out, json);
+            break;
         default:
-            // Strings, booleans, null: nlohmann's own escaping, with ill-formed
-            // UTF-8 replaced rather than thrown on.
+            // Booleans, null.
             out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
             break;
     }

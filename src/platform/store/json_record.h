@@ -6,7 +6,9 @@
 // std::string, an enum (as its number), a nested record, or a std::vector /
 // std::array of any of these. A float is written as the shortest text that
 // reads back (through a double, as JSON readers do) to the same float; a
-// float or double that is not finite is written as null.
+// float or double that is not finite is written as null. Every control
+// character in a string (U+0000 to U+001F and U+007F to U+009F) is written as
+// an escape, so the text itself holds none.
 //
 // read() is tolerant of what is missing and strict about what is there: a
 // member the record does not list is ignored, a field whose member is absent

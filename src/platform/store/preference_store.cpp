@@ -327,7 +327,21 @@ void PreferenceStore::deleteAll() {
     clearAll_ = true;
 }
 
+PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
+    ++store_.batchDepth_;
+}
+
+PreferenceStore::Batch::~Batch() {
+    if (--store_.batchDepth_ > 0 || !store_.persistRequested_) return;
+    store_.persistRequested_ = false;
+    store_.persist();
+}
+
 bool PreferenceStore::persist() {
+    if (batchDepth_ > 0) {
+        persistRequested_ = true;
+        return true;
+    }
     if (dirty_.empty() && !clearAll_) return true;
     if (!db_) {
         log::warning("Preference store " + file_.string() + " is not open; " +

@@ -22,6 +22,11 @@
 // read-only, no folder), or one that was read but cannot be written, is left
 // alone: the store then runs in memory and every persist fails with a warning.
 //
+// A Batch groups the persists of several saves into one transaction: while a
+// batch of the store lives, persist() only notes the request (and answers
+// true); when the outermost batch ends, one real persist writes everything, so
+// an operation that saves several records is done whole or not at all.
+//
 // One thread at a time. The game reaches its store through shared(); tests
 // open their own store on a file in a temporary folder.
 #pragma once
@@ -76,8 +81,20 @@ public:
 
     // Writes the changes since the last persist in one transaction. On
     // failure nothing of them is written, they stay pending, and a warning
-    // names the reason.
+    // names the reason. Inside a Batch it is put off to the batch's end.
     bool persist();
+
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
+    bool inBatch() const { return batchDepth_ > 0; }
 
     const std::filesystem::path& file() const { return file_; }
     // False when the database could not be opened: the store lives in memory.
@@ -106,6 +123,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
+    int batchDepth_ = 0;
+    bool persistRequested_ = false;
 };
 
 }  // namespace clay

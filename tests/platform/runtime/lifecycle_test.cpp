@@ -64,6 +64,36 @@ TEST_F(LifecycleTest, LaterComponentsWakeAtOnceAndStartBeforeTheirFirstUpdate) {
                                         "H.update", "L.update", "H.late", "L.late"}));
 }
 
+// Records its start, its late start and its updates.
+class LateStarter : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void lateStart() override { note("lateStart"); }
+    void fixedUpdate() override {}
+    void lateUpdate() override {}
+};
+
+TEST_F(LifecycleTest, LateStartsFollowEveryStartOfTheirBatchAndComeBeforeTheFirstUpdate) {
+    SceneHarness h;
+    LateStarter* host = nullptr;
+    h.build([&](Runtime& rt) {
+        host = &rt.createObject("a").addComponent<LateStarter>("A");
+        rt.createObject("b").addComponent<LateStarter>("B");
+        rt.createObject("off").addComponent<LateStarter>("Off").setEnabled(false);
+    });
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A.awake", "B.awake", "Off.awake", "A.enable", "B.enable",
+                                        "A.start", "B.start", "A.lateStart", "B.lateStart"}));
+    journal.clear();
+    host->object().addComponent<LateStarter>("L");
+    journal.clear();
+    h.frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"L.start", "L.lateStart", "A.update", "B.update",
+                                                 "L.update"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectsWaitForTheirFirstActivation) {
     SceneHarness h;
     SceneObject* box = nullptr;

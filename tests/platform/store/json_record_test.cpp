@@ -208,5 +208,31 @@ TEST(JsonRecord, IllFormedUtf8InAStringIsWrittenReplacedAndNotThrownOn) {
     EXPECT_FALSE(json::read<Info>("{\"identifier\":\"ok\xff\"}"));
 }
 
+// Every control character is written escaped, so a reader that drops raw
+// control characters (the stored-record reader does) loses none of them.
+TEST(JsonRecord, ControlCharactersAreWrittenAsEscapesAndReadBackWhole) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"a\nb", "\"a\\nb\""},
+        {std::string("\x00", 1), "\"\\u0000\""},
+        {"\x7f", "\"\\u007f\""},
+        {"\xc2\x80", "\"\\u0080\""},
+        {"\xc2\x85", "\"\\u0085\""},
+        {"\xc2\x9f", "\"\\u009f\""},
+        {"\xc2\xa0\xc3\xa9", "\"\xc2\xa0\xc3\xa9\""},  // U+00A0 and é stay as they are
+    };
+    for (const auto& c : cases) {
+        Info info;
+        info.identifier = c.text;
+        const std::string text = json::write(info);
+        EXPECT_EQ(text, "{\"identifier\":" + c.written + ",\"icon\":\"\"}");
+        auto back = json::read<Info>(text);
+        ASSERT_TRUE(back) << back.error();
+        EXPECT_EQ(back->identifier, c.text);
+    }
+}
+
 }  // namespace
 }  // namespace clay

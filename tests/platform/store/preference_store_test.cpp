@@ -111,6 +111,31 @@ TEST_F(PreferenceStoreTest, WritesReachTheFileOnlyAtPersistAndReadBackExactly) {
     EXPECT_EQ(store->getString("quote'; DROP TABLE prefs; --"), "bound, not pasted");
 }
 
+TEST_F(PreferenceStoreTest, PersistsInsideABatchBecomeOneWriteWhenTheOutermostBatchEnds) {
+    auto store = open();
+    {
+        PreferenceStore::Batch outer(*store);
+        store->setInt("coins", 5);
+        EXPECT_TRUE(store->persist());
+        {
+            PreferenceStore::Batch inner(*store);
+            store->setString("element", "bought");
+            EXPECT_TRUE(store->persist());
+        }
+        EXPECT_TRUE(SqliteFile(file().string()).rows().empty()) << "the inner batch wrote";
+        EXPECT_EQ(store->pendingChanges(), 2u);
+    }
+    EXPECT_EQ(store->pendingChanges(), 0u);
+    EXPECT_EQ(SqliteFile(file().string()).rows().size(), 2u);
+
+    // A batch in which nobody asked for a persist writes nothing.
+    {
+        PreferenceStore::Batch batch(*store);
+        store->setInt("coins", 6);
+    }
+    EXPECT_EQ(store->pendingChanges(), 1u);
+}
+
 TEST_F(PreferenceStoreTest, TheTableHasTheAgreedShapeForOutsideTools) {
     {
         auto store = open();

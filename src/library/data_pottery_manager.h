@@ -1,0 +1,84 @@
+// The catalogue and pottery library manager, one component on the shared
+// manager object.
+//
+// Catalogue section: the authored lists of everything a pot can be given
+// (colours, pattern and background categories, bodies, preset shapes, icons),
+// the hooks the editor raises when an item is chosen, the identifier scheme
+// that names every item, and the look-ups by identifier. Identifiers are the
+// join between the catalogue, the economy's stored element records and the
+// editor, so they are produced to the letter:
+//   texture i of category c     name~c~i            ("vase~flowers~2")
+//   colour i                    RGBA(r, g, b, a)colori, three decimals each
+//                               ("RGBA(1.000, 0.000, 0.000, 1.000)color0")
+//   part i                      icon name + "Part" + i, "meh" without an icon
+//   preset i                    first key value (7-digit general text) +
+//                               "PredefineShape" + i, "meh" without keys
+// Look-ups that find nothing answer null; callers keep what they had.
+//
+// The scene builder fills the catalogue fields. Textures the catalogue uses
+// may be handed to ownTexture() so they live as long as the manager.
+//
+// The pottery library (saved pots) has its own section below.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/catalogue_holders.h"
+#include "library/catalogue_items.h"
+#include "platform/core/color.h"
+#include "platform/render/texture.h"
+#include "platform/runtime/component.h"
+
+namespace clay {
+
+class DataPotteryManager : public Component {
+public:
+    // ---- catalogue ---------------------------------------------------------
+
+    // The solid colours, in display order.
+    std::vector<Color> colors;
+    // Icons that replace an item's own picture in the editor (see GetIcon).
+    std::vector<Sprite> iconsList;
+    std::vector<TextureList> texturePatternHolder;
+    std::vector<TextureList> textureBackgroundHolder;
+    PartHolder partHolder;
+    PredefineShapesHolder predefineShapeHolder;
+    // Raised by the editor when a colour, background or pattern is chosen.
+    MyEvent ColorEventClick;
+    MyEvent BackgroundEventClick;
+    MyEvent PatternsEventClick;
+    // The background chosen last; stored with the next saved pot.
+    std::string backgroundID;
+
+    // texture name + "~" + category + "~" + i; a missing texture counts as an empty name.
+    static std::string GenerateBackgroundID(const Texture* item, const std::string& category,
+                                            int i);
+    static std::string GenerateBackgroundID(const Handle<Texture>& item,
+                                            const std::string& category, int i) {
+        return GenerateBackgroundID(item.get(), category, i);
+    }
+    // ColorText(item) + "color" + i.
+    static std::string GenerateColorID(const Color& item, int i);
+    // "RGBA(r, g, b, a)", each component with three decimals.
+    static std::string ColorText(const Color& color);
+    static std::string PartIdentifier(const PotteryPartInfo& part, int i);
+    static std::string PresetIdentifier(const PredefinePartInfo& preset, int i);
+
+    // The first icon whose name is `id`, or whose name + "_icon" is `id`; null when none.
+    const Sprite* GetIcon(const std::string& id) const;
+    // The first background texture (categories in order, textures in order)
+    // named like `id` up to its first "~"; null when none.
+    Texture* GetBackgroundTexture(const std::string& id) const;
+
+    // Keeps `texture` alive as long as this manager and hands back its handle.
+    Handle<Texture> ownTexture(std::unique_ptr<Texture> texture);
+
+    // ---- pottery library ---------------------------------------------------
+
+private:
+    std::vector<std::unique_ptr<Texture>> ownedTextures_;
+};
+
+}  // namespace clay
