@@ -37,6 +37,39 @@ Image Texture::toImage() const {
     return image;
 }
 
+std::unique_ptr<Texture> Texture::shrunk(int factor) const {
+    factor = std::max(factor, 1);
+    const int width = (width_ + factor - 1) / factor;
+    const int height = (height_ + factor - 1) / factor;
+    auto out = std::make_unique<Texture>(width, height, format_, mipmaps_);
+    out->name = name;
+    out->wrapMode = wrapMode;
+    out->filterMode = filterMode;
+    const int ch = channels();
+    std::vector<std::uint32_t> sums(static_cast<size_t>(width) * ch);
+    for (int oy = 0; oy < height; ++oy) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int y0 = oy * factor;
+        const int y1 = std::min(height_, y0 + factor);
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row = data_.data() + static_cast<size_t>(y) * width_ * ch;
+            for (int x = 0; x < width_; ++x)
+                for (int c = 0; c < ch; ++c)
+                    sums[static_cast<size_t>(x / factor) * ch + c] += row[x * ch + c];
+        }
+        std::uint8_t* target = out->data_.data() + static_cast<size_t>(oy) * width * ch;
+        for (int ox = 0; ox < width; ++ox) {
+            const int count = (std::min(width_, (ox + 1) * factor) - ox * factor) * (y1 - y0);
+            for (int c = 0; c < ch; ++c) {
+                const std::uint32_t sum = sums[static_cast<size_t>(ox) * ch + c];
+                target[ox * ch + c] = static_cast<std::uint8_t>((sum + count / 2) / count);
+            }
+        }
+    }
+    out->apply();
+    return out;
+}
+
 Color32 Texture::getPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
