@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "build_info.h"
+#include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     auto parsed = clay::app::parseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "clayspin: %s\n\n%s", parsed.error.c_str(), parsed.helpText.c_str());
-        return 2;
+        return clay::app::kExitBadRequest;
     }
     if (parsed.options.help) {
         std::printf("%s", parsed.helpText.c_str());

@@ -111,7 +111,7 @@ std::vector<std::shared_ptr<CostElement>> Profile::GetAllElements() const {
     return all;
 }
 
-std::string Profile::ToPlainJson() {
+Result<std::string> Profile::ToPlainJson() {
     json::Json groupList = json::Json::array();
     for (const auto& group : groups) {
         if (!group) continue;

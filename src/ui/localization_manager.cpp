@@ -12,6 +12,7 @@
 namespace clay {
 namespace {
 constexpr const char* kEnglish = "English";
+constexpr const char* kUnknownLanguage = "Unknown";
 
 bool debugOn() {
     return PreferenceStore::shared().getInt("is_debug", 0) == 1;
@@ -39,7 +40,10 @@ void LocalizationManager::awake() {
     object().keepAcrossLoads();
 
     auto& prefs = PreferenceStore::shared();
-    const std::string language = prefs.getString(kLanguageKey, Application::systemLanguage());
+    std::string language = prefs.getString(kLanguageKey, Application::systemLanguage());
+    // A system language the platform has no name for (LANG=C) is English; so is such a
+    // name stored by an earlier start.
+    if (language == kUnknownLanguage || language.empty()) language = kEnglish;
     prefs.setString(kLanguageKey, language);
     prefs.persist();
     LoadLocalizedText(language);

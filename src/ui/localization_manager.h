@@ -5,9 +5,9 @@
 //
 // The first manager to wake becomes `instance` and is kept across scene loads;
 // a second one destroys its own object. On waking it reads the "Language"
-// preference (the system language's name when there is none), writes it back,
-// persists and loads that table. Every load raises the class-level
-// OnLanguageChanged, then OnChangeLanguage. Main thread only.
+// preference (the system language's name when there is none; English when the
+// platform cannot name it), writes it back, persists and loads that table. Every load raises the
+// class-level OnLanguageChanged, then OnChangeLanguage. Main thread only.
 #pragma once
 
 #include <map>

@@ -68,6 +68,18 @@ TEST_F(LocalizationTest, FirstStartInALanguageWithoutATableShowsKeysAsTheyStand)
     EXPECT_TRUE(manager.object().keptAcrossLoads());
 }
 
+TEST_F(LocalizationTest, ASystemLanguageWithoutANameIsEnglish) {
+    // LANG=C, or a code the platform cannot name; the second start finds what the first stored.
+    for (const char* stored : {"", "Unknown"}) {
+        if (*stored) PreferenceStore::shared().setString("Language", stored);
+        auto& manager = start("Unknown");
+        EXPECT_EQ(PreferenceStore::shared().getString("Language"), "English") << stored;
+        EXPECT_EQ(manager.LanguageName, "English") << stored;
+        h.runtime().destroy(manager.object());
+        h.frame();
+    }
+}
+
 TEST_F(LocalizationTest, SetLanguageLoadsStoresAndRaisesBothEventsOnce) {
     auto& manager = start();
     listenToInstance();

@@ -1,9 +1,8 @@
 #include "platform/app/frame_stats.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/log.h"
+#include "platform/app/output_files.h"
 
 namespace clay::app {
 
@@ -11,12 +10,14 @@ std::string FrameStatsRecorder::toJson() const {
     nlohmann::ordered_json frames = nlohmann::ordered_json::array();
     for (const auto& f : frames_) {
         nlohmann::ordered_json j;
-        j["frame"] = f.frame;
-        j["fixedMs"] = f.fixedMs;
-        j["updateMs"] = f.updateMs;
-        j["sequencesMs"] = f.sequencesMs;
-        j["lateUpdateMs"] = f.lateUpdateMs;
-        j["drawMs"] = f.drawMs;
+        j["frame"] = f.stages.frame;
+        j["frameMs"] = f.frameMs;
+        j["fixedMs"] = f.stages.fixedMs;
+        j["updateMs"] = f.stages.updateMs;
+        j["sequencesMs"] = f.stages.sequencesMs;
+        j["lateUpdateMs"] = f.stages.lateUpdateMs;
+        j["drawMs"] = f.stages.drawMs;
+        j["renderWaitMs"] = f.renderWaitMs;
         frames.push_back(std::move(j));
     }
     nlohmann::ordered_json root;
@@ -25,13 +26,7 @@ std::string FrameStatsRecorder::toJson() const {
 }
 
 bool FrameStatsRecorder::write(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << toJson() << '\n';
-    if (!out) {
-        log::warning("Could not write the frame statistics to '" + path + "'");
-        return false;
-    }
-    return true;
+    return writeStraight("frame statistics", path, toJson() + '\n');
 }
 
 }  // namespace clay::app

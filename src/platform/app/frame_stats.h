@@ -1,6 +1,19 @@
-// Collects each frame's stage timings and writes them as JSON:
-//   {"frames":[{"frame":1,"fixedMs":0.01,"updateMs":0.2,"sequencesMs":0.0,
-//               "lateUpdateMs":0.0,"drawMs":1.5}, ...]}
+// Collects each frame's timings and writes them as JSON (--frame-stats):
+//   {"frames":[{"frame":1,"frameMs":4.1,"fixedMs":0.01,"updateMs":0.2,
+//               "sequencesMs":0.0,"lateUpdateMs":0.0,"drawMs":1.5,
+//               "renderWaitMs":2.2}, ...]}
+// Every field is wall-clock milliseconds on a steady clock:
+//   frameMs       the whole frame: from polling the system's events to the end
+//                 of the buffer swap (the frame-rate cap's sleep is not in it)
+//   fixedMs, updateMs, lateUpdateMs   the fixed steps, updates, late updates
+//   sequencesMs   the sequences resumed after the updates and at the end of the frame
+//   drawMs        the draw stage: building the interface's draw list, issuing
+//                 the renderer's commands, reading back a screenshot's pixels
+//   renderWaitMs  the buffer swap, where the game waits for the renderer to
+//                 finish the frame (and for vsync in a window)
+// What frameMs holds beyond the others is the rest of the frame: system
+// events, the input stage (scripts, pointer events), starts, deferred
+// destruction and scene loads.
 #pragma once
 
 #include <string>
@@ -12,14 +25,22 @@ namespace clay::app {
 
 class FrameStatsRecorder {
 public:
-    void record(const FrameStats& stats) { frames_.push_back(stats); }
+    struct Frame {
+        FrameStats stages;
+        double frameMs = 0.0;
+        double renderWaitMs = 0.0;
+    };
+
+    void record(const FrameStats& stages, double frameMs, double renderWaitMs) {
+        frames_.push_back({stages, frameMs, renderWaitMs});
+    }
     size_t count() const { return frames_.size(); }
     std::string toJson() const;
-    // Returns false (after a warning) when the file cannot be written.
+    // Writes straight into the path; false after an error naming it (see output_files.h).
     bool write(const std::string& path) const;
 
 private:
-    std::vector<FrameStats> frames_;
+    std::vector<Frame> frames_;
 };
 
 }  // namespace clay::app

@@ -3,15 +3,18 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <thread>
 
+#include "platform/app/exit_codes.h"
 #include "platform/app/frame_stats.h"
+#include "platform/app/output_files.h"
 #include "platform/app/script.h"
 #include "platform/app/script_host.h"
 #include "platform/audio/sound_service.h"
-#include "platform/codec/png.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
@@ -25,7 +28,6 @@
 #include "platform/render/window.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/data_folder.h"
-#include "platform/store/files.h"
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/event_system.h"
 
@@ -55,16 +57,29 @@ void chooseAudioDriver() {
     }
 }
 
-bool writePng(const std::string& file, const Image& frame) {
-    auto png = png::encode(frame);
-    if (!png) {
-        log::warning("The screenshot '" + file + "' could not be encoded: " + png.error());
-        return false;
-    }
-    const auto written = files::writeAtomic(file, *png);
-    if (!written) {
-        log::warning("The screenshot '" + file + "' could not be written: " + written.error());
-        return false;
+// The scene names, one a line, for --scene list.
+void listScenes() {
+    for (const auto& name : Runtime::sceneNames()) std::printf("%s\n", name.c_str());
+}
+
+std::string sceneList() {
+    std::string list;
+    for (const auto& name : Runtime::sceneNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+// Each file the run will write, checked before anything opens: false after an error.
+bool outputsCanBeWritten(const Options& options, const std::vector<ScriptEvent>& events) {
+    std::vector<std::pair<const char*, std::string>> outputs;
+    if (!options.screenshot.empty()) outputs.emplace_back("screenshot", options.screenshot);
+    if (!options.frameStats.empty()) outputs.emplace_back("frame statistics", options.frameStats);
+    for (const auto& event : events)
+        if (event.kind == ScriptKind::Screenshot) outputs.emplace_back("screenshot", event.text);
+    for (const auto& [what, path] : outputs) {
+        if (const auto problem = outputPathProblem(path); !problem.empty()) {
+            reportOutputFailure(what, path, problem);
+            return false;
+        }
     }
     return true;
 }
@@ -76,16 +91,33 @@ std::unique_ptr<Accelerometer> openAccelerometer() {
     return sensor;
 }
 
+void explainNoDisplay(const std::string& why) {
+    log::error(why +
+               ". To run without a display, add --offscreen (drawn in software, nothing shown), "
+               "for example: ./run play --offscreen --frames 600 --screenshot shot.png");
+}
+
+// A window on a display, or offscreen when --offscreen (or SDL_VIDEODRIVER=offscreen) asks for
+// it. Without a display the game does not fall back to drawing unseen: it says so and stops.
 std::unique_ptr<Window> openWindow(const Options& options) {
     WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
-    windowOptions.offscreen = options.offscreen;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    windowOptions.offscreen =
+        options.offscreen || (driver && std::strcmp(driver, "offscreen") == 0);
     auto window = Window::open(windowOptions);
-    if (!window && !options.offscreen) {
-        log::warning("No window could be opened; drawing offscreen instead");
-        windowOptions.offscreen = true;
-        window = Window::open(windowOptions);
+    if (windowOptions.offscreen) return window;
+    if (!window) {
+        explainNoDisplay("No window could be opened");
+        return nullptr;
+    }
+    // With no display SDL picks its offscreen (or dummy) driver by itself.
+    const char* running = SDL_GetCurrentVideoDriver();
+    if (running && (std::strcmp(running, "offscreen") == 0 || std::strcmp(running, "dummy") == 0)) {
+        window.reset();
+        explainNoDisplay("There is no display to show the game on");
+        return nullptr;
     }
     return window;
 }
@@ -93,6 +125,15 @@ std::unique_ptr<Window> openWindow(const Options& options) {
 
 int runGame(const Options& options) {
     log::setInfoEnabled(options.debug);
+    if (options.scene == "list") {
+        listScenes();
+        return kExitOk;
+    }
+    if (!options.scene.empty() && !Runtime::hasScene(options.scene)) {
+        log::error("No scene named '" + options.scene + "'; the scenes are " + sceneList() +
+                   " (--scene list)");
+        return kExitBadRequest;
+    }
     if (options.seed) Random::seed(*options.seed);
 
     std::vector<ScriptEvent> scriptEvents;
@@ -100,10 +141,11 @@ int runGame(const Options& options) {
         auto parsed = loadScript(options.script);
         if (!parsed.error.empty()) {
             log::error(options.script + ": " + parsed.error);
-            return 2;
+            return parsed.unreadable ? kExitCannotRun : kExitBadRequest;
         }
         scriptEvents = std::move(parsed.events);
     }
+    if (!outputsCanBeWritten(options, scriptEvents)) return kExitCannotRun;
 
     if (const auto folder = DataFolder::set(options.dataDir); !folder)
         log::warning("The data folder cannot be used: " + folder.error());
@@ -111,22 +153,21 @@ int runGame(const Options& options) {
     chooseAudioDriver();
     auto window = openWindow(options);
     if (!window) {
-        log::error("No OpenGL ES 3.0 context could be made, not even offscreen");
-        return 1;
+        if (options.offscreen) log::error("No OpenGL ES 3.0 context could be made offscreen");
+        SDL_Quit();
+        return kExitCannotRun;
     }
     auto renderer = GlRenderer::create(*window);
     if (!renderer) {
         log::error("The renderer could not be made");
-        return 1;
+        return kExitCannotRun;
     }
 
     auto accelerometer = openAccelerometer();
-    int exitCode = 0;
+    int exitCode = kExitOk;
     {
         Runtime runtime;
         FrameStatsRecorder frameStats;
-        if (!options.frameStats.empty())
-            runtime.frameEnded.add([&](const FrameStats& s) { frameStats.record(s); });
 
         // Scripted events go in first, so the event system applies them in the same input stage.
         std::vector<std::string> shotsThisFrame;
@@ -143,7 +184,8 @@ int runGame(const Options& options) {
         Image lastFrame;
         const auto keepsThisFrame = [&options] {
             if (options.screenshot.empty()) return false;
-            return !options.frames || !options.script.empty() || Time::frameCount() >= *options.frames;
+            return !options.frames || !options.script.empty() ||
+                   Time::frameCount() >= *options.frames;
         };
         UiDrawList ui;
         runtime.drawStage.add([&] {
@@ -152,8 +194,13 @@ int runGame(const Options& options) {
             renderer->render(runtime, ui);
             const bool keep = keepsThisFrame();
             if (!shotsThisFrame.empty() || keep) {
-                Image frame = renderer->readPixels(0, 0, Screen::width(), Screen::height());
-                for (const auto& file : shotsThisFrame) writePng(file, frame);
+                Image frame = renderer->readFrame();  // bars and all, as the player sees it
+                for (const auto& file : shotsThisFrame) {
+                    // A screenshot that cannot be written fails the run at once.
+                    if (writeScreenshot(file, frame) || exitCode != kExitOk) continue;
+                    if (!script.failed()) exitCode = kExitCannotRun;
+                    runtime.quit();
+                }
                 shotsThisFrame.clear();
                 if (keep) lastFrame = std::move(frame);
             }
@@ -162,16 +209,22 @@ int runGame(const Options& options) {
         const std::string scene = firstScene(options);
         if (!runtime.loadSceneNow(scene)) {
             log::error("No scene named '" + scene + "'");
-            exitCode = 2;
+            exitCode = kExitBadRequest;
         }
 
         const bool scripted =
             options.fixedDt.has_value() || !options.script.empty() || window->offscreen();
+        // Offscreen nobody can take over from a script, so the run ends with it.
+        const bool scriptEndsRun = !options.script.empty() && window->offscreen();
         using Clock = std::chrono::steady_clock;
+        const auto millisecondsBetween = [](Clock::time_point from, Clock::time_point to) {
+            return std::chrono::duration<double, std::milli>(to - from).count();
+        };
         auto last = Clock::now();
         std::int64_t frame = 0;
-        while (exitCode == 0 && !runtime.quitRequested()) {
+        while (exitCode == kExitOk && !runtime.quitRequested()) {
             if (options.frames && frame >= *options.frames) break;
+            const auto frameStart = Clock::now();
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT) runtime.quit();
@@ -188,7 +241,16 @@ int runGame(const Options& options) {
             last = now;
             runtime.frame(dt);
             ++frame;
+            const auto swapStart = Clock::now();
             window->swap();
+            renderer->waitForPreviousFrame();  // the loop's only wait for the renderer
+            if (!options.frameStats.empty()) {
+                const auto swapEnd = Clock::now();
+                frameStats.record(runtime.lastFrameStats(),
+                                  millisecondsBetween(frameStart, swapEnd),
+                                  millisecondsBetween(swapStart, swapEnd));
+            }
+            if (scriptEndsRun && script.finished()) runtime.quit();
 
             // The frame-rate cap applies in a window only, never in scripted runs:
             // what the game asks for, else 60 frames a second.
@@ -201,17 +263,19 @@ int runGame(const Options& options) {
             }
         }
         runtime.quit();
-        if (script.failed()) exitCode = script.exitCode();
+        if (exitCode == kExitOk) script.runEnded(Time::time());
+        if (exitCode == kExitOk && script.failed()) exitCode = script.exitCode();
         if (!options.screenshot.empty()) {
             if (lastFrame.empty()) {
                 log::warning("No frame was drawn, so there is no screenshot for '" +
                              options.screenshot + "'");
-            } else if (!writePng(options.screenshot, lastFrame) && exitCode == 0) {
-                exitCode = 1;
+            } else if (!writeScreenshot(options.screenshot, lastFrame) && exitCode == kExitOk) {
+                exitCode = kExitCannotRun;
             }
         }
-        if (!options.frameStats.empty() && !frameStats.write(options.frameStats) && exitCode == 0)
-            exitCode = 1;
+        if (!options.frameStats.empty() && !frameStats.write(options.frameStats) &&
+            exitCode == kExitOk)
+            exitCode = kExitCannotRun;
     }
     accelerometer.reset();
     renderer.reset();

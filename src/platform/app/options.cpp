@@ -30,20 +30,23 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     cxxopts::Options spec("clayspin", "Clayspin: throw, fire, paint and sell pots.");
     spec.add_options()(
         "data-dir", "folder for saves and photographs (default: the per-user preference folder)",
-        cxxopts::value<std::string>())("size", "window size in pixels, WxH",
+        cxxopts::value<std::string>())("size", "window size in pixels, WxH, each 16 to 8192",
                                        cxxopts::value<std::string>()->default_value("540x960"))(
         "offscreen",
         "draw without a display (software rendering, silent when there is no sound device)")(
-        "fixed-dt", "every frame advances exactly S seconds of game time, no frame-rate cap",
-        cxxopts::value<float>())("frames", "quit after N frames", cxxopts::value<std::int64_t>())(
+        "fixed-dt",
+        "every frame advances exactly S seconds of game time (0 < S <= 1/3), no frame-rate cap",
+        cxxopts::value<float>())("frames", "quit after at most N frames (N >= 0)",
+                                 cxxopts::value<std::int64_t>())(
         "seed", "seed of the random generator", cxxopts::value<std::uint32_t>())(
-        "script", "JSON Lines file of scripted input events", cxxopts::value<std::string>())(
-        "screenshot", "write a PNG of the last drawn frame at exit", cxxopts::value<std::string>())(
-        "frame-stats", "write per-frame CPU milliseconds of each stage as JSON",
-        cxxopts::value<std::string>())("scene", "start this registered scene instead of the game",
+        "script", "JSON Lines file of scripted input events; offscreen, the run ends with it",
+        cxxopts::value<std::string>())("screenshot", "write a PNG of the last drawn frame at exit",
                                        cxxopts::value<std::string>())(
-        "debug", "write information lines to the log")("version", "print the version and exit")(
-        "h,help", "print this help and exit");
+        "frame-stats", "write each frame's wall-clock milliseconds, whole and by stage, as JSON",
+        cxxopts::value<std::string>())(
+        "scene", "start this registered scene instead of the game ('list' prints the names)",
+        cxxopts::value<std::string>())("debug", "write information lines to the log")(
+        "version", "print the version and exit")("h,help", "print this help and exit");
     result.helpText = spec.help();
     try {
         const auto parsed = spec.parse(argc, argv);

@@ -1,17 +1,38 @@
 #include "platform/app/script.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/app/exit_codes.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/store/files.h"
 
 namespace clay::app {
 namespace {
 using nlohmann::json;
 
 constexpr size_t kMaxScriptBytes = 16u << 20;
+
+// "Canvas/Panel/Play": the object's name after those of all its parents.
+std::string pathOf(const SceneObject& object) {
+    std::string path = object.name();
+    for (const SceneObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    return path;
+}
+
+bool isWithin(const SceneObject* object, const SceneObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+std::string seconds(double t) {
+    std::ostringstream out;
+    out << t << " s";
+    return out.str();
+}
 
 bool readPoint(const json& j, Vec2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
@@ -133,28 +154,51 @@ ScriptParse parseScript(const std::string& text) {
 }
 
 ScriptParse loadScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {{}, "cannot open script '" + path + "'"};
-    std::string text;
-    char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(file.gcount()));
-        if (text.size() > kMaxScriptBytes)
-            return {{}, "script '" + path + "' is larger than 16 MiB"};
+    // Only a regular file of at most 16 MiB: a folder or a device is refused, not read as empty.
+    auto text = files::readWholeText(path, kMaxScriptBytes);
+    if (!text) {
+        ScriptParse result;
+        result.error = "the script cannot be read: " + text.error();
+        result.unreadable = true;
+        return result;
     }
-    return parseScript(text);
+    return parseScript(*text);
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptEvent> events, ScriptHost& host)
     : events_(std::move(events)), host_(host) {}
 
 bool ScriptRunner::finished() const {
-    return next_ >= events_.size() && !releaseTapAt_ && !releaseBack_ && !drag_;
+    return quitted() || (next_ >= events_.size() && !releaseTapAt_ && backLine_ == 0 && !drag_);
+}
+
+void ScriptRunner::runEnded(double now) {
+    if (exitCode_ != 0) return;
+    if (quitAt_) {
+        if (*quitAt_ < events_.size())
+            log::warning("script line " + std::to_string(events_[*quitAt_].line) +
+                         " and after never ran: they come after the quit");
+        return;
+    }
+    // The earliest line among what is held and what has not run yet.
+    const ScriptEvent* first = next_ < events_.size() ? &events_[next_] : nullptr;
+    int held = 0;
+    for (int line : {releaseTapAt_ ? tapLine_ : 0, backLine_, drag_ ? drag_->line : 0})
+        if (line > 0 && (held == 0 || line < held)) held = line;
+    if (held > 0 && (!first || held < first->line)) {
+        ScriptEvent event;
+        event.line = held;
+        fail(event,
+             "still held when the run ended at " + seconds(now) + ": its release never came");
+    } else if (first) {
+        fail(*first,
+             "still due at " + seconds(first->t) + " when the run ended at " + seconds(now));
+    }
 }
 
 void ScriptRunner::fail(const ScriptEvent& event, const std::string& why) {
     if (exitCode_ != 0) return;
-    exitCode_ = 3;
+    exitCode_ = kExitScriptFailed;
     failure_ = "script line " + std::to_string(event.line) + ": " + why;
     log::error(failure_);
     host_.quit();
@@ -178,15 +222,15 @@ SceneObject* ScriptRunner::single(const ScriptEvent& event, const std::string& w
 }
 
 void ScriptRunner::step(double now, float deltaTime) {
-    if (exitCode_ != 0) return;
+    if (exitCode_ != 0 || quitted()) return;
     // Follow-ups of earlier events come first: releases and drag moves.
     if (releaseTapAt_) {
         host_.pointerUp(*releaseTapAt_);
         releaseTapAt_.reset();
     }
-    if (releaseBack_) {
+    if (backLine_ != 0) {
         host_.backKey(false);
-        releaseBack_ = false;
+        backLine_ = 0;
     }
     if (drag_) {
         drag_->elapsed += deltaTime;
@@ -200,7 +244,7 @@ void ScriptRunner::step(double now, float deltaTime) {
             drag_.reset();
         }
     }
-    while (next_ < events_.size() && events_[next_].t <= now + 1e-9 && exitCode_ == 0)
+    while (next_ < events_.size() && Time::reached(now, events_[next_].t) && exitCode_ == 0)
         run(events_[next_++]);
 }
 
@@ -218,8 +262,20 @@ void ScriptRunner::run(const ScriptEvent& event) {
                 fail(event, "tap \"" + event.text + "\" is not on screen");
                 return;
             }
+            // The press goes to what is hit there and up its parents: the target must be on that
+            // way.
+            const SceneObject* reached = host_.objectAt(*centre);
+            if (!isWithin(reached, *target)) {
+                std::ostringstream at;
+                at << "(" << centre->x << ", " << centre->y << ")";
+                fail(event, "tap \"" + event.text + "\" would press " +
+                                (reached ? "\"" + pathOf(*reached) + "\"" : "nothing") + " at " +
+                                at.str() + ": the target is hidden or covered there");
+                return;
+            }
             host_.pointerDown(*centre);
             releaseTapAt_ = *centre;
+            tapLine_ = event.line;
             return;
         }
         case ScriptKind::Down:
@@ -233,11 +289,11 @@ void ScriptRunner::run(const ScriptEvent& event) {
             return;
         case ScriptKind::Drag:
             host_.pointerDown(Vec2(event.vector));
-            drag_ = Drag{Vec2(event.vector), event.to, event.seconds, 0.0};
+            drag_ = Drag{Vec2(event.vector), event.to, event.seconds, 0.0, event.line};
             return;
         case ScriptKind::Key:
             host_.backKey(true);
-            releaseBack_ = true;
+            backLine_ = event.line;
             return;
         case ScriptKind::Text:
             host_.typeText(event.text);
@@ -261,6 +317,10 @@ void ScriptRunner::run(const ScriptEvent& event) {
             return;
         }
         case ScriptKind::Quit:
+            // The rest of the script is set aside: nothing after the quit runs, not even in this
+            // frame.
+            quitAt_ = next_;
+            next_ = events_.size();
             host_.quit();
             return;
     }

@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/physics.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/raycast.h"
 #include "platform/ui/rect_transform.h"
 
 namespace clay::app {
@@ -21,6 +22,10 @@ Camera* mainCamera(Runtime& runtime) {
 std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels) {
     Camera* camera = mainCamera(runtime);
     if (!camera) return std::nullopt;
+    // A bar beside the game area shows nothing of the world.
+    if (pixels.x < 0.0f || pixels.y < 0.0f || pixels.x > static_cast<float>(Screen::width()) ||
+        pixels.y > static_cast<float>(Screen::height()))
+        return std::nullopt;
     const auto hit =
         physics::raycast(runtime, camera->ScreenPointToRay(pixels), camera->farClipPlane);
     if (!hit) return std::nullopt;
@@ -46,6 +51,14 @@ std::optional<Vec2> GameScriptHost::screenCentre(SceneObject& object) {
         return Screen::topLeftToBottomLeft({p.x, p.y});
     }
     return std::nullopt;
+}
+
+SceneObject* GameScriptHost::objectAt(Vec2 topLeftPixels) {
+    // The event system's own order: the interface first, then the world.
+    const Vec2 p = Screen::topLeftToBottomLeft(topLeftPixels);
+    if (const auto hit = ui::raycast(runtime_, p)) return hit->object;
+    const auto world = pickWorld(runtime_, p);
+    return world ? world->object : nullptr;
 }
 
 void GameScriptHost::pointerDown(Vec2 p) {

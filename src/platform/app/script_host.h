@@ -24,6 +24,7 @@ public:
 
     std::vector<SceneObject*> findObjects(const std::string& path) override;
     std::optional<Vec2> screenCentre(SceneObject& object) override;
+    SceneObject* objectAt(Vec2 topLeftPixels) override;
     void pointerDown(Vec2 topLeftPixels) override;
     void pointerMove(Vec2 topLeftPixels) override;
     void pointerUp(Vec2 topLeftPixels) override;

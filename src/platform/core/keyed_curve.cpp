@@ -3,19 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/log.h"
+
 namespace clay {
 
 KeyedCurve::KeyedCurve(std::vector<Keyframe> keys) {
     setKeys(std::move(keys));
 }
 
+namespace {
+// A key must have a time to be ordered by.
+bool timeless(const Keyframe& key) {
+    if (!std::isnan(key.time)) return false;
+    log::warning("A curve key at a time that is not a number was left out");
+    return true;
+}
+}  // namespace
+
 void KeyedCurve::setKeys(std::vector<Keyframe> keys) {
     keys_ = std::move(keys);
+    std::erase_if(keys_, timeless);
     std::stable_sort(keys_.begin(), keys_.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 int KeyedCurve::addKey(const Keyframe& key) {
+    if (timeless(key)) return -1;
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == key.time) return -1;
@@ -33,7 +46,7 @@ void KeyedCurve::removeKey(int index) {
 }
 
 int KeyedCurve::moveKey(int index, const Keyframe& key) {
-    if (index < 0 || index >= keyCount()) return -1;
+    if (index < 0 || index >= keyCount() || timeless(key)) return -1;
     keys_.erase(keys_.begin() + index);
     const int placed = addKey(key);
     return placed;
@@ -41,7 +54,8 @@ int KeyedCurve::moveKey(int index, const Keyframe& key) {
 
 float KeyedCurve::evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
-    if (time <= keys_.front().time) return keys_.front().value;
+    // A time that is no number reads like one before the first key.
+    if (std::isnan(time) || time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
 
     // First key whose time is after `time`; its predecessor starts the segment.

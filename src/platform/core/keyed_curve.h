@@ -1,7 +1,9 @@
 // A keyed curve: keys (time, value, in-tangent, out-tangent) kept ordered by
 // time, evaluated by cubic Hermite interpolation between neighbouring keys with
 // the tangents scaled by the key gap. Outside the keys the first or last value
-// holds; an empty curve reads 0, a single key reads its value. A key with an
+// holds (a time that is not a number reads the first); an empty curve reads 0, a
+// single key reads its value. Keys at a time that is not a number are left out
+// with a warning (setKeys) or refused (addKey, moveKey: -1, the curve unchanged). A key with an
 // infinite tangent makes its segment a step (the left key's value).
 // Curves the game shares between holders are held by std::shared_ptr.
 #pragma once
@@ -29,7 +31,8 @@ public:
     const std::vector<Keyframe>& keys() const { return keys_; }
     void setKeys(std::vector<Keyframe> keys);
 
-    // Inserts in time order; returns the index, or -1 when a key already has this time.
+    // Inserts in time order; returns the index, or -1 when a key already has this time
+    // (or the time is not a number).
     int addKey(const Keyframe& key);
     int addKey(float time, float value);
     void removeKey(int index);

@@ -1,5 +1,6 @@
 #include "platform/core/random.h"
 
+#include <cmath>
 #include <random>
 
 namespace clay {
@@ -33,7 +34,12 @@ float Random::value() {
 
 float Random::range(float min, float max) {
     const float t = value();
-    return min + (max - min) * t;
+    const float span = max - min;
+    if (std::isfinite(span)) return min + span * t;
+    // Ends further apart than the largest float: the same blend in double, which
+    // always lands between the two ends.
+    return static_cast<float>(static_cast<double>(min) +
+                              (static_cast<double>(max) - static_cast<double>(min)) * t);
 }
 
 bool Random::coinFlip() {

@@ -12,7 +12,7 @@ public:
     static void seed(std::uint32_t seed);
     // min <= result < max; returns min when max <= min.
     static int range(int min, int maxExclusive);
-    // min <= result <= max (either order).
+    // min <= result <= max (either order), for any two finite ends.
     static float range(float min, float max);
     // 0 <= result <= 1.
     static float value();

@@ -47,16 +47,17 @@ SequenceHandle Component::startSequence(Sequence sequence) {
 }
 
 void Component::stopSequence(SequenceHandle handle) {
-    if (!object_) return;
-    auto& scheduler = object_->runtime().sequences();
-    const SequenceRecord* record = scheduler.find(handle);
-    if (record && record->owner.get() == this) scheduler.stop(handle);
+    // A handle names one sequence, whichever component owns it.
+    if (object_) object_->runtime().sequences().stop(handle);
 }
 
 void Component::stopAllSequences() {
     if (!object_) return;
+    auto& scheduler = object_->runtime().sequences();
+    // One waiting for another of these stops with it instead of carrying on.
+    SequenceScheduler::WaiterHold hold(scheduler);
     const auto handles = sequences_;
-    for (const auto& handle : handles) object_->runtime().sequences().stop(handle);
+    for (const auto& handle : handles) scheduler.stop(handle);
     sequences_.clear();
 }
 

@@ -51,7 +51,11 @@ public:
     // Runs `sequence` at once up to its first wait and keeps it until it ends.
     // Refused with a warning (an empty handle) when the object is inactive.
     SequenceHandle startSequence(Sequence sequence);
+    // Stops the sequence the handle names, whichever component started it; an
+    // ended or empty handle stops nothing.
     void stopSequence(SequenceHandle handle);
+    // Stops every sequence this component owns; those among them waiting for
+    // one another stop too instead of carrying on.
     void stopAllSequences();
     bool isRunning(SequenceHandle handle) const;
 

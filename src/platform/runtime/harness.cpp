@@ -1,5 +1,7 @@
 #include "platform/runtime/harness.h"
 
+#include <cmath>
+
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 
@@ -20,8 +22,10 @@ void SceneHarness::frames(int count, float deltaTime) {
 }
 
 void SceneHarness::runFor(double seconds, float deltaTime) {
-    const double end = Time::time() + seconds - 1e-9;
-    while (Time::time() < end) runtime_.frame(deltaTime);
+    // Frames that add no time would never get there.
+    if (!(deltaTime > 0.0f) || !std::isfinite(seconds)) return;
+    const double start = Time::time();
+    while (!Time::reached(Time::time() - start, seconds)) runtime_.frame(deltaTime);
 }
 
 }  // namespace clay

@@ -24,7 +24,8 @@ public:
 
     void frame(float deltaTime = 0.02f) { runtime_.frame(deltaTime); }
     void frames(int count, float deltaTime = 0.02f);
-    // Runs frames until at least `seconds` of game time have passed.
+    // Runs frames until `seconds` of game time have passed (Time::reached: N frames of
+    // dt reach N x dt). Runs nothing when frames add no time or `seconds` is not finite.
     void runFor(double seconds, float deltaTime = 0.02f);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/runtime/runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -63,6 +64,7 @@ SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
     if (parent) {
         ref.parent_ = parent;
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
+        ref.destroying_ = parent->destroying_;  // born into a tree that is going: it goes too
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -113,9 +115,8 @@ std::unique_ptr<SceneObject> Runtime::detach(SceneObject& object) {
     return nullptr;
 }
 
-void Runtime::destroy(SceneObject& object) {
-    if (object.destroying_) return;
-    // Mark the whole subtree so look-ups and stages skip it from now on.
+void Runtime::markDestroying(SceneObject& object) {
+    // Look-ups and stages skip the whole subtree from now on.
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
         SceneObject* o = stack.back();
@@ -124,6 +125,11 @@ void Runtime::destroy(SceneObject& object) {
         for (auto& c : o->components_) c->destroying_ = true;
         for (auto& child : o->children_) stack.push_back(child.get());
     }
+}
+
+void Runtime::destroy(SceneObject& object) {
+    if (object.destroying_) return;
+    markDestroying(object);
     destroyObjects_.push_back(Handle<SceneObject>(&object));
 }
 
@@ -244,19 +250,24 @@ void Runtime::forEachLive(Fn&& fn) {
 
 // --- destruction ----------------------------------------------------------------
 
-void Runtime::disableTree(SceneObject& object) {
-    for (auto& c : object.components_) {
-        if (c->live_) {
-            c->live_ = false;
-            c->onDisable();
-        }
-        c->stopAllSequences();
+namespace {
+// The subtree as it stands, parents before children in child order.
+std::vector<Handle<SceneObject>> treeOf(SceneObject& object) {
+    std::vector<Handle<SceneObject>> tree;
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        tree.emplace_back(o);
+        for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->child(i));
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) disableTree(*object.children_[i]);
+    return tree;
 }
+}  // namespace
 
 void Runtime::destroyNow(Component& component) {
     if (component.destroyed_) return;
+    SequenceScheduler::WaiterHold hold(scheduler_);
     if (component.live_) {
         component.live_ = false;
         component.onDisable();
@@ -268,13 +279,36 @@ void Runtime::destroyNow(Component& component) {
 }
 
 void Runtime::destroyNow(SceneObject& object) {
-    disableTree(object);
-    std::vector<SceneObject*> stack{&object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        for (auto& c : o->components_) destroyNow(*c);
-        for (auto& child : o->children_) stack.push_back(child.get());
+    // Every sequence of the tree stops before any waiter outside it carries on.
+    SequenceScheduler::WaiterHold hold(scheduler_);
+    // Both passes walk the tree as it stood when its destruction began, and its
+    // components by index: onDisable and onDestroy may add components (they come
+    // unwoken) and move children out (they are queued and go all the same).
+    const auto tree = treeOf(object);
+    for (const auto& handle : tree)
+        if (SceneObject* o = handle.get())
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (c.live_) {
+                    c.live_ = false;
+                    c.onDisable();
+                }
+                c.stopAllSequences();
+            }
+    for (const auto& handle : tree)
+        if (SceneObject* o = handle.get())
+            for (size_t i = 0; i < o->components_.size(); ++i) destroyNow(*o->components_[i]);
+    // Whatever those stages added or moved in goes too: nothing is freed while
+    // the runtime still lists it.
+    for (bool swept = true; swept;) {
+        swept = false;
+        for (const auto& handle : treeOf(object))
+            if (SceneObject* o = handle.get())
+                for (size_t i = 0; i < o->components_.size(); ++i)
+                    if (!o->components_[i]->destroyed_) {
+                        destroyNow(*o->components_[i]);
+                        swept = true;
+                    }
     }
     auto owned = detach(object);
     owned.reset();
@@ -283,6 +317,8 @@ void Runtime::destroyNow(SceneObject& object) {
 void Runtime::flushDestroyed() {
     // onDestroy may destroy more: loop until nothing waits.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        // Objects destroyed together (a scene unload) stop all their sequences first.
+        SequenceScheduler::WaiterHold hold(scheduler_);
         auto components = std::move(destroyComponents_);
         destroyComponents_.clear();
         for (auto& h : components) {
@@ -356,7 +392,12 @@ void Runtime::buildScene(const SceneBuilder& builder, const std::string& name) {
 // --- frames ----------------------------------------------------------------
 
 void Runtime::frame(float deltaTime) {
-    const float dt = std::clamp(deltaTime, 0.0f, Time::kMaximumDeltaTime);
+    if (std::isnan(deltaTime) && !warnedNanFrame_) {
+        log::warning("A frame time that is not a number counts as 0 s");
+        warnedNanFrame_ = true;
+    }
+    const float dt =
+        std::isnan(deltaTime) ? 0.0f : std::clamp(deltaTime, 0.0f, Time::kMaximumDeltaTime);
     Time::beginFrame(dt);
     inFrame_ = true;
     stats_ = FrameStats{};
@@ -367,11 +408,13 @@ void Runtime::frame(float deltaTime) {
 
     auto mark = Clock::now();
     runStarts();
-    fixedAccumulator_ += dt;
+    // Step k is due once the summed frame times reach k fixed steps, so N frames of
+    // dt make as many steps as N x dt holds, however long the run.
+    fixedTime_ += dt;
     Time::setInFixedStep(true);
-    // A little slack keeps 0.02 s frames from skipping a step to rounding.
-    while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-7) {
-        fixedAccumulator_ -= Time::kFixedDeltaTime;
+    while (
+        Time::reached(fixedTime_, static_cast<double>(fixedSteps_ + 1) * Time::kFixedDeltaTime)) {
+        ++fixedSteps_;
         forEachLive([](Component& c) { c.fixedUpdate(); });
     }
     Time::setInFixedStep(false);

@@ -8,8 +8,10 @@
 //   6. draw stage hook (drawing and after-draw hooks)
 //   7. sequences waiting for the end of the frame
 //   8. deferred destruction, then a pending scene load
-// Frame time is clamped to at most 1/3 s. Main thread only; one runtime is
-// current at a time (the newest one constructed).
+// Frame time is clamped to 0 .. 1/3 s; a frame time that is not a number counts
+// as 0 s (one warning). Fixed step k runs once the summed frame times reach k
+// steps (Time::reached). Main thread only; one runtime is current at a time (the
+// newest one constructed).
 #pragma once
 
 #include <chrono>
@@ -106,10 +108,10 @@ private:
     void awaken(Component& component);
     void refreshLive(Component& component);
     void runStarts();
+    void markDestroying(SceneObject& object);
     void runLateStarts(const std::vector<Handle<Component>>& started);
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
-    void disableTree(SceneObject& object);
     void flushDestroyed();
     void unloadScene();
     void adoptRoot(std::unique_ptr<SceneObject> object);
@@ -127,7 +129,9 @@ private:
     int deferDepth_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
-    double fixedAccumulator_ = 0.0;
+    bool warnedNanFrame_ = false;
+    double fixedTime_ = 0.0;  // summed frame times the fixed steps follow
+    std::int64_t fixedSteps_ = 0;
     std::string sceneName_;
     std::string pendingScene_;
     SequenceScheduler scheduler_;

@@ -1,7 +1,9 @@
 #include "platform/runtime/scene_object.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 
 namespace clay {
@@ -21,21 +23,25 @@ void SceneObject::refreshHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    if (now) {
-        // Components first, then children, each by index: a stage may add more.
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component& c = *components_[i];
-            runtime_->awaken(c);
-            runtime_->refreshLive(c);
-        }
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshHierarchy(true);
-    } else {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component& c = *components_[i];
-            runtime_->refreshLive(c);
-            c.stopAllSequences();
-        }
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshHierarchy(false);
+    // Switching off stops every sequence under here before any waiter carries on.
+    std::optional<SequenceScheduler::WaiterHold> hold;
+    if (!now) hold.emplace(runtime_->sequences());
+    // Components first, then children. A stage may add components (walked by
+    // index), move children in or out (the walk keeps to the children there when
+    // it began that are still here) or switch this object again (each step reads
+    // the state as it is by then).
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (activeInHierarchy_) runtime_->awaken(c);
+        runtime_->refreshLive(c);
+        if (!activeInHierarchy_) c.stopAllSequences();
+    }
+    std::vector<Handle<SceneObject>> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_) children.emplace_back(child.get());
+    for (const auto& handle : children) {
+        SceneObject* child = handle.get();
+        if (child && child->parent_ == this) child->refreshHierarchy(activeInHierarchy_);
     }
 }
 
@@ -46,6 +52,14 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     const Quat worldRotation = transform_.rotation();
     const Vec3 worldScale = transform_.lossyScale();
 
+    // An object in a tree being destroyed goes with it, wherever it is moved;
+    // one moved into such a tree goes with that tree.
+    const bool intoDoomedTree = parent && parent->destroying_;
+    if (destroying_ && !intoDoomedTree) {
+        log::warning("'" + name_ +
+                     "' is being destroyed with its tree; moving it out does not keep it");
+        runtime_->destroyObjects_.push_back(Handle<SceneObject>(this));
+    }
     std::unique_ptr<SceneObject> self = runtime_->detach(*this);
     if (parent) {
         parent_ = parent;
@@ -54,6 +68,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
         parent_ = nullptr;
         runtime_->adoptRoot(std::move(self));
     }
+    if (intoDoomedTree && !destroying_) runtime_->markDestroying(*this);
     if (keepWorldPose) {
         transform_.setPosition(worldPosition);
         transform_.setRotation(worldRotation);
@@ -119,6 +134,13 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.object_ = this;
     components_.push_back(std::move(component));
+    if (destroying_) {
+        // Too late to join: it goes with the object at the end of the frame, never awoken.
+        log::warning("'" + ref.typeName() + "' was added to '" + name_ +
+                     "' while it is being destroyed; it goes with it unwoken");
+        ref.destroying_ = true;
+        return ref;
+    }
     runtime_->registerComponent(ref);
     runtime_->initialise(ref);
     return ref;

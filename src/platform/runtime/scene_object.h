@@ -2,8 +2,12 @@
 // components. Active in hierarchy = active itself and every parent.
 // Roots belong to the runtime, children to their parent, components to their
 // object. Changing children or components while the runtime walks them is
-// safe: stages walk the runtime's flat component list, children are walked by
-// index, destruction waits for the end of the frame.
+// safe: stages walk the runtime's flat component list, an activation walk keeps
+// to the children there when it began that are still there, destruction waits
+// for the end of the frame.
+// An object being destroyed goes with its tree wherever it is moved (setParent,
+// keepAcrossLoads warn that it is not kept); objects moved or created into such
+// a tree go with it, and components added to it come unwoken and go with it.
 #pragma once
 
 #include <memory>

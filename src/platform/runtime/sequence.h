@@ -12,9 +12,12 @@
 //
 // Starting one runs its body at once, up to its first wait. A sequence is owned
 // by a component: starting one on an inactive object is refused with a warning;
-// deactivating the object or destroying the component stops it. Sequences
-// waiting at the same point resume in the order they began waiting; a wait
-// begun during a frame never ends in that same frame's pass.
+// deactivating the object or destroying the component stops it. Switching off
+// or destroying a tree stops every sequence in it before any waiter outside it
+// carries on; a waiter inside it stops too. Sequences waiting at the same point
+// resume in the order they began waiting; a wait begun during a frame never
+// ends in that same frame's pass. A seconds wait ends in the frame whose summed
+// frame times reach it (Time::reached: 1 s at 0.02 s frames ends in frame 50).
 // Parameters are taken by value: the caller's frame is gone by the first wait.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/runtime.h"
 
@@ -154,9 +155,30 @@ void SequenceScheduler::finish(SequenceRecord& r) {
     freeIds_.push_back(r.id);
     --live_;
     if (coroutine) coroutine.destroy();
-    // Those waiting for this one carry on at once, in the order they began waiting.
+    // Those waiting for this one carry on in the order they began waiting: at once,
+    // or when the hold ends if others are being stopped with this one.
+    if (holdDepth_ > 0) {
+        heldWaiters_.insert(heldWaiters_.end(), waiters.begin(), waiters.end());
+        return;
+    }
+    resumeWaiters(waiters);
+}
+
+void SequenceScheduler::resumeWaiters(const std::vector<SequenceHandle>& waiters) {
     for (const auto& w : waiters)
         if (SequenceRecord* waiting = find(w); waiting && !waiting->running) resume(*waiting);
+}
+
+SequenceScheduler::WaiterHold::WaiterHold(SequenceScheduler& scheduler) : scheduler_(scheduler) {
+    ++scheduler_.holdDepth_;
+}
+
+SequenceScheduler::WaiterHold::~WaiterHold() {
+    if (--scheduler_.holdDepth_ > 0) return;
+    // Waiters stopped with the held ones are gone; the others carry on now.
+    const auto waiters = std::move(scheduler_.heldWaiters_);
+    scheduler_.heldWaiters_.clear();
+    scheduler_.resumeWaiters(waiters);
 }
 
 void SequenceScheduler::waitNextFrame(SequenceRecord& r) {
@@ -164,8 +186,9 @@ void SequenceScheduler::waitNextFrame(SequenceRecord& r) {
 }
 
 void SequenceScheduler::waitSeconds(SequenceRecord& r, double seconds) {
+    // A negative or not-a-number wait ends in the next frame.
     frameWaits_.push_back(
-        WaitEntry{{r.id, r.generation}, frame_, seconds < 0 ? 0.0 : seconds, 0.0});
+        WaitEntry{{r.id, r.generation}, frame_, seconds > 0 ? seconds : 0.0, 0.0});
 }
 
 void SequenceScheduler::waitEndOfFrame(SequenceRecord& r) {
@@ -197,7 +220,7 @@ void SequenceScheduler::resumeFrameWaiters(std::int64_t frame, float deltaTime) 
         bool due = true;
         if (entry.seconds >= 0.0) {
             entry.elapsed += deltaTime;
-            due = entry.elapsed + 1e-9 >= entry.seconds;
+            due = Time::reached(entry.elapsed, entry.seconds);
         }
         if (due) {
             resume(*r);

@@ -1,6 +1,11 @@
 // The runtime's sequence scheduler: starts, resumes and stops timed sequences
 // (see sequence.h for what a sequence is). Owned by the Runtime; components
 // reach it through Component::startSequence and friends.
+// While a WaiterHold lives, sequences that end or are stopped do not resume
+// their waiters at once: the waiters queue, and when the outermost hold ends
+// those still alive carry on in the order they began waiting. Switching off or
+// destroying a tree holds, so every sequence in the tree stops before any
+// waiter outside it carries on, and waiters inside it never do.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +44,17 @@ public:
     bool isRunning(SequenceHandle handle) const;
     size_t runningCount() const { return live_; }
 
+    class WaiterHold {
+    public:
+        explicit WaiterHold(SequenceScheduler& scheduler);
+        ~WaiterHold();
+        WaiterHold(const WaiterHold&) = delete;
+        WaiterHold& operator=(const WaiterHold&) = delete;
+
+    private:
+        SequenceScheduler& scheduler_;
+    };
+
     // Frame stages.
     void resumeFrameWaiters(std::int64_t frame, float deltaTime);
     void resumeEndOfFrameWaiters(std::int64_t frame);
@@ -63,11 +79,14 @@ private:
     SequenceRecord& allocate();
     void resume(SequenceRecord& record);
     void finish(SequenceRecord& record);
+    void resumeWaiters(const std::vector<SequenceHandle>& waiters);
 
     std::vector<std::unique_ptr<SequenceRecord>> records_;
     std::vector<std::uint32_t> freeIds_;
     std::vector<WaitEntry> frameWaits_;
     std::vector<WaitEntry> endOfFrameWaits_;
+    std::vector<SequenceHandle> heldWaiters_;
+    int holdDepth_ = 0;
     std::uint32_t nextGeneration_ = 1;
     std::int64_t frame_ = 0;
     size_t live_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/input/input.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/text/text_renderer_layout.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -21,7 +22,11 @@ void InputField::onDisable() {
 }
 
 void InputField::show() {
-    if (Text* t = textComponent.get()) t->text = text_;
+    // Shown the way every other text is: Arabic joined and right to left. The digits stay
+    // as they were typed.
+    text::ArabicShapeOptions shaping;
+    shaping.arabicIndicDigits = false;
+    if (Text* t = textComponent.get()) t->text = text::shapeArabic(text_, shaping);
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
 }
 

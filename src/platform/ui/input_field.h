@@ -5,8 +5,10 @@
 // last code point, '\n' ends the edit. Tapping anything else, or disabling the
 // field, ends the edit too. onValueChanged hears every change of the text
 // (typed or set), onEndEdit the text when an edit ends.
-// The field shows its text in textComponent and shows placeholder only while
-// the text is empty. There is no caret or selection.
+// The field shows its text in textComponent, shaped like every other text
+// (Arabic joined and in right-to-left order, digits as typed; text() keeps what
+// was typed, in typing order), and shows placeholder only while the text is
+// empty. There is no caret or selection.
 #pragma once
 
 #include <string>

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/harness.h"
+#include "support/temp_folder.h"
 
 namespace clay::app {
 namespace {
@@ -18,11 +20,16 @@ public:
     Runtime& runtime;
     std::vector<std::string> calls;
     bool quitAsked = false;
+    // What a press would reach at any point; by default the object last looked up.
+    std::optional<SceneObject*> under;
 
     std::vector<SceneObject*> findObjects(const std::string& path) override {
-        return runtime.findAll(path);
+        auto found = runtime.findAll(path);
+        if (!found.empty()) lastFound = found.front();
+        return found;
     }
     std::optional<Vec2> screenCentre(SceneObject&) override { return Vec2(10, 20); }
+    SceneObject* objectAt(Vec2) override { return under ? *under : lastFound; }
     void pointerDown(Vec2 p) override { calls.push_back("down " + xy(p)); }
     void pointerMove(Vec2 p) override { calls.push_back("move " + xy(p)); }
     void pointerUp(Vec2 p) override { calls.push_back("up " + xy(p)); }
@@ -31,6 +38,8 @@ public:
     void tilt(Vec3 g) override { calls.push_back("tilt " + std::to_string(static_cast<int>(g.z))); }
     void screenshot(const std::string& f) override { calls.push_back("shot " + f); }
     void quit() override { quitAsked = true; }
+
+    SceneObject* lastFound = nullptr;
 
     static std::string xy(Vec2 p) {
         return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
@@ -131,6 +140,112 @@ TEST(Script, UnknownOrAmbiguousPathsAndFalseExpectationsExitThree) {
         host);
     fine.step(0.0, 0.02f);
     EXPECT_EQ(fine.exitCode(), 0) << fine.failure();
+}
+
+TEST(Script, NothingAfterAQuitRuns) {
+    SceneHarness h;
+    FakeHost host(h.runtime());
+    ScriptRunner runner(parseScript("{\"t\":0.02,\"key\":\"back\"}\n"
+                                    "{\"quit\":true}\n"
+                                    "{\"text\":\"late\"}\n"
+                                    "{\"t\":1,\"tilt\":[0,0,1]}\n")
+                            .events,
+                        host);
+    runner.step(0.02, 0.02f);
+    runner.step(0.04, 0.02f);
+    EXPECT_TRUE(host.quitAsked);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"back down"}))
+        << "neither the text in the quit's own frame nor the release after it";
+    EXPECT_TRUE(runner.finished());
+    runner.runEnded(0.04);
+    EXPECT_EQ(runner.exitCode(), 0) << runner.failure();
+    EXPECT_TRUE(h.log().contains("line 3")) << "what the quit cut off is told";
+}
+
+TEST(Script, WhatIsStillDueWhenTheRunEndsFailsNamingTheFirst) {
+    SceneHarness h;
+    h.build([](Runtime& rt) { rt.createObject("Play"); });
+    const struct {
+        const char* script;
+        double endsAt;
+        int exitCode;
+        const char* named;  // in the failure
+    } cases[] = {
+        {"{\"t\":0.02,\"tap\":\"Play\"}\n{\"t\":1,\"key\":\"back\"}\n"
+         "{\"t\":2,\"quit\":true}",
+         0.5, 3, "line 2"},
+        {"{\"t\":0.5,\"tap\":\"Play\"}", 0.5, 3, "line 1"},  // pressed, never released
+        {"{\"t\":0.02,\"drag\":{\"from\":[0,0],\"to\":[9,9],\"seconds\":1}}", 0.5, 3, "line 1"},
+        {"{\"t\":0.5,\"key\":\"back\"}", 0.5, 3, "line 1"},
+        {"{\"t\":0.02,\"tap\":\"Play\"}\n{\"t\":0.1,\"expect\":{\"active\":\"Play\"}}", 0.5, 0, ""},
+        {"", 0.5, 0, ""},
+    };
+    for (const auto& c : cases) {
+        FakeHost host(h.runtime());
+        ScriptRunner runner(parseScript(c.script).events, host);
+        for (int frame = 1; 0.02 * frame <= c.endsAt + 1e-9; ++frame)
+            runner.step(0.02 * frame, 0.02f);
+        EXPECT_EQ(runner.finished(), c.exitCode == 0) << c.script;
+        runner.runEnded(c.endsAt);
+        EXPECT_EQ(runner.exitCode(), c.exitCode) << c.script;
+        EXPECT_NE(runner.failure().find(c.named), std::string::npos) << runner.failure();
+    }
+}
+
+TEST(Script, ATapMustReachItsTargetWhereItPresses) {
+    SceneHarness h;
+    SceneObject* button = nullptr;
+    SceneObject* label = nullptr;
+    SceneObject* cover = nullptr;
+    h.build([&](Runtime& rt) {
+        auto& canvas = rt.createObject("Canvas");
+        button = &canvas.createChild("Button");
+        label = &button->createChild("Label");
+        cover = &canvas.createChild("Cover");
+    });
+    const struct {
+        SceneObject** under;
+        int exitCode;
+        const char* named;
+    } cases[] = {
+        {&button, 0, ""},
+        {&label, 0, ""},  // the press goes up from the label to the button
+        {&cover, 3, "\"Canvas/Cover\""},
+        {nullptr, 3, "nothing"},
+    };
+    for (const auto& c : cases) {
+        FakeHost host(h.runtime());
+        host.under = c.under ? *c.under : nullptr;
+        ScriptRunner runner(parseScript("{\"tap\":\"Canvas/Button\"}").events, host);
+        runner.step(0.0, 0.02f);
+        EXPECT_EQ(runner.exitCode(), c.exitCode) << runner.failure();
+        EXPECT_NE(runner.failure().find(c.named), std::string::npos) << runner.failure();
+        EXPECT_EQ(host.calls.empty(), c.exitCode != 0) << "a tap that misses presses nowhere";
+    }
+}
+
+TEST(Script, AScriptThatCannotBeReadIsToldApartFromAMalformedOne) {
+    testing::TempFolder folder;
+    std::ofstream(folder / "bad.jsonl") << "{oops\n";
+    std::ofstream(folder / "good.jsonl") << "{\"t\":1,\"quit\":true}\n";
+    const struct {
+        std::string path;
+        bool unreadable;
+        bool malformed;
+    } cases[] = {
+        {folder.path().string(), true, false},  // a folder
+        {(folder / "missing.jsonl").string(), true, false},
+        {(folder / "bad.jsonl").string(), false, true},
+        {(folder / "good.jsonl").string(), false, false},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = loadScript(c.path);
+        EXPECT_EQ(parsed.unreadable, c.unreadable) << c.path << ": " << parsed.error;
+        EXPECT_EQ(!parsed.error.empty(), c.unreadable || c.malformed) << c.path;
+        if (c.unreadable) {
+            EXPECT_NE(parsed.error.find(c.path), std::string::npos) << parsed.error;
+        }
+    }
 }
 
 }  // namespace

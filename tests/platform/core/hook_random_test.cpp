@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,6 +77,28 @@ TEST(Random, RangesAndSeeding) {
     Random::seed(7);
     EXPECT_EQ(Random::range(0, 1000000), a);
     EXPECT_EQ(Random::value(), b);
+}
+
+TEST(Random, RealRangesAsWideAsFloatsGoStayBetweenTheirEnds) {
+    const float big = std::numeric_limits<float>::max();
+    const struct {
+        float min, max;
+    } cases[] = {{-big, big}, {big, -big}, {-big, 0.0f}, {-1.0f, big}, {big, big}};
+    Random::seed(3);
+    for (const auto& c : cases) {
+        const float lo = std::min(c.min, c.max), hi = std::max(c.min, c.max);
+        bool sawNegative = false, sawPositive = false;
+        for (int i = 0; i < 200; ++i) {
+            const float f = Random::range(c.min, c.max);
+            ASSERT_TRUE(std::isfinite(f)) << c.min << " to " << c.max;
+            ASSERT_GE(f, lo);
+            ASSERT_LE(f, hi);
+            (f < 0 ? sawNegative : sawPositive) = true;
+        }
+        if (lo == -hi && hi > 0) {
+            EXPECT_TRUE(sawNegative && sawPositive) << c.min << " to " << c.max;
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include "platform/core/log.h"
 
 namespace clay {
 namespace {
@@ -61,6 +64,38 @@ TEST(KeyedCurve, KeysStayOrderedAndUnique) {
     EXPECT_EQ(curve[1].value, 10.0f) << "the returned keys are a copy until handed back";
     curve.setKeys(keys);
     EXPECT_EQ(curve.evaluate(2.0f), 20.0f);
+}
+
+TEST(KeyedCurve, TimesThatAreNoNumberReadTheFirstValue) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        KeyedCurve curve;
+        float first, last;
+    } cases[] = {
+        {KeyedCurve(), 0.0f, 0.0f},
+        {KeyedCurve({{0.5f, 7.0f, 1.0f, 1.0f}}), 7.0f, 7.0f},
+        {KeyedCurve({{0.0f, 2.0f, 5.0f, 5.0f}, {1.0f, 4.0f, 5.0f, 5.0f}}), 2.0f, 4.0f},
+        {KeyedCurve({{0.0f, 1.0f, 0, inf}, {0.5f, 3.0f, 0, 0}, {1.0f, 5.0f, 0, 0}}), 1.0f, 5.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.curve.evaluate(std::nanf("")), c.first) << c.curve.keyCount() << " keys";
+        EXPECT_EQ(c.curve.evaluate(-inf), c.first) << c.curve.keyCount() << " keys";
+        EXPECT_EQ(c.curve.evaluate(inf), c.last) << c.curve.keyCount() << " keys";
+    }
+}
+
+TEST(KeyedCurve, KeysAtTimesThatAreNoNumberAreLeftOut) {
+    log::LogCapture log;
+    const float nan = std::nanf("");
+    KeyedCurve curve({{0.0f, 1.0f, 0, 0}, {nan, 9.0f, 0, 0}, {1.0f, 3.0f, 0, 0}});
+    EXPECT_EQ(curve.keyCount(), 2);
+    EXPECT_TRUE(log.contains("not a number"));
+    KeyedCurve last({{0.0f, 1.0f, 0, 0}, {nan, 9.0f, 0, 0}});
+    EXPECT_EQ(last.evaluate(0.5f), 1.0f) << "no key after the only one left";
+    EXPECT_EQ(curve.addKey(nan, 5.0f), -1);
+    EXPECT_EQ(curve.moveKey(1, {nan, 5.0f, 0, 0}), -1);
+    EXPECT_EQ(curve.keys(), (std::vector<Keyframe>{{0.0f, 1.0f, 0, 0}, {1.0f, 3.0f, 0, 0}}))
+        << "refused changes leave the curve as it was";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -227,6 +230,211 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndFrameTimeIsClamped) {
     EXPECT_EQ(c->fixed, 5 + 16);
     EXPECT_EQ(Time::frameCount(), 11);
     EXPECT_NEAR(Time::time(), 0.1 + 1.0 / 3.0, 1e-6);
+}
+
+TEST_F(LifecycleTest, FrameTimesThatAreNoNumberCountAsNoTime) {
+    class Counter : public Component {
+    public:
+        int fixed = 0;
+
+    protected:
+        void fixedUpdate() override { ++fixed; }
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float given, counted;
+        int steps;  // fixed steps after five more frames of 0.02 s
+    } cases[] = {{std::nanf(""), 0.0f, 5},
+                 {-inf, 0.0f, 5},
+                 {-0.5f, 0.0f, 5},
+                 {inf, 1.0f / 3.0f, 21},
+                 {0.01f, 0.01f, 5}};
+    for (const auto& c : cases) {
+        SceneHarness h;
+        Counter* counter = nullptr;
+        h.build([&](Runtime& rt) { counter = &rt.createObject("c").addComponent<Counter>(); });
+        h.frame(c.given);
+        EXPECT_EQ(Time::deltaTime(), c.counted) << c.given;
+        EXPECT_EQ(Time::time(), static_cast<double>(c.counted)) << c.given;
+        h.frames(5, 0.02f);
+        EXPECT_NEAR(Time::time(), c.counted + 0.1, 1e-6) << c.given << ": time goes on";
+        EXPECT_EQ(counter->fixed, c.steps) << c.given;
+    }
+    SceneHarness h;
+    h.frame(std::nanf(""));
+    h.frame(std::nanf(""));
+    EXPECT_EQ(h.log().texts(log::Level::Warning).size(), 1u) << "one warning, not one a frame";
+}
+
+// Moves itself out of its parent from the stage it is told to.
+class Leaver : public Recorder {
+public:
+    enum class When { OnEnable, OnDisable };
+    Leaver(std::string t, When w, std::function<void(SceneObject&)> leave)
+        : Recorder(std::move(t)), when(w), leave_(std::move(leave)) {}
+    When when;
+
+protected:
+    void onEnable() override {
+        Recorder::onEnable();
+        if (when == When::OnEnable && leave_) std::exchange(leave_, nullptr)(object());
+    }
+    void onDisable() override {
+        Recorder::onDisable();
+        if (when == When::OnDisable && leave_) std::exchange(leave_, nullptr)(object());
+    }
+
+private:
+    std::function<void(SceneObject&)> leave_;
+};
+
+TEST_F(LifecycleTest, AChildLeavingDuringTheActivationWalkHidesNoSibling) {
+    const struct {
+        Leaver::When when;
+        bool activate;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {Leaver::When::OnEnable, true, {"L.awake", "L.enable", "S.awake", "S.enable"}},
+        // Out of the switched-off parent it is active again, as a root.
+        {Leaver::When::OnDisable, false, {"L.disable", "L.enable", "S.disable"}},
+    };
+    for (const auto& c : cases) {
+        SceneHarness h;
+        SceneObject* parent = nullptr;
+        SceneObject* second = nullptr;
+        h.build([&](Runtime& rt) {
+            parent = &rt.createObject("parent");
+            parent->createChild("first").addComponent<Leaver>(
+                "L", c.when, [](SceneObject& o) { o.setParent(nullptr); });
+            second = &parent->createChild("second");
+            second->addComponent<Recorder>("S");
+            parent->setActive(!c.activate);
+        });
+        journal.clear();
+        parent->setActive(c.activate);
+        EXPECT_EQ(journal, c.expected);
+        EXPECT_EQ(second->activeInHierarchy(), c.activate);
+        ASSERT_NE(h.runtime().findRoot("first"), nullptr);
+        EXPECT_TRUE(h.runtime().findRoot("first")->activeInHierarchy());
+    }
+}
+
+// Adds to its own object from onDisable or onDestroy: a component, or a child holding one.
+class LateAdder : public Recorder {
+public:
+    enum class Adds { Component, Child };
+    LateAdder(bool onDestroyStage, Adds a, Handle<Component>& out)
+        : Recorder("A"), inDestroy(onDestroyStage), adds(a), added(out) {}
+    bool inDestroy;
+    Adds adds;
+    Handle<Component>& added;
+
+protected:
+    void add() {
+        SceneObject& to = adds == Adds::Component ? object() : object().createChild("late");
+        added = Handle<Component>(&to.addComponent<Recorder>("N"));
+    }
+    void onDisable() override {
+        Recorder::onDisable();
+        if (!inDestroy) add();
+    }
+    void onDestroy() override {
+        Recorder::onDestroy();
+        if (inDestroy) add();
+    }
+};
+
+TEST_F(LifecycleTest, WhatIsAddedToAnObjectBeingDestroyedGoesWithItUnwoken) {
+    for (bool inDestroy : {false, true})
+        for (auto adds : {LateAdder::Adds::Component, LateAdder::Adds::Child}) {
+            SCOPED_TRACE(std::string(inDestroy ? "onDestroy" : "onDisable") +
+                         (adds == LateAdder::Adds::Child ? ", a child" : ", a component"));
+            journal.clear();
+            SceneHarness h;
+            LateAdder* adder = nullptr;
+            Handle<Component> added;
+            h.build([&](Runtime& rt) {
+                rt.createObject("keeper").addComponent<Recorder>("K");
+                // Enough components for the list to grow when one more comes.
+                auto& doomed = rt.createObject("doomed");
+                adder = &doomed.addComponent<LateAdder>(inDestroy, adds, added);
+                doomed.addComponent<Recorder>("B");
+            });
+            h.runtime().destroy(adder->object());
+            journal.clear();
+            h.frame(0.0f);
+            EXPECT_EQ(journal, (std::vector<std::string>{"K.update", "K.late", "A.disable",
+                                                         "B.disable", "A.destroy", "B.destroy"}));
+            EXPECT_FALSE(added) << "it went with the object";
+            EXPECT_TRUE(h.log().contains("being destroyed"));
+            EXPECT_EQ(h.runtime().componentCount(), 1u) << "only the keeper is left";
+            h.frame();
+            EXPECT_EQ(journal.back(), "K.late");
+        }
+}
+
+TEST_F(LifecycleTest, AnObjectGoesWithTheTreeBeingDestroyedWhereverItIsMoved) {
+    using Move = std::function<void(SceneObject & child, Runtime&)>;
+    const Move toRoot = [](SceneObject& o, Runtime&) { o.setParent(nullptr); };
+    const Move kept = [](SceneObject& o, Runtime&) { o.keepAcrossLoads(); };
+    const Move toKeeper = [](SceneObject& o, Runtime& rt) { o.setParent(rt.findRoot("keeper")); };
+    const struct {
+        const char* name;
+        Move move;
+        bool fromOwnOnDisable;  // else moved in the frame, after destroy was asked
+    } cases[] = {
+        {"to the root", toRoot, false},           {"kept across loads", kept, false},
+        {"under a live object", toKeeper, false}, {"to the root", toRoot, true},
+        {"kept across loads", kept, true},        {"under a live object", toKeeper, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.fromOwnOnDisable ? ", from onDisable" : ""));
+        SceneHarness h;
+        SceneObject* doomed = nullptr;
+        SceneObject* child = nullptr;
+        h.build([&](Runtime& rt) {
+            rt.createObject("keeper").addComponent<Recorder>("K");
+            doomed = &rt.createObject("doomed");
+            child = &doomed->createChild("child");
+            if (c.fromOwnOnDisable) {
+                Runtime* runtime = &rt;
+                child->addComponent<Leaver>("C", Leaver::When::OnDisable,
+                                            [&c, runtime](SceneObject& o) { c.move(o, *runtime); });
+            } else {
+                child->addComponent<Recorder>("C");
+            }
+            child->createChild("grandchild").addComponent<Recorder>("G");
+        });
+        const Handle<SceneObject> childHandle(child);
+        h.runtime().destroy(*doomed);
+        if (!c.fromOwnOnDisable) c.move(*child, h.runtime());
+        EXPECT_TRUE(h.runtime().findAll("child").empty());
+        journal.clear();
+        h.frame(0.0f);
+        EXPECT_TRUE(h.log().contains("being destroyed")) << "moving it does not save it";
+        EXPECT_FALSE(childHandle);
+        EXPECT_EQ(journal, (std::vector<std::string>{"K.update", "K.late", "C.disable", "G.disable",
+                                                     "C.destroy", "G.destroy"}));
+        EXPECT_EQ(h.runtime().componentCount(), 1u) << "only the keeper is left";
+        EXPECT_EQ(h.runtime().roots().size(), 1u);
+    }
+    // And one moved into such a tree goes with it, skipped by the stages at once.
+    SceneHarness h;
+    SceneObject* doomed = nullptr;
+    SceneObject* stray = nullptr;
+    h.build([&](Runtime& rt) {
+        doomed = &rt.createObject("doomed");
+        stray = &rt.createObject("stray");
+        stray->addComponent<Recorder>("S");
+    });
+    const Handle<SceneObject> strayHandle(stray);
+    h.runtime().destroy(*doomed);
+    stray->setParent(doomed);
+    EXPECT_TRUE(h.runtime().findAll("stray").empty());
+    journal.clear();
+    h.frame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"S.disable", "S.destroy"}));
+    EXPECT_FALSE(strayHandle);
 }
 
 }  // namespace

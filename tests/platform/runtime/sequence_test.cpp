@@ -41,6 +41,12 @@ public:
         co_await WaitThenWrite(0.05, "child");
         journal->push_back("parent ends at frame " + std::to_string(Time::frameCount()));
     }
+    // Waits for `target`, then notes whether `inner` (a waiter in the stopped tree) still runs.
+    Sequence WaitThenLook(SequenceHandle target, SequenceHandle inner) {
+        co_await target;
+        journal->push_back(std::string("outside carries on, the inner waiter ") +
+                           (isRunning(inner) ? "runs" : "has stopped"));
+    }
     Sequence DisableOwnObject() {
         journal->push_back("before");
         object().setActive(false);
@@ -158,6 +164,88 @@ TEST_F(SequenceTest, StopByHandleAndDestructionOfTheOwner) {
     h.runtime().destroy(writer->object());
     h.frame();
     EXPECT_EQ(h.runtime().sequences().runningCount(), 0u);
+}
+
+TEST_F(SequenceTest, AnyComponentMayStopASequenceByItsHandle) {
+    Writer* other = nullptr;
+    h.build([&](Runtime& rt) {
+        writer = &rt.createObject("writer").addComponent<Writer>();
+        other = &rt.createObject("other").addComponent<Writer>();
+        writer->journal = other->journal = &journal;
+    });
+    const auto theirs = other->startSequence(other->WriteEachFrame("theirs", 100));
+    writer->stopSequence(theirs);
+    EXPECT_FALSE(other->isRunning(theirs));
+    h.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"theirs0", "update", "update", "late", "late"}));
+}
+
+// A tree: top/a (two writers), top/a/kid, top/b; and a root outside it.
+TEST(SequenceTrees, StoppingATreeStopsEveryWaiterInItBeforeAnyOutsideCarriesOn) {
+    enum class Owner { SameComponent, SameObject, Child, Sibling };
+    const struct {
+        Owner waiter;
+        const char* switchedOff;  // the object switched off or destroyed
+        const char* name;
+    } cases[] = {
+        {Owner::SameComponent, "a", "the waiter in the target's component"},
+        {Owner::SameObject, "a", "the waiter on the target's object"},
+        {Owner::Child, "a", "the waiter on a child"},
+        {Owner::Sibling, "top", "the waiter on a sibling under the parent"},
+    };
+    for (bool destroy : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(destroy ? "destroying " : "switching off ") + c.switchedOff +
+                         ", " + c.name);
+            std::vector<std::string> journal;
+            SceneHarness h;
+            Writer *a = nullptr, *a2 = nullptr, *kid = nullptr, *b = nullptr, *out = nullptr;
+            h.build([&](Runtime& rt) {
+                auto& top = rt.createObject("top");
+                auto& objectA = top.createChild("a");
+                a = &objectA.addComponent<Writer>();
+                a2 = &objectA.addComponent<Writer>();
+                kid = &objectA.createChild("kid").addComponent<Writer>();
+                b = &top.createChild("b").addComponent<Writer>();
+                out = &rt.createObject("outside").addComponent<Writer>();
+                for (Writer* w : {a, a2, kid, b, out}) w->journal = &journal;
+            });
+            Writer* owner = c.waiter == Owner::SameComponent ? a
+                            : c.waiter == Owner::SameObject  ? a2
+                            : c.waiter == Owner::Child       ? kid
+                                                             : b;
+            const auto target = a->startSequence(a->WriteEachFrame("t", 100));
+            const auto inner = owner->startSequence(owner->WaitFor(target, "inner"));
+            out->startSequence(out->WaitThenLook(target, inner));
+            SceneObject* off = h.runtime().findAll(c.switchedOff).front();
+            journal.clear();
+            if (destroy) {
+                h.runtime().destroy(*off);
+                h.frame(0.0f);
+            } else {
+                off->setActive(false);
+            }
+            std::erase_if(journal, [](const std::string& line) {
+                return line == "update" || line == "late" || line == "t1";
+            });
+            EXPECT_EQ(
+                journal,
+                (std::vector<std::string>{"outside carries on, the inner waiter has stopped"}));
+            EXPECT_EQ(h.runtime().sequences().runningCount(), 0u);
+        }
+    // A scene load destroys every root together: a waiter on one root stops with the others.
+    std::vector<std::string> journal;
+    SceneHarness h;
+    Writer *first = nullptr, *second = nullptr;
+    h.build([&](Runtime& rt) {
+        first = &rt.createObject("first").addComponent<Writer>();
+        second = &rt.createObject("second").addComponent<Writer>();
+        first->journal = second->journal = &journal;
+    });
+    second->startSequence(
+        second->WaitFor(first->startSequence(first->WriteEachFrame("t", 9)), "w"));
+    h.build([](Runtime& rt) { rt.createObject("next"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"t0"}));
 }
 
 }  // namespace

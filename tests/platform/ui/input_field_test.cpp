@@ -82,5 +82,24 @@ TEST_F(InputFieldTest, PlaceholderShowsOnlyWhileEmptyAndSetTextIsCut) {
     EXPECT_EQ(changes.size(), 1u);
 }
 
+TEST_F(InputFieldTest, TypedTextIsShownShapedAndKeptAsTyped) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        // seen, lam, alef, meem: joined, with lam-alef as one letter, drawn right to left
+        {"\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3"},
+        {"Pot 2", "Pot 2"},  // no Arabic: as typed, digits too
+    };
+    for (const auto& c : cases) {
+        field->setText("");
+        focus();
+        h.type(c.typed);
+        h.frame();
+        EXPECT_EQ(field->text(), c.typed);
+        EXPECT_EQ(field->textComponent->text, c.shown) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace clay::ui

@@ -1,0 +1,111 @@
+// The game binary as a script or a developer runs it: how a scripted run
+// ends, what each way of failing exits with, and what it says.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace clay {
+namespace {
+
+struct BinaryRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs `environment clayspin arguments` with the data folder in `folder`; a
+// minute at most, so a run that never ends fails instead of hanging the suite.
+BinaryRun runBinary(const testing::TempFolder& folder, const std::string& arguments,
+                    const std::string& environment = "") {
+    const char* bin = std::getenv("CLAYSPIN_BIN");
+    const std::string command =
+        environment + " timeout 60 " + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
+        " --data-dir " + (folder / "data").string() + " " + arguments + " >" +
+        (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(folder / "out.txt"),
+            slurp(folder / "err.txt")};
+}
+
+TEST(GameBinary, EachFailureExitsWithItsCodeAndSaysWhy) {
+    testing::TempFolder folder;
+    std::ofstream(folder / "late.jsonl") << "{\"t\":1,\"tilt\":[0,-1,0]}\n";
+    std::ofstream(folder / "shot.jsonl")
+        << "{\"t\":0,\"screenshot\":\"" << (folder / "missing" / "a.png").string() << "\"}\n";
+    const std::string headless = "--offscreen --scene empty --fixed-dt 0.02 ";
+    const std::string unset = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    const struct {
+        std::string environment, arguments;
+        int exitCode;
+        const char* said;  // in stderr
+    } cases[] = {
+        {"", headless + "--frames 3 --script " + (folder / "late.jsonl").string(), 3,
+         "script line 1: still due"},
+        {"", headless + "--script " + folder.path().string(), 1, "not a regular file"},
+        {"", headless + "--script " + (folder / "shot.jsonl").string(), 1, "does not exist"},
+        {"", headless + "--frames 1 --screenshot " + (folder / "missing/b.png").string(), 1,
+         "does not exist"},
+        {"", headless + "--frames 1 --screenshot " + folder.path().string(), 1, "is a folder"},
+        {"", headless + "--frames 1 --frame-stats /dev/full", 1, "No space left"},
+        {"", "--offscreen --scene nowhere", 2, "--scene list"},
+        {unset, "--scene empty --frames 1", 1, "--offscreen"},
+        {unset + " SDL_VIDEODRIVER=x11", "--scene empty --frames 1", 1, "--offscreen"},
+        {unset + " SDL_VIDEODRIVER=offscreen", "--scene empty --frames 1", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const BinaryRun run = runBinary(folder, c.arguments, c.environment);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.environment << " " << c.arguments << "\n"
+                                            << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << c.arguments << "\n" << run.err;
+    }
+}
+
+TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
+    testing::TempFolder folder;
+    // Pressed in frame 1, released in frame 2; nothing asks for more frames than that.
+    std::ofstream(folder / "back.jsonl") << "{\"t\":0,\"key\":\"back\"}\n";
+    const auto stats = folder / "stats.json";
+    const BinaryRun run =
+        runBinary(folder,
+                  "--offscreen --scene empty --fixed-dt 0.02 --frames 1000 "
+                  "--script " +
+                      (folder / "back.jsonl").string() + " --frame-stats " + stats.string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto json = nlohmann::json::parse(slurp(stats), nullptr, false);
+    ASSERT_TRUE(json.is_object()) << slurp(stats);
+    const auto& frames = json["frames"];
+    ASSERT_EQ(frames.size(), 2u);
+    for (const auto& f : frames) {
+        double parts = 0.0;
+        for (const char* field :
+             {"fixedMs", "updateMs", "sequencesMs", "lateUpdateMs", "drawMs", "renderWaitMs"}) {
+            ASSERT_TRUE(f.contains(field)) << field;
+            parts += f[field].get<double>();
+        }
+        EXPECT_GE(f["frameMs"].get<double>(), parts) << "the frame holds every part of it";
+    }
+}
+
+TEST(GameBinary, SceneListNamesEveryScene) {
+    testing::TempFolder folder;
+    const BinaryRun run = runBinary(folder, "--scene list");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("empty\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("sandbox\n"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace clay
