@@ -39,7 +39,8 @@
 // warning and left as it is in the store. A photograph path outside the data
 // folder is treated as none; a photograph that cannot be read or decoded
 // leaves the pot without a picture. A damaged "ID" (not an integer, negative,
-// more than the store has keys) is read as the number of keys in the store.
+// more than the store has keys) is read as the highest index key present, and
+// a save never writes over an index key that exists.
 //
 // The loader (GetPotteries) runs once at start-up and whenever the list is
 // asked for while empty; one loader runs at a time. It walks ids 0 to "ID"

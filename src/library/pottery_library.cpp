@@ -75,16 +75,19 @@ std::optional<std::string> DataPotteryManager::NameOfIndexEntry(const std::strin
 int DataPotteryManager::lastIssuedId(const PreferenceStore& store) const {
     if (!store.hasKey(kLastIdKey)) return 0;
     // Every id up to "ID" has its index key, so an "ID" beyond the number of
-    // keys (or of another type, or negative) is damage; walking up to the
-    // number of keys still reaches every pot.
+    // keys (or of another type, or negative) is damage.
     const int value = store.getInt(kLastIdKey, -1);
     const bool isInteger = value == store.getInt(kLastIdKey, 0);
     const int bound = static_cast<int>(std::min<size_t>(store.size(), INT_MAX));
     if (isInteger && value >= 0 && value <= bound) return value;
+    // The highest index key present stands in for it.
+    int highest = bound;
+    while (highest > 0 && !store.hasKey(IndexKey(highest))) --highest;
     log::warning(std::string("The pot count \"") + kLastIdKey + "\" is damaged (" +
                  (isInteger ? std::to_string(value) : std::string("not an integer")) +
-                 "); the library looks at ids up to " + std::to_string(bound));
-    return bound;
+                 "); the library reads it as " + std::to_string(highest) +
+                 ", its highest index entry");
+    return highest;
 }
 
 Result<PotteryPoints> DataPotteryManager::readStoredRecord(const std::string& text,
