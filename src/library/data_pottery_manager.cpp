@@ -1,5 +1,7 @@
 #include "library/data_pottery_manager.h"
 
+#include "economy/base_group_holder.h"
+#include "platform/core/log.h"
 #include "platform/core/text_format.h"
 
 namespace clay {
@@ -53,6 +55,75 @@ Texture* DataPotteryManager::GetBackgroundTexture(const std::string& id) const {
         }
     }
     return nullptr;
+}
+
+namespace {
+
+std::shared_ptr<BaseGroupHolder> makeGroup(std::string id, std::string name, std::string tag) {
+    auto group = std::make_shared<BaseGroupHolder>();
+    group->_id = std::move(id);
+    group->name = std::move(name);
+    group->tag = std::move(tag);
+    return group;
+}
+
+void addTextures(BaseGroupHolder& group, const TextureList& category) {
+    for (size_t i = 0; i < category.textures.size(); ++i) {
+        const Texture* texture = category.textures[i].get();
+        if (!texture)
+            log::warning("An empty texture slot in the category " + category.categoryName);
+        group.elements.push_back(
+            std::make_shared<CostElement>(DataPotteryManager::GenerateBackgroundID(
+                                              texture, category.categoryName, static_cast<int>(i)),
+                                          texture ? texture->name : std::string()));
+    }
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<BaseGroupHolder>> DataPotteryManager::GetAllElements() {
+    std::vector<std::shared_ptr<BaseGroupHolder>> groups;
+    for (const auto& category : texturePatternHolder) {
+        auto group = makeGroup("1234Patterns" + category.categoryName,
+                               "Patterns" + category.categoryName, category.categoryName);
+        addTextures(*group, category);
+        groups.push_back(group);
+    }
+
+    auto colourGroup = makeGroup("1234Color", "Color", "Color");
+    for (size_t i = 0; i < colors.size(); ++i) {
+        colourGroup->elements.push_back(std::make_shared<CostElement>(
+            GenerateColorID(colors[i], static_cast<int>(i)), ColorText(colors[i])));
+    }
+    groups.push_back(colourGroup);
+
+    auto partGroup = makeGroup("1234Parts", "Parts", "Parts");
+    for (size_t i = 0; i < partHolder.maxParts.size(); ++i) {
+        PotteryPartInfo& part = partHolder.maxParts[i];
+        part.identifier = PartIdentifier(part, static_cast<int>(i));
+        partGroup->elements.push_back(std::make_shared<CostElement>(
+            part.identifier, part.icon ? part.icon->name : std::string("Not Set")));
+    }
+    groups.push_back(partGroup);
+
+    for (size_t i = 0; i < textureBackgroundHolder.size(); ++i) {
+        const TextureList& category = textureBackgroundHolder[i];
+        auto group = makeGroup("1234Backgrounds_" + std::to_string(i) + category.categoryName,
+                               "Background", "Background");
+        addTextures(*group, category);
+        groups.push_back(group);
+    }
+
+    auto presetGroup = makeGroup("1234Predefine Shapes", "PredefineShape", "PredefineShape");
+    for (size_t i = 0; i < predefineShapeHolder.textures.size(); ++i) {
+        PredefinePartInfo& preset = predefineShapeHolder.textures[i];
+        preset.identifier = PresetIdentifier(preset, static_cast<int>(i));
+        presetGroup->elements.push_back(std::make_shared<CostElement>(
+            preset.identifier,
+            preset.shape.keyCount() > 0 ? std::string(kPresetElementName) : "Not Set"));
+    }
+    groups.push_back(presetGroup);
+    return groups;
 }
 
 Handle<Texture> DataPotteryManager::ownTexture(std::unique_ptr<Texture> texture) {

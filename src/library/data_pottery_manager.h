@@ -33,6 +33,8 @@
 
 namespace clay {
 
+class BaseGroupHolder;
+
 class DataPotteryManager : public Component {
 public:
     // ---- catalogue ---------------------------------------------------------
@@ -71,6 +73,16 @@ public:
     // The first background texture (categories in order, textures in order)
     // named like `id` up to its first "~"; null when none.
     Texture* GetBackgroundTexture(const std::string& id) const;
+
+    // The catalogue as element groups for the economy's group rebuild, in this
+    // order: each pattern category ("1234Patterns" + name), the colours
+    // ("1234Color"), the parts ("1234Parts"), each background category
+    // ("1234Backgrounds_" + i + name), the presets ("1234Predefine Shapes").
+    // Every element is new, with only identifier and Name set. Stores the
+    // part and preset identifiers in the items as it goes.
+    std::vector<std::shared_ptr<BaseGroupHolder>> GetAllElements();
+    // The Name of every preset element whose shape has keys.
+    static constexpr const char* kPresetElementName = "Preset Shape";
 
     // Keeps `texture` alive as long as this manager and hands back its handle.
     Handle<Texture> ownTexture(std::unique_ptr<Texture> texture);

@@ -1,0 +1,76 @@
+// The fixed labels inside the record keys of the stored records. They are
+// build settings (CMake cache variables CLAYSPIN_LABEL_*, through the
+// generated build_info.h); this header checks at compile time that each has
+// its length and kind of characters, and that labels of different kinds
+// differ (the achievements reuse the profile's 3-letter label on purpose).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "build_info.h"
+
+namespace clay::labels {
+
+namespace detail {
+constexpr bool letters(std::string_view text, size_t length) {
+    if (text.size() != length) return false;
+    for (char c : text)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+// Printable ASCII: one byte per character, and nothing a C string needs to escape.
+constexpr bool printable(std::string_view text, size_t length) {
+    if (text.size() != length) return false;
+    for (char c : text)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    return true;
+}
+constexpr bool endsInSpace(std::string_view text, size_t length) {
+    return printable(text, length) && text.back() == ' ';
+}
+}  // namespace detail
+
+inline constexpr std::string_view kProfileHead = build::kLabelProfileHead;
+inline constexpr std::string_view kProfileDevice = build::kLabelProfileDevice;
+inline constexpr std::string_view kProfileTail = build::kLabelProfileTail;
+inline constexpr std::string_view kGroupHead = build::kLabelGroupHead;
+inline constexpr std::string_view kGroupMiddle = build::kLabelGroupMiddle;
+inline constexpr std::string_view kGroupTail = build::kLabelGroupTail;
+inline constexpr std::string_view kElementLevel = build::kLabelElementLevel;
+inline constexpr std::string_view kElementCost = build::kLabelElementCost;
+inline constexpr std::string_view kElementTail = build::kLabelElementTail;
+inline constexpr std::string_view kTimer = build::kLabelTimer;
+inline constexpr std::string_view kAchievementHead = build::kLabelAchievementHead;
+inline constexpr std::string_view kAchievementDevice = build::kLabelAchievementDevice;
+inline constexpr std::string_view kAchievementTail = kProfileTail;
+
+static_assert(detail::letters(kProfileHead, 6), "CLAYSPIN_LABEL_PROFILE_HEAD: 6 letters");
+static_assert(detail::endsInSpace(kProfileDevice, 8),
+              "CLAYSPIN_LABEL_PROFILE_DEVICE: 8 characters, the last a space");
+static_assert(detail::letters(kProfileTail, 3), "CLAYSPIN_LABEL_PROFILE_TAIL: 3 letters");
+static_assert(detail::letters(kGroupHead, 1), "CLAYSPIN_LABEL_GROUP_HEAD: 1 letter");
+static_assert(detail::letters(kGroupMiddle, 4), "CLAYSPIN_LABEL_GROUP_MIDDLE: 4 letters");
+static_assert(detail::printable(kGroupTail, 22), "CLAYSPIN_LABEL_GROUP_TAIL: 22 characters");
+static_assert(detail::letters(kElementLevel, 7), "CLAYSPIN_LABEL_ELEMENT_LEVEL: 7 letters");
+static_assert(detail::letters(kElementCost, 4), "CLAYSPIN_LABEL_ELEMENT_COST: 4 letters");
+static_assert(detail::letters(kElementTail, 5), "CLAYSPIN_LABEL_ELEMENT_TAIL: 5 letters");
+static_assert(detail::letters(kTimer, 6), "CLAYSPIN_LABEL_TIMER: 6 letters");
+static_assert(detail::letters(kAchievementHead, 11), "CLAYSPIN_LABEL_ACHIEVEMENT_HEAD: 11 letters");
+static_assert(detail::endsInSpace(kAchievementDevice, 8),
+              "CLAYSPIN_LABEL_ACHIEVEMENT_DEVICE: 8 characters, the last a space");
+
+namespace detail {
+inline constexpr std::array<std::string_view, 12> kAll = {
+    kProfileHead,  kProfileDevice, kProfileTail, kGroupHead, kGroupMiddle,     kGroupTail,
+    kElementLevel, kElementCost,   kElementTail, kTimer,     kAchievementHead, kAchievementDevice};
+constexpr bool allDiffer() {
+    for (size_t i = 0; i < kAll.size(); ++i)
+        for (size_t j = i + 1; j < kAll.size(); ++j)
+            if (kAll[i] == kAll[j]) return false;
+    return true;
+}
+}  // namespace detail
+static_assert(detail::allDiffer(), "the CLAYSPIN_LABEL_* labels must all differ");
+
+}  // namespace clay::labels
