@@ -1,5 +1,6 @@
 // Benchmarks of the preference store: the persist after saving a pot (one
-// record of a few hundred kilobytes and a few small keys).
+// record of a few hundred kilobytes and a few small keys), and the start-up
+// read of a library of 40 such pots among 400 small keys.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -46,5 +47,22 @@ void BM_PrefsPersist(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(record.size()));
 }
 BENCHMARK(BM_PrefsPersist)->Unit(benchmark::kMillisecond);
+
+void BM_PrefsOpen(benchmark::State& state) {
+    BenchFolder folder;
+    const fs::path file = folder.path() / clay::PreferenceStore::kFileName;
+    {
+        clay::PreferenceStore store(file);
+        const std::string record(300 * 1024, 'r');
+        for (int i = 0; i < 40; ++i) store.setString("Pot-Points" + std::to_string(i), record);
+        for (int i = 0; i < 400; ++i) store.setInt("key " + std::to_string(i), i);
+        if (!store.persist()) state.SkipWithError("persist failed");
+    }
+    for (auto _ : state) {
+        clay::PreferenceStore store(file);
+        benchmark::DoNotOptimize(store.size());
+    }
+}
+BENCHMARK(BM_PrefsOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/services/clock.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -12,10 +11,46 @@ namespace {
 
 // From 1601-01-01 to 1970-01-01, the system clock's epoch.
 constexpr chrono::seconds kFileTimeToUnix{11'644'473'600};
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kSecondsPerDay = 86'400;
+
+// Every instant the clock can hold is a valid argument: sums that would pass
+// either end of the tick count stop there instead.
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min()
+                              : std::numeric_limits<std::int64_t>::max();
+}
+
+std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
+    const std::int64_t quotient = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? quotient - 1 : quotient;
+}
+
+// Whole seconds since 1970, rounded down; no unit finer than the tick is
+// involved, so no instant overflows on the way.
+std::int64_t unixSeconds(UtcTime at) {
+    return floorDivide(at.time_since_epoch().count(), kTicksPerSecond);
+}
+
+chrono::year_month_day dayOf(std::int64_t seconds) {
+    return chrono::year_month_day{
+        chrono::sys_days{chrono::days{floorDivide(seconds, kSecondsPerDay)}}};
+}
 
 chrono::year_month_day localDay(UtcTime at) {
-    const auto local = at + Clock::localOffset(at);
-    return chrono::year_month_day{chrono::floor<chrono::days>(local)};
+    const std::int64_t offsetTicks =
+        saturatingMultiply(Clock::localOffset(at).count(), 60 * kTicksPerSecond);
+    return dayOf(unixSeconds(
+        UtcTime(FileTimeTicks(saturatingAdd(at.time_since_epoch().count(), offsetTicks)))));
 }
 
 }  // namespace
@@ -32,8 +67,8 @@ UtcTime Clock::now() {
 
 chrono::minutes Clock::localOffset(UtcTime at) {
     if (fake()) return fake()->offset;
-    const std::time_t seconds =
-        chrono::system_clock::to_time_t(chrono::time_point_cast<chrono::seconds>(at));
+    // Not through system_clock::to_time_t, whose nanoseconds end in 1677 and 2262.
+    const std::time_t seconds = static_cast<std::time_t>(unixSeconds(at));
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return chrono::minutes(0);
     return chrono::duration_cast<chrono::minutes>(chrono::seconds(local.tm_gmtoff));
@@ -67,7 +102,12 @@ UtcTime Clock::fileTimeEpoch() {
 }
 
 Result<std::int64_t> Clock::toFileTime(UtcTime at) {
-    const auto ticks = (at - fileTimeEpoch()).count();
+    std::int64_t ticks = 0;
+    if (__builtin_sub_overflow(at.time_since_epoch().count(),
+                               fileTimeEpoch().time_since_epoch().count(), &ticks)) {
+        return Failure{"the instant " + isoText(at) +
+                       " lies after 30828, beyond the largest count, and has no file time"};
+    }
     if (ticks < 0)
         return Failure{"the instant " + isoText(at) + " lies before 1601 and has no file time"};
     return ticks;
@@ -76,21 +116,18 @@ Result<std::int64_t> Clock::toFileTime(UtcTime at) {
 UtcTime Clock::fromFileTime(std::int64_t ticks) {
     // The epoch lies before the system clock's, so only very negative counts
     // could overflow; they stop at the earliest instant there is.
-    const std::int64_t lowest =
-        std::numeric_limits<std::int64_t>::min() - fileTimeEpoch().time_since_epoch().count();
-    return fileTimeEpoch() + FileTimeTicks(std::max(ticks, lowest));
+    return UtcTime(FileTimeTicks(saturatingAdd(fileTimeEpoch().time_since_epoch().count(), ticks)));
 }
 
 std::string Clock::isoText(UtcTime at) {
-    const auto day = chrono::floor<chrono::days>(at);
-    const chrono::year_month_day date{day};
-    const chrono::hh_mm_ss<FileTimeTicks> time{at - day};
+    const std::int64_t seconds = unixSeconds(at);
+    const chrono::year_month_day date = dayOf(seconds);
+    const auto ofDay =
+        static_cast<int>(seconds - floorDivide(seconds, kSecondsPerDay) * kSecondsPerDay);
     char text[48];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
+                  static_cast<unsigned>(date.day()), ofDay / 3600, ofDay / 60 % 60, ofDay % 60);
     return text;
 }
 
@@ -112,7 +149,9 @@ void ScopedClock::advance(FileTimeTicks by) {
 
 UtcTime utcTime(int year, unsigned month, unsigned day, int hour, int minute, int second) {
     const chrono::sys_days date{chrono::year{year} / chrono::month{month} / chrono::day{day}};
-    return UtcTime(date) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
+    const std::int64_t seconds = std::int64_t{date.time_since_epoch().count()} * kSecondsPerDay +
+                                 std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
+    return UtcTime(FileTimeTicks(saturatingMultiply(seconds, kTicksPerSecond)));
 }
 
 }  // namespace clay

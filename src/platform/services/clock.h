@@ -2,6 +2,10 @@
 // and the file-time count the stored timers keep (100-nanosecond intervals
 // since 1601-01-01 00:00:00 UTC; 0 reads as that instant).
 //
+// The clock holds any instant its tick count can (about the years -27000 to
+// 31000), and every call gives a defined result for every one of them:
+// sums that would pass either end stop at that end.
+//
 // Every reading goes through Clock::now(), which tests replace with a
 // ScopedClock (a fixed instant they may advance, and a fixed offset of local
 // time from UTC), so no test depends on the real time or time zone.
@@ -35,7 +39,8 @@ public:
     static std::string localDateText(UtcTime at);
     static std::string shortDateText(UtcTime at);
 
-    // The file-time count of an instant; instants before 1601 have none.
+    // The file-time count of an instant; instants before 1601 or after the
+    // largest count (in 30828) have none.
     static Result<std::int64_t> toFileTime(UtcTime at);
     // Any count works; a negative one (never written by the game) lies before 1601.
     static UtcTime fromFileTime(std::int64_t ticks);
@@ -69,7 +74,8 @@ private:
     std::optional<Clock::Fake> outer_;
 };
 
-// The instant of a UTC calendar time, for tests and constants.
+// The instant of a UTC calendar time, for tests and constants; a time beyond
+// the clock's range gives its nearest end.
 UtcTime utcTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
                 int second = 0);
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/store/files.h"
 
 namespace clay {
 namespace fs = std::filesystem;
@@ -87,6 +88,11 @@ Status DataFolder::set(const fs::path& folder) {
         return Failure{message};
     }
     current() = withoutTrailingSeparator(resolved);
+    // Writes killed half way leave their temporary files behind.
+    if (const size_t removed = files::removeStaleTemporaries(*current()); removed > 0) {
+        log::info("Removed " + std::to_string(removed) + " unfinished temporary files from " +
+                  current()->string());
+    }
     return {};
 }
 

@@ -21,7 +21,8 @@ namespace clay {
 
 class DataFolder {
 public:
-    // Empty: SDL's per-user preference folder. Creates the folder. A folder
+    // Empty: SDL's per-user preference folder. Creates the folder and removes
+    // the temporary files that killed whole-file writes left in it. A folder
     // that cannot be created is still taken (every file operation in it will
     // then fail with a warning) and the failure is returned.
     static Status set(const std::filesystem::path& folder);

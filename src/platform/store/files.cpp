@@ -1,13 +1,17 @@
 #include "platform/store/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "platform/store/data_folder.h"
 
@@ -53,24 +57,75 @@ Status writeAll(int fd, ByteView bytes) {
     return {};
 }
 
+constexpr std::string_view kTemporaryPrefix = ".clayspin-tmp-";
+
+// Hidden, and named for its writer and the attempt only, so that a target
+// whose name is near the system's limit still has room for it.
 fs::path temporaryBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    // Hidden, and named for its target, its writer and the attempt.
-    std::string name(1, '.');
-    name += target.filename().string();
-    name += ".tmp-";
+    std::string name(kTemporaryPrefix);
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(counter++);
     return target.parent_path() / name;
 }
 
+// The writer's process id when the name is one of our temporary files.
+std::optional<pid_t> temporaryWriter(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix)) return std::nullopt;
+    name.remove_prefix(kTemporaryPrefix.size());
+    const size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
+    pid_t pid = 0;
+    const char* end = name.data() + dash;
+    if (std::from_chars(name.data(), end, pid).ptr != end || pid <= 0) return std::nullopt;
+    unsigned attempt = 0;
+    const char* last = name.data() + name.size();
+    if (std::from_chars(end + 1, last, attempt).ptr != last) return std::nullopt;
+    return pid;
+}
+
+bool isRunningElsewhere(pid_t pid) {
+    if (pid == ::getpid()) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "something else";
+}
+
+// A whole-file write may replace a regular file or fill an empty name, and
+// nothing else: renaming over a device node or a link would destroy it.
+Status checkReplaceable(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return {};
+        return systemFailure("cannot inspect", path);
+    }
+    if (S_ISREG(info.st_mode)) return {};
+    return Failure{"will not rename over " + path.string() + ": it is " + kindOf(info.st_mode) +
+                   ", not a regular file"};
+}
+
 }  // namespace
 
 Result<Bytes> readWhole(const fs::path& path, size_t maxBytes) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) return systemFailure("cannot open", path);
+    // Without waiting: opening a named pipe that has no writer would block.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat info {};
+    if (file.get() < 0) {
+        // A socket, say, cannot be opened at all; say what it is.
+        const int reason = errno;
+        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            return Failure{path.string() + " is not a regular file"};
+        errno = reason;
+        return systemFailure("cannot open", path);
+    }
     if (::fstat(file.get(), &info) != 0) return systemFailure("cannot inspect", path);
     if (!S_ISREG(info.st_mode)) return Failure{path.string() + " is not a regular file"};
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
@@ -111,9 +166,17 @@ Result<std::string> readWholeText(const fs::path& path, size_t maxBytes) {
 
 Status writeAtomic(const fs::path& path, ByteView bytes) {
     if (!path.has_filename()) return Failure{"cannot write " + path.string() + ": not a file name"};
-    const fs::path temporary = temporaryBeside(path);
-    // The usual permissions under the umask, like any file the user makes.
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (auto replaceable = checkReplaceable(path); !replaceable) return replaceable;
+    // The usual permissions under the umask, like any file the user makes. A
+    // name left behind by an earlier process with our number is skipped.
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        temporary = temporaryBeside(path);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    FileDescriptor file(fd);
     if (file.get() < 0) return systemFailure("cannot create", temporary);
 
     auto fail = [&](const std::string& what) -> Status {
@@ -127,6 +190,12 @@ Status writeAtomic(const fs::path& path, ByteView bytes) {
     }
     if (::fsync(file.get()) != 0) return fail("cannot flush");
     if (file.close() != 0) return fail("cannot close");
+    // Once more, as close to the rename as can be: the target may have
+    // changed while the data was written.
+    if (auto replaceable = checkReplaceable(path); !replaceable) {
+        ::unlink(temporary.c_str());
+        return replaceable;
+    }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::string message = "cannot rename " + temporary.string() + " to " + path.string() +
                                     ": " + std::strerror(errno);
@@ -139,6 +208,20 @@ Status writeAtomic(const fs::path& path, ByteView bytes) {
     if (directory.get() < 0 || ::fsync(directory.get()) != 0)
         return systemFailure("cannot flush folder", folder);
     return {};
+}
+
+size_t removeStaleTemporaries(const fs::path& folder) {
+    size_t removed = 0;
+    std::error_code error;
+    fs::recursive_directory_iterator entries(folder, fs::directory_options::skip_permission_denied,
+                                             error);
+    for (; !error && entries != fs::recursive_directory_iterator(); entries.increment(error)) {
+        const auto writer = temporaryWriter(entries->path().filename().string());
+        if (!writer || isRunningElsewhere(*writer)) continue;
+        std::error_code ignored;
+        if (entries->is_regular_file(ignored) && fs::remove(entries->path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 Result<Bytes> readDataFile(const fs::path& path, size_t maxBytes) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace clay::json {
 
@@ -84,7 +85,29 @@ void appendEscapedString(std::string& out, const Json& json) {
     }
 }
 
-void dumpInto(std::string& out, const Json& json) {
+// Where a document outgrows the limits, writing stops at once: a document
+// nested far deeper than the limit is never walked (nor the stack used) to
+// its bottom.
+struct DumpState {
+    std::string out;
+    size_t values = 0;
+    std::string failure;
+};
+
+bool dumpInto(DumpState& state, const Json& json, int depth) {
+    std::string& out = state.out;
+    if (++state.values > kMaxValues) {
+        state.failure = "of more than " + std::to_string(kMaxValues) + " values";
+        return false;
+    }
+    if (out.size() > kMaxTextBytes) {
+        state.failure = "longer than " + std::to_string(kMaxTextBytes) + " bytes";
+        return false;
+    }
+    if (json.is_structured() && depth >= kMaxDepth) {
+        state.failure = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     switch (json.type()) {
         case Json::value_t::object: {
             out += '{';
@@ -94,7 +117,7 @@ void dumpInto(std::string& out, const Json& json) {
                 first = false;
                 appendEscapedString(out, Json(name));
                 out += ':';
-                dumpInto(out, member);
+                if (!dumpInto(state, member, depth + 1)) return false;
             }
             out += '}';
             break;
@@ -105,17 +128,20 @@ void dumpInto(std::string& out, const Json& json) {
             for (const auto& element : json) {
                 if (!first) out += ',';
                 first = false;
-                dumpInto(out, element);
+                if (!dumpInto(state, element, depth + 1)) return false;
             }
             out += ']';
             break;
         }
         case Json::value_t::number_float: {
             const double number = json.get<double>();
-            if (std::isfinite(number)) {
-                appendNumber(out, number);
-            } else {
+            if (!std::isfinite(number)) {
                 out += "null";
+            } else if (number == 0.0 && std::signbit(number)) {
+                // "-0" would read back as the integer 0, without its sign.
+                out += "-0.0";
+            } else {
+                appendNumber(out, number);
             }
             break;
         }
@@ -133,18 +159,77 @@ void dumpInto(std::string& out, const Json& json) {
             out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
             break;
     }
+    return true;
+}
+
+// One walk over the text, before the parser allocates anything: the deepest
+// nesting outside strings, and the number of values (the first, then one
+// after each comma and after each bracket that does not close at once).
+Status checkLimits(std::string_view text) {
+    if (text.size() > kMaxTextBytes) {
+        return Failure{"JSON text of " + std::to_string(text.size()) +
+                       " bytes is longer than the limit of " + std::to_string(kMaxTextBytes)};
+    }
+    int depth = 0;
+    size_t values = 1;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > kMaxDepth) {
+                    return Failure{"JSON text nested deeper than " + std::to_string(kMaxDepth) +
+                                   " levels"};
+                }
+                if (const size_t next = text.find_first_not_of(" \t\n\r", i + 1);
+                    next != std::string_view::npos && text[next] != ']' && text[next] != '}') {
+                    ++values;
+                }
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            case ',':
+                ++values;
+                break;
+            default:
+                break;
+        }
+        if (values > kMaxValues) {
+            return Failure{"JSON text holds more than " + std::to_string(kMaxValues) + " values"};
+        }
+    }
+    return {};
 }
 
 }  // namespace
 }  // namespace detail
 
-std::string dump(const Json& json) {
-    std::string out;
-    detail::dumpInto(out, json);
-    return out;
+Result<std::string> dump(const Json& json) {
+    detail::DumpState state;
+    if (!detail::dumpInto(state, json, 0) || state.out.size() > kMaxTextBytes) {
+        if (state.failure.empty())
+            state.failure = "longer than " + std::to_string(kMaxTextBytes) + " bytes";
+        return Failure{"cannot write a JSON document " + state.failure};
+    }
+    return std::move(state.out);
 }
 
 Result<Json> parse(std::string_view text) {
+    if (auto limits = detail::checkLimits(text); !limits) return Failure{limits.error()};
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& error) {

@@ -18,6 +18,11 @@
 // a message that names the member ("partShape.id: expected an integer, found
 // a string"). null reads as NaN for floating fields and as a wrong type for
 // all others. Failing reads leave the target record untouched.
+//
+// Both directions keep to the same limits, checked before anything is
+// allocated: at most kMaxTextBytes of text, kMaxDepth levels of nested arrays
+// and objects, and kMaxValues values. A document beyond them fails to read,
+// and fails to write (rather than writing what could not be read back).
 #pragma once
 
 #include <array>
@@ -35,6 +40,11 @@
 namespace clay::json {
 
 using Json = nlohmann::ordered_json;
+
+inline constexpr size_t kMaxTextBytes = 16u << 20;
+inline constexpr int kMaxDepth = 64;
+// Each value costs tens of bytes once parsed, far more than its text.
+inline constexpr size_t kMaxValues = 1u << 20;
 
 namespace detail {
 
@@ -101,11 +111,12 @@ Json toJson(const T& value) {
     }
 }
 
-// Compact text: no white space, numbers in their shortest form.
-std::string dump(const Json& json);
+// Compact text: no white space, numbers in their shortest form. Fails for a
+// document beyond the limits.
+Result<std::string> dump(const Json& json);
 
 template <Record T>
-std::string write(const T& record) {
+Result<std::string> write(const T& record) {
     return dump(toJson(record));
 }
 
@@ -149,7 +160,8 @@ Status fromJson(const Json& json, T& value, std::string& path) {
                 // From half a step above the largest float on, a double rounds to infinity.
                 constexpr double kFloatOverflow = 0x1.ffffffp+127;
                 if (number >= kFloatOverflow || number <= -kFloatOverflow) {
-                    return Failure{"number " + dump(json) + " is out of range for a float"};
+                    return Failure{"number " + dump(json).valueOr("") +
+                                   " is out of range for a float"};
                 }
             }
             value = static_cast<T>(number);

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/store/data_folder.h"
@@ -19,22 +20,42 @@ constexpr const char* kSchema =
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kSelectRow = "SELECT key, type, value FROM prefs WHERE rowid = ?1";
 
-// Codes that say the file is not a database we can read, as opposed to one we
-// cannot reach right now.
-bool meansUnreadable(int code) {
+// Only these say that the file itself is damaged. Every other failure (an
+// I/O error, no permission, a full disk, a lock, no memory) is about reaching
+// the file now, and a file we cannot reach must be left where it is.
+bool meansDamaged(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_INTERRUPT:
-            return false;
-        default:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
             return true;
+        default:
+            return false;
     }
+}
+
+// The same for a statement that reads the table: one that cannot be
+// prepared at all names columns the table does not have.
+bool meansDamagedOrOtherShape(int code) {
+    return meansDamaged(code) || (code & 0xff) == SQLITE_ERROR;
+}
+
+// A row at most this long: a value at the limit, a key at the limit and the
+// row's own header. SQLite refuses longer strings and rows before it
+// allocates them, reading or writing.
+constexpr int kRowLimit =
+    static_cast<int>(PreferenceStore::kMaxValueBytes + PreferenceStore::kMaxKeyBytes + 1024);
+
+// From half a step above the largest float on, a double rounds to infinity.
+constexpr double kFloatOverflow = 0x1.ffffffp+127;
+
+std::string textColumn(sqlite3_stmt* row, int column) {
+    // Text comes as UTF-8 whatever the database's encoding; the length is
+    // asked after the text so that it counts the UTF-8 bytes.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, column)));
 }
 
 std::string utcStamp(std::chrono::system_clock::time_point now) {
@@ -98,19 +119,15 @@ void PreferenceStore::closeDatabase() {
 
 void PreferenceStore::openOrRecover() {
     std::string why;
-    auto read = [&] {
-        OpenOutcome outcome = openDatabase(why);
-        if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
-        return outcome;
-    };
-    OpenOutcome outcome = read();
-    if (outcome == OpenOutcome::Unreadable) {
-        closeDatabase();
-        values_.clear();
-        log::warning("Preference store " + file_.string() + " cannot be read (" + why + ")");
-        if (moveAside()) outcome = read();
+    OpenOutcome outcome = openDatabase(why);
+    if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
+    if (outcome == OpenOutcome::Damaged || outcome == OpenOutcome::DamagedRowsRead) {
+        recoverFromDamage(outcome, why);
+        return;
     }
     if (outcome != OpenOutcome::Ok) {
+        // The file is sound, only out of reach: its connection may close as usual.
+        if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         closeDatabase();
         values_.clear();
         log::warning("Preference store " + file_.string() + " cannot be opened (" + why +
@@ -126,36 +143,74 @@ void PreferenceStore::openOrRecover() {
     }
 }
 
+void PreferenceStore::recoverFromDamage(OpenOutcome outcome, const std::string& why) {
+    // Closed without writing: the file and its log go aside as they were found.
+    closeDatabase();
+    Values rescued;
+    if (outcome == OpenOutcome::DamagedRowsRead) rescued = std::move(values_);
+    values_.clear();
+    std::string message = "Preference store " + file_.string() + " cannot be read (" + why + ")";
+    auto aside = moveAside();
+    if (!aside) {
+        values_ = std::move(rescued);
+        log::warning(message + " and cannot be moved aside (" + aside.error() +
+                     "); preferences are kept in memory only and will not be saved");
+        return;
+    }
+    message += "; moved it aside as " + *aside;
+
+    std::string whyNew;
+    OpenOutcome fresh = openDatabase(whyNew);
+    if (fresh == OpenOutcome::Ok) fresh = loadRows(whyNew);
+    if (fresh != OpenOutcome::Ok || !prepareForWriting(whyNew)) {
+        closeDatabase();
+        values_ = std::move(rescued);
+        log::warning(message + "; a new file cannot be made (" + whyNew +
+                     "); preferences are kept in memory only and will not be saved");
+        return;
+    }
+    values_ = std::move(rescued);
+    if (values_.empty()) {
+        log::warning(message + "; starting with no preferences");
+        return;
+    }
+    log::warning(message + "; the " + std::to_string(values_.size()) +
+                 " preferences it could read go on in a new file");
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+    persist();
+}
+
 PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
-    std::error_code error;
-    const bool existed = fs::exists(file_, error);
-    if (const int code = db_.open(file_.string()); code != SQLITE_OK) {
+    if (const int code = db_.open(file_.string(), options_.vfs); code != SQLITE_OK) {
         why = db_.message();
-        return existed && meansUnreadable(code) ? OpenOutcome::Unreadable
-                                                : OpenOutcome::Unavailable;
+        return meansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
     // Another process (a second copy of the game, a tool) may hold the write lock briefly.
     sqlite3_busy_timeout(db_.get(), options_.busyTimeoutMilliseconds);
-
+    sqlite3_limit(db_.get(), SQLITE_LIMIT_LENGTH, kRowLimit);
     // Everything is checked before anything is written, so a file we cannot
-    // read is moved aside exactly as we found it.
+    // read is moved aside exactly as we found it. Closing the last connection
+    // would otherwise copy the log into the file and delete the log.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
     sqlite::Statement check;
     int code = check.prepare(db_, "PRAGMA quick_check");
     if (code == SQLITE_OK) code = check.step();
     if (code != SQLITE_ROW) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return meansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::string_view(verdict) != "ok") {
         why = std::string("integrity check: ") + (verdict ? verdict : "no answer");
-        return OpenOutcome::Unreadable;
+        return OpenOutcome::Damaged;
     }
-    check = {};
     return OpenOutcome::Ok;
 }
 
 bool PreferenceStore::prepareForWriting(std::string& why) {
+    // The file is sound: from now on a close may fold the log into it.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // Write-ahead log with a sync at every commit: a persist costs one flush of
     // the log, and a committed persist survives a crash or a power cut.
     sqlite::Statement journal;
@@ -189,6 +244,39 @@ bool PreferenceStore::prepareForWriting(std::string& why) {
     return true;
 }
 
+// The value of one row of (key, type, value), or nothing (with a warning)
+// when it does not fit its type or the limits.
+std::optional<PreferenceStore::Value> PreferenceStore::readRow(sqlite3_stmt* row,
+                                                               std::string& key) {
+    key = textColumn(row, 0);
+    const std::string type = textColumn(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    std::string problem = "holds a value that does not fit its type '" + type + "'";
+    if (key.size() > kMaxKeyBytes) {
+        problem = "has a key longer than " + std::to_string(kMaxKeyBytes) + " bytes";
+    } else if (type == "int" && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        if (std::in_range<int>(value)) return Value(static_cast<int>(value));
+    } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        // Infinity is a float; a finite number beyond float range is not.
+        const double value = sqlite3_column_double(row, 2);
+        if (!(std::isfinite(value) && std::fabs(value) >= kFloatOverflow))
+            return Value(static_cast<float>(value));
+    } else if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+        std::string value;
+        if (storage == SQLITE_TEXT) {
+            value = textColumn(row, 2);
+        } else {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+            value.assign(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+        }
+        if (value.size() <= kMaxValueBytes) return Value(std::move(value));
+        problem = "holds a value longer than " + std::to_string(kMaxValueBytes) + " bytes";
+    }
+    log::warning("Preference '" + key + "' " + problem + "; it reads as absent");
+    return std::nullopt;
+}
+
 PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
     sqlite::Statement table;
     int code =
@@ -197,72 +285,107 @@ PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
     if (code == SQLITE_DONE) return OpenOutcome::Ok;  // a new file
     if (code != SQLITE_ROW) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return meansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
     table = {};
 
-    // A table of another shape fails here, before anything is written.
+    // Row by row, so that one row over the length limit (which SQLite
+    // refuses before it allocates the row) costs that row only. A table of
+    // another shape fails here, before anything is written.
+    sqlite::Statement rowids;
     sqlite::Statement select;
-    code = select.prepare(db_, "SELECT key, type, value FROM prefs");
+    code = rowids.prepare(db_, "SELECT rowid FROM prefs");
+    if (code == SQLITE_OK) code = select.prepare(db_, kSelectRow);
     if (code != SQLITE_OK) {
         why = db_.message();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return meansDamagedOrOtherShape(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
-    while ((code = select.step()) == SQLITE_ROW) {
-        sqlite3_stmt* row = select.get();
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
-        const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        const std::string_view type = typeText ? typeText : "";
-        const int storage = sqlite3_column_type(row, 2);
-        if (type == "int" && storage == SQLITE_INTEGER) {
-            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            if (value >= std::numeric_limits<int>::min() &&
-                value <= std::numeric_limits<int>::max()) {
-                values_.emplace(std::move(key), static_cast<int>(value));
-                continue;
+    std::vector<std::pair<std::string, Value>> rows;
+    std::vector<sqlite3_int64> rowidOfRow;
+    while ((code = rowids.step()) == SQLITE_ROW) {
+        const sqlite3_int64 rowid = sqlite3_column_int64(rowids.get(), 0);
+        sqlite3_bind_int64(select.get(), 1, rowid);
+        const int step = select.step();
+        if (step == SQLITE_ROW) {
+            std::string key;
+            if (auto value = readRow(select.get(), key)) {
+                rows.emplace_back(std::move(key), std::move(*value));
+                rowidOfRow.push_back(rowid);
             }
-        } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-            values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
-            continue;
-        } else if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
-            values_.emplace(
-                std::move(key),
-                std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
-            continue;
+        } else if ((step & 0xff) == SQLITE_TOOBIG) {
+            log::warning("Preference row " + std::to_string(rowid) + " is longer than " +
+                         std::to_string(kRowLimit) + " bytes; it reads as absent");
+        } else {
+            code = step;
+            break;
         }
-        log::warning("Preference '" + key + "' holds a value that does not fit its type '" +
-                     std::string(type) + "'; it reads as absent");
+        select.reset();
     }
     if (code != SQLITE_DONE) {
         why = db_.message();
-        values_.clear();
-        return meansUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable;
+        return meansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
-    return OpenOutcome::Ok;
+    bool clashed = false;
+    keepRows(std::move(rows), rowidOfRow, why, clashed);
+    return clashed ? OpenOutcome::DamagedRowsRead : OpenOutcome::Ok;
 }
 
-bool PreferenceStore::moveAside() {
+// Two rows under one key mean damage: a flipped byte can turn one row's key
+// into another's, and the quick check does not compare the table with its key
+// index. The index still holds each row's own key, so a clashing row takes
+// the key the index gives it when that key is free.
+void PreferenceStore::keepRows(std::vector<std::pair<std::string, Value>> rows,
+                               const std::vector<sqlite3_int64>& rowids, std::string& why,
+                               bool& clashed) {
+    std::map<std::string, int, std::less<>> count;
+    for (const auto& row : rows) ++count[row.first];
+    std::map<sqlite3_int64, std::string> indexed;
+    std::vector<std::string> clashing;
+    for (const auto& [key, n] : count) {
+        if (n > 1) clashing.emplace_back(key);
+    }
+    clashed = !clashing.empty();
+    if (clashed) {
+        sqlite::Statement index;
+        if (index.prepare(db_,
+                          "SELECT rowid, key FROM prefs INDEXED BY sqlite_autoindex_prefs_1") ==
+            SQLITE_OK) {
+            while (index.step() == SQLITE_ROW)
+                indexed.emplace(sqlite3_column_int64(index.get(), 0), textColumn(index.get(), 1));
+        }
+    }
+    std::set<std::string> lost;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto& [key, value] = rows[i];
+        if (count[key] > 1) {
+            const auto own = indexed.find(rowids[i]);
+            if (own != indexed.end() && own->second != key &&
+                count.find(own->second) == count.end())
+                key = own->second;
+        }
+        if (!values_.emplace(key, std::move(value)).second) lost.insert(key);
+    }
+    if (!clashed) return;
+    why = "two rows under the key '" + clashing.front() + "'";
+    if (clashing.size() > 1) why += " and " + std::to_string(clashing.size() - 1) + " more";
+    if (!lost.empty()) why += "; only one value of '" + *lost.begin() + "' could be kept";
+}
+
+Result<std::string> PreferenceStore::moveAside() {
     const std::string base = file_.string() + ".corrupt-" + utcStamp(options_.now());
     std::string aside = base;
     std::error_code error;
     for (int n = 2; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
     fs::rename(file_, aside, error);
-    if (error) {
-        log::warning("Preference store " + file_.string() +
-                     " cannot be moved aside: " + error.message());
-        return false;
-    }
+    if (error) return Failure{error.message()};
     // The log and index of the damaged file belong to it, not to the new one.
-    for (const char* suffix : {"-wal", "-shm"}) {
+    std::string problems;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const fs::path companion = file_.string() + suffix;
         if (fs::exists(companion, error)) fs::rename(companion, aside + suffix, error);
-        if (error) log::warning("Cannot move " + companion.string() + " aside: " + error.message());
+        if (error) problems += "; " + companion.string() + " stays: " + error.message();
     }
-    log::warning("Moved the unreadable preference store aside as " + aside +
-                 "; starting with no preferences");
-    return true;
+    return aside + problems;
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const {
@@ -294,12 +417,22 @@ void PreferenceStore::markDirty(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
+bool PreferenceStore::acceptsKey(std::string_view key) const {
+    if (key.size() <= kMaxKeyBytes) return true;
+    log::warning("A preference key of " + std::to_string(key.size()) +
+                 " bytes is longer than the limit of " + std::to_string(kMaxKeyBytes) +
+                 "; it is not kept");
+    return false;
+}
+
 void PreferenceStore::setInt(std::string_view key, int value) {
+    if (!acceptsKey(key)) return;
     values_.insert_or_assign(std::string(key), Value(value));
     markDirty(key);
 }
 
 void PreferenceStore::setFloat(std::string_view key, float value) {
+    if (!acceptsKey(key)) return;
     if (std::isnan(value)) {
         log::warning("Preference '" + std::string(key) +
                      "' cannot hold NaN; keeping its previous value");
@@ -310,6 +443,13 @@ void PreferenceStore::setFloat(std::string_view key, float value) {
 }
 
 void PreferenceStore::setString(std::string_view key, std::string value) {
+    if (!acceptsKey(key)) return;
+    if (value.size() > kMaxValueBytes) {
+        log::warning("Preference '" + std::string(key) + "' cannot hold " +
+                     std::to_string(value.size()) + " bytes, more than the limit of " +
+                     std::to_string(kMaxValueBytes) + "; keeping its previous value");
+        return;
+    }
     values_.insert_or_assign(std::string(key), Value(std::move(value)));
     markDirty(key);
 }

@@ -13,14 +13,21 @@
 //
 // A key holds one type at a time: a setter replaces the type, and a getter of
 // another type than the stored one reads as the caller's default. A float
-// that is not a number is refused with a warning (SQLite cannot keep NaN).
+// that is not a number is refused with a warning (SQLite cannot keep NaN), and
+// so is a string value over kMaxValueBytes or a key over kMaxKeyBytes.
 //
-// A database that cannot be opened or read (not a database, damaged,
-// truncated, another shape of table) is moved aside as
-// prefs.sqlite3.corrupt-<UTC time>, never deleted, with a warning, and the
-// store starts empty in a new file. A database that is only unavailable (busy,
+// Only damage moves a database aside: a file that is not a database, fails
+// SQLite's quick check, holds a table of another shape, or holds two rows
+// under one key (a flipped byte can turn one key into another). It is renamed
+// prefs.sqlite3.corrupt-<UTC time> with its -wal and -shm, byte for byte as it
+// was found, never deleted; one warning says so, and the store goes on in a
+// new file, with the rows it could read when only keys clashed. A database
+// that is only unavailable (an I/O error, no permission, a full disk, busy,
 // read-only, no folder), or one that was read but cannot be written, is left
-// alone: the store then runs in memory and every persist fails with a warning.
+// alone: the store then runs in memory, says so in one warning, and every
+// persist fails with a warning. A row that does not fit its type (a float
+// beyond float range, a value over the limit) reads as absent, with a
+// warning; strings read as UTF-8 whatever the database's text encoding.
 //
 // A Batch groups the persists of several saves into one transaction: while a
 // batch of the store lives, persist() only notes the request (and answers
@@ -36,11 +43,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
+#include "platform/core/result.h"
 #include "platform/store/sqlite_handle.h"
 
 namespace clay {
@@ -54,7 +65,13 @@ public:
         std::function<std::chrono::system_clock::time_point()> now;
         // How long a persist waits for another connection's write lock.
         int busyTimeoutMilliseconds = 2000;
+        // The SQLite VFS the file is opened through; empty: SQLite's default.
+        // Tests pass one that injects I/O faults.
+        std::string vfs;
     };
+
+    static constexpr size_t kMaxValueBytes = 16u << 20;
+    static constexpr size_t kMaxKeyBytes = 64u << 10;
 
     explicit PreferenceStore(std::filesystem::path file);
     PreferenceStore(std::filesystem::path file, Options options);
@@ -104,13 +121,21 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    enum class OpenOutcome { Ok, Unreadable, Unavailable };
+    using Values = std::map<std::string, Value, std::less<>>;
+    // Damaged with its rows read: only keys clashed, and every row that could
+    // be read is in values_.
+    enum class OpenOutcome { Ok, Damaged, DamagedRowsRead, Unavailable };
 
     OpenOutcome openDatabase(std::string& why);
     OpenOutcome loadRows(std::string& why);
+    std::optional<Value> readRow(sqlite3_stmt* row, std::string& key);
+    void keepRows(std::vector<std::pair<std::string, Value>> rows,
+                  const std::vector<sqlite3_int64>& rowids, std::string& why, bool& clashed);
     bool prepareForWriting(std::string& why);
     void openOrRecover();
-    bool moveAside();
+    void recoverFromDamage(OpenOutcome outcome, const std::string& why);
+    Result<std::string> moveAside();
+    bool acceptsKey(std::string_view key) const;
     bool writeChanges(std::string& why);
     void markDirty(std::string_view key);
     void closeDatabase();
@@ -120,7 +145,7 @@ private:
     sqlite::Database db_;
     sqlite::Statement upsert_;
     sqlite::Statement remove_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
     int batchDepth_ = 0;

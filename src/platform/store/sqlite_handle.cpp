@@ -16,11 +16,11 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
-int Database::open(const std::string& path) {
+int Database::open(const std::string& path, const std::string& vfs) {
     close();
     openError_.clear();
-    const int code =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     vfs.empty() ? nullptr : vfs.c_str());
     if (code != SQLITE_OK) {
         // sqlite3_open_v2 may hand back a connection even when it fails; it
         // carries the message and must still be closed.

@@ -20,9 +20,10 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens (creating when missing) the file; returns the SQLite result code.
-    // On failure the connection is closed again and message() holds the reason.
-    int open(const std::string& path);
+    // Opens (creating when missing) the file through the named VFS (empty:
+    // SQLite's default); returns the SQLite result code. On failure the
+    // connection is closed again and message() holds the reason.
+    int open(const std::string& path, const std::string& vfs = {});
     void close();
 
     sqlite3* get() const { return db_; }

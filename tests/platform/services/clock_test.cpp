@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <string>
+
 namespace clay {
 namespace {
 
@@ -73,6 +79,77 @@ TEST(Clock, AScopedClockIsTheTimeUntilItEnds) {
         clock.set(start);
         EXPECT_EQ(*Clock::toFileTime(Clock::now()), *Clock::toFileTime(start));
     }
+}
+
+// Local time through the system's own rules, fixed for the test: UTC plus an
+// hour and a half all year.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* previous = std::getenv("TZ")) saved_ = previous;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone() {
+        if (saved_) {
+            ::setenv("TZ", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST(Clock, EveryInstantTheClockHoldsHasADefinedDateAndFileTime) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        const char* what;
+        UtcTime at;
+        const char* iso;
+        const char* localDate;  // an hour and a half ahead of UTC
+        std::optional<std::int64_t> fileTime;
+    } cases[] = {
+        {"file-time origin", utcTime(1601, 1, 1), "1601-01-01T00:00:00Z", "1601/01/01", 0},
+        {"late on its first day", utcTime(1601, 1, 1, 23), "1601-01-01T23:00:00Z", "1601/01/02",
+         828'000'000'000},
+        {"before 1601", utcTime(1500, 6, 1, 23), "1500-06-01T23:00:00Z", "1500/06/02", {}},
+        {"before nanoseconds begin", utcTime(1677, 9, 21), "1677-09-21T00:00:00Z", "1677/09/21",
+         24'211'008'000'000'000},
+        {"after nanoseconds end", utcTime(2262, 4, 12, 23), "2262-04-12T23:00:00Z", "2262/04/13",
+         208'679'292'000'000'000},
+        {"the last four-digit year", utcTime(9999, 12, 31, 23), "9999-12-31T23:00:00Z",
+         "10000/01/01", 2'650'467'708'000'000'000},
+        {"the largest file time", Clock::fromFileTime(kMax), "30828-09-14T02:48:05Z", "30828/09/14",
+         kMax},
+        {"the latest instant", UtcTime::max(), "31197-09-14T02:48:05Z", "31197/09/14", {}},
+        {"beyond it", utcTime(32767, 1, 1), "31197-09-14T02:48:05Z", "31197/09/14", {}},
+        {"the earliest instant", UtcTime::min(), "-27258-04-19T21:11:54Z", "-27258/04/19", {}},
+    };
+    ScopedTimeZone zone("CLAY-01:30");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Clock::isoText(c.at), c.iso);
+        EXPECT_EQ(Clock::localOffset(c.at), minutes(90));
+        EXPECT_EQ(Clock::localDateText(c.at), c.localDate);
+        {
+            ScopedClock clock(c.at, minutes(90));
+            EXPECT_EQ(Clock::localDateText(), c.localDate);
+        }
+        auto fileTime = Clock::toFileTime(c.at);
+        ASSERT_EQ(fileTime.ok(), c.fileTime.has_value()) << fileTime.error();
+        if (fileTime) {
+            EXPECT_EQ(*fileTime, *c.fileTime);
+            EXPECT_EQ(Clock::fromFileTime(*fileTime), c.at);
+        } else {
+            EXPECT_NE(fileTime.error().find("has no file time"), std::string::npos)
+                << fileTime.error();
+        }
+    }
+    EXPECT_EQ(Clock::shortDateText(utcTime(1601, 1, 1, 23)), "1/2/1601");
+    EXPECT_EQ(Clock::isoText(utcTime(-32767, 1, 1)), "-27258-04-19T21:11:54Z");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/services/device_identifier.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -53,14 +54,32 @@ TEST(DeviceIdentifier, AFileThatHoldsNoIdentifierIsReplaced) {
 }
 
 TEST(DeviceIdentifier, AFileThatCannotBeReadIsLeftAloneAndTheIdentifierLastsOneRun) {
-    TempFolder folder;
-    fs::create_directory(folder / DeviceIdentifier::kFileName);
-    std::ofstream(folder / DeviceIdentifier::kFileName / "inside") << "kept";
-    log::LogCapture capture;
-    const std::string made = DeviceIdentifier::loadOrCreate(folder.path());
-    EXPECT_TRUE(DeviceIdentifier::isWellFormed(made));
-    EXPECT_TRUE(capture.contains("for this run only"));
-    EXPECT_TRUE(fs::exists(folder / DeviceIdentifier::kFileName / "inside"));
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+        fs::file_type type;
+    } cases[] = {
+        {"folder",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             std::ofstream(p / "inside") << "kept";
+         },
+         fs::file_type::directory},
+        // With no writer on the other end, a blocking open would wait for ever.
+        {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path file = folder / DeviceIdentifier::kFileName;
+        c.make(file);
+        log::LogCapture capture;
+        const std::string made = DeviceIdentifier::loadOrCreate(folder.path());
+        EXPECT_TRUE(DeviceIdentifier::isWellFormed(made));
+        EXPECT_TRUE(capture.contains("for this run only"));
+        EXPECT_EQ(fs::symlink_status(file).type(), c.type);
+    }
 }
 
 }  // namespace

@@ -67,13 +67,13 @@ TEST(JsonRecord, WritesMembersInDeclarationOrderWithoutWhiteSpace) {
     pot.precise = 0.1;
     pot.big = 18446744073709551615u;
     pot.triple = {1, 2, 3};
-    EXPECT_EQ(json::write(pot),
+    EXPECT_EQ(*json::write(pot),
               R"({"name":"my-pot","id":"3","points":[1,0.85,1.2],"scaling":1.5,)"
               R"("partShape":{"identifier":"body_2","icon":"","id":2},"coins":-40,)"
               R"("levelUpCollected":[true,false],"parts":[{"identifier":"","icon":"","id":0}],)"
               R"("shade":7,"precise":0.1,"big":18446744073709551615,"triple":[1,2,3]})");
-    EXPECT_EQ(json::write(Empty{}), "{}");
-    EXPECT_EQ(json::write(Renamed{5}), R"({"Value":5})");
+    EXPECT_EQ(*json::write(Empty{}), "{}");
+    EXPECT_EQ(*json::write(Renamed{5}), R"({"Value":5})");
 }
 
 TEST(JsonRecord, ReadsBackWhatItWrote) {
@@ -88,10 +88,10 @@ TEST(JsonRecord, ReadsBackWhatItWrote) {
     pot.precise = 1.0 / 3.0;
     pot.big = std::numeric_limits<std::uint64_t>::max();
     pot.triple = {7, 8, 9};
-    const std::string text = json::write(pot);
+    const std::string text = *json::write(pot);
     auto back = json::read<Pot>(text);
     ASSERT_TRUE(back) << back.error();
-    EXPECT_EQ(json::write(*back), text);
+    EXPECT_EQ(*json::write(*back), text);
     EXPECT_EQ(back->name, pot.name);
     EXPECT_EQ(back->points, pot.points);
     EXPECT_EQ(back->coins, pot.coins);
@@ -113,7 +113,7 @@ TEST(JsonRecord, FloatsAreTheShortestTextThatReadsBackToTheSameFloat) {
         {0.1f, "0.1"},
         {1.0f, "1"},
         {2.775285f, "2.775285"},
-        {-0.0f, "-0"},
+        {-0.0f, "-0.0"},
         {1e10f, "1e+10"},
         {0.3333333f, "0.3333333"},
         {16777216.0f, "16777216"},
@@ -121,22 +121,30 @@ TEST(JsonRecord, FloatsAreTheShortestTextThatReadsBackToTheSameFloat) {
         {3.4028235e38f, "3.4028235e+38"},
     };
     for (const auto& [value, text] : cases) {
-        EXPECT_EQ(json::write(Floats{value}), std::string(R"({"value":)") + text + "}") << value;
+        EXPECT_EQ(*json::write(Floats{value}), std::string(R"({"value":)") + text + "}") << value;
     }
     // A sweep over bit patterns of every exponent, and the two floats whose
     // shortest text reads through a double to a neighbour.
-    std::vector<float> values = {7.038531e-26f, -7.038531e-26f};
-    for (std::uint32_t bits = 1; bits < 0x7f800000u; bits += 0x3f1fu)
+    std::vector<float> values = {7.038531e-26f, -7.038531e-26f, 0.0f, -0.0f};
+    for (std::uint32_t bits = 1; bits < 0x7f800000u; bits += 0x3f1fu) {
         values.push_back(std::bit_cast<float>(bits));
+        values.push_back(-std::bit_cast<float>(bits));
+    }
     for (float value : values) {
-        auto back = json::read<Floats>(json::write(Floats{value}));
+        auto back = json::read<Floats>(*json::write(Floats{value}));
         ASSERT_TRUE(back);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(back->value), std::bit_cast<std::uint32_t>(value))
-            << json::write(Floats{value});
+            << *json::write(Floats{value});
     }
-    EXPECT_EQ(json::write(Floats{std::numeric_limits<float>::infinity()}), R"({"value":null})");
+    EXPECT_EQ(*json::write(Floats{std::numeric_limits<float>::infinity()}), R"({"value":null})");
     EXPECT_TRUE(std::isnan(json::read<Floats>(R"({"value":null})")->value));
     EXPECT_EQ(json::read<Floats>(R"({"value":3})")->value, 3.0f);
+
+    Pot pot;
+    pot.precise = -0.0;
+    auto back = json::read<Pot>(*json::write(pot));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(std::signbit(back->precise));
 }
 
 TEST(JsonRecord, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
@@ -200,10 +208,89 @@ TEST(JsonRecord, WrongTypesFailWithTheMemberNamedAndTheRecordUntouched) {
     }
 }
 
+// Nested arrays n deep, built without recursion.
+json::Json nested(int n) {
+    json::Json value = json::Json::array();
+    for (int i = 1; i < n; ++i) {
+        json::Json outer = json::Json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+std::string brackets(size_t n) {
+    return std::string(n, '[') + std::string(n, ']');
+}
+
+TEST(JsonRecord, DepthSizeAndValueCountAreLimitedBothWays) {
+    const std::string deepest = brackets(json::kMaxDepth);
+    const std::string quoted = "[\"" + std::string(1000, '[') + "\\\"{\"]";
+    std::string zeros = "[0";
+    for (size_t i = 1; i < json::kMaxValues; ++i) zeros += ",0";
+    zeros += ']';
+    const struct {
+        const char* what;
+        std::string text;
+        const char* failure;  // null: reads
+    } cases[] = {
+        {"deepest allowed", deepest, nullptr},
+        {"one level deeper", brackets(json::kMaxDepth + 1), "nested deeper than 64"},
+        {"16 MiB of brackets", std::string(json::kMaxTextBytes, '['), "nested deeper than 64"},
+        {"brackets inside a string", quoted, nullptr},
+        {"longer than the limit", std::string(json::kMaxTextBytes + 1, ' ') + "1",
+         "longer than the limit"},
+        {"too many values", zeros, "more than 1048576 values"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto parsed = json::parse(c.text);
+        if (!c.failure) {
+            ASSERT_TRUE(parsed) << parsed.error();
+            EXPECT_EQ(*json::dump(*parsed), c.text);
+        } else {
+            ASSERT_FALSE(parsed);
+            EXPECT_NE(parsed.error().find(c.failure), std::string::npos) << parsed.error();
+        }
+    }
+
+    // The limits hold exactly where a document reaches them.
+    json::Json wide = json::Json::array();
+    for (size_t i = 1; i < json::kMaxValues; ++i) wide.push_back(0);
+    auto widest = json::dump(wide);
+    ASSERT_TRUE(widest) << widest.error();
+    EXPECT_TRUE(json::parse(*widest));
+    wide.push_back(0);
+    EXPECT_FALSE(json::dump(wide));
+
+    // Writing refuses what reading would refuse, and does not walk a
+    // document far deeper than that to its bottom.
+    EXPECT_TRUE(json::dump(nested(json::kMaxDepth)));
+    const struct {
+        const char* what;
+        json::Json document;
+        const char* failure;
+    } unwritable[] = {
+        {"one level deeper", nested(json::kMaxDepth + 1), "nested deeper than 64"},
+        {"100 000 deep", nested(100000), "nested deeper than 64"},
+        {"longer than the limit", json::Json(std::string(json::kMaxTextBytes, 'x')),
+         "longer than 16777216 bytes"},
+    };
+    for (const auto& c : unwritable) {
+        SCOPED_TRACE(c.what);
+        auto text = json::dump(c.document);
+        ASSERT_FALSE(text);
+        EXPECT_NE(text.error().find(c.failure), std::string::npos) << text.error();
+    }
+    Info large;
+    large.identifier.assign(json::kMaxTextBytes, 'i');
+    EXPECT_FALSE(json::write(large));
+}
+
 TEST(JsonRecord, IllFormedUtf8InAStringIsWrittenReplacedAndNotThrownOn) {
     Info info;
     info.identifier = "ok\xff";
-    const std::string text = json::write(info);
+    const std::string text = *json::write(info);
     EXPECT_EQ(text, "{\"identifier\":\"ok\xef\xbf\xbd\",\"icon\":\"\"}");
     EXPECT_FALSE(json::read<Info>("{\"identifier\":\"ok\xff\"}"));
 }
@@ -226,7 +313,9 @@ TEST(JsonRecord, ControlCharactersAreWrittenAsEscapesAndReadBackWhole) {
     for (const auto& c : cases) {
         Info info;
         info.identifier = c.text;
-        const std::string text = json::write(info);
+        const auto written = json::write(info);
+        ASSERT_TRUE(written) << written.error();
+        const std::string& text = *written;
         EXPECT_EQ(text, "{\"identifier\":" + c.written + ",\"icon\":\"\"}");
         auto back = json::read<Info>(text);
         ASSERT_TRUE(back) << back.error();

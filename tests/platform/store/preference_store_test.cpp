@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/store/faulty_vfs.h"
 #include "platform/store/files.h"
 #include "platform/store/sqlite_reader.h"
 #include "support/temp_folder.h"
@@ -16,6 +17,7 @@ namespace clay {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FaultyVfs;
 using testing::SqliteFile;
 using testing::StoredRow;
 using testing::TempFolder;
@@ -23,8 +25,9 @@ using testing::TempFolder;
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     fs::path file() const { return folder_ / PreferenceStore::kFileName; }
-    std::unique_ptr<PreferenceStore> open() {
+    std::unique_ptr<PreferenceStore> open(std::string vfs = {}) {
         PreferenceStore::Options options;
+        options.vfs = std::move(vfs);
         options.now = [] {
             return std::chrono::sys_days{std::chrono::year{2025} / 3 / 7} + std::chrono::hours(14) +
                    std::chrono::minutes(5) + std::chrono::seconds(9);
@@ -304,6 +307,205 @@ TEST_F(PreferenceStoreTest, ATableOfAnotherShapeIsMovedAsideUnderAFreeName) {
                 original);
     store->setInt("ID", 1);
     EXPECT_TRUE(store->persist());
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReachedNowIsLeftAloneAndTheStoreRunsInMemory) {
+    {
+        auto store = open();
+        store->setString("Language", "Arabic");
+        store->setInt("coins", 40);
+        ASSERT_TRUE(store->persist());
+    }
+    const std::string original = *files::readWholeText(file());
+    FaultyVfs vfs;
+    const struct {
+        const char* what;
+        FaultyVfs::Fault fault;
+        const char* reason;
+    } cases[] = {
+        {"no permission to open it", FaultyVfs::Fault::OpenDatabase,
+         "unable to open database file"},
+        {"an I/O error", FaultyVfs::Fault::Read, "disk I/O error"},
+        {"a full disk", FaultyVfs::Fault::GrowSharedMemory, "disk I/O error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vfs.set(c.fault);
+        {
+            log::LogCapture capture;
+            auto store = open(FaultyVfs::kName);
+            EXPECT_FALSE(store->backedByFile());
+            EXPECT_EQ(store->size(), 0u);
+            const auto warnings = capture.texts(log::Level::Warning);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << warnings[0];
+            EXPECT_NE(warnings[0].find("memory only"), std::string::npos) << warnings[0];
+            store->setInt("coins", 41);
+            EXPECT_FALSE(store->persist());
+        }
+        // Nothing moved aside; SQLite may leave an empty log it could not use.
+        for (const auto& name : folderNames()) {
+            EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
+            if (name != PreferenceStore::kFileName) {
+                EXPECT_EQ(fs::file_size(folder_ / name), 0u) << name;
+            }
+        }
+        EXPECT_TRUE(*files::readWholeText(file()) == original);
+
+        // Once the disk answers again, the preferences are all there.
+        vfs.set(FaultyVfs::Fault::None);
+        auto store = open(FaultyVfs::kName);
+        EXPECT_EQ(store->getString("Language"), "Arabic");
+        EXPECT_EQ(store->getInt("coins"), 40);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ADamagedFileGoesAsideTogetherWithItsLogByteForByte) {
+    {
+        auto store = open();
+        for (int i = 0; i < 200; ++i)
+            store->setString("record " + std::to_string(i), std::string(3000, 'r'));
+        ASSERT_TRUE(store->persist());
+    }
+    // A tool's last change still in the log, as a crash leaves it.
+    std::string log;
+    std::string database;
+    {
+        SqliteFile tool(file().string());
+        ASSERT_EQ(tool.exec("PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES ('late', "
+                            "'string', 'only in the log')"),
+                  SQLITE_OK);
+        log = *files::readWholeText(file().string() + "-wal");
+        database = *files::readWholeText(file());
+    }
+    ASSERT_FALSE(log.empty());
+    const std::string truncated = database.substr(0, database.size() / 2);
+    ASSERT_TRUE(files::writeAtomic(file(), truncated));
+    ASSERT_TRUE(files::writeAtomic(file().string() + "-wal", log));
+
+    log::LogCapture capture;
+    auto store = open();
+    EXPECT_EQ(capture.texts(log::Level::Warning).size(), 1u);
+    EXPECT_TRUE(capture.contains("cannot be read"));
+    const std::string aside = (folder_ / "prefs.sqlite3.corrupt-20250307T140509Z").string();
+    EXPECT_TRUE(*files::readWholeText(aside) == truncated);
+    EXPECT_TRUE(*files::readWholeText(aside + "-wal") == log);
+    EXPECT_EQ(store->size(), 0u);
+}
+
+// The offset of the only occurrence of text in bytes.
+size_t onlyOffsetOf(const std::string& bytes, std::string_view text) {
+    const size_t at = bytes.find(text);
+    EXPECT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(bytes.find(text, at + 1), std::string::npos) << text;
+    return at;
+}
+
+TEST_F(PreferenceStoreTest, TwoRowsUnderOneKeyAreDamageAndEveryRowIsKept) {
+    {
+        auto store = open();
+        store->setString("keyA", "alpha");
+        store->setString("keyB", "bravo");
+        store->setInt("coins", 40);
+        ASSERT_TRUE(store->persist());
+    }
+    // One flipped byte in the table turns the first row's key into the
+    // second's; the key index, which the quick check passes over, keeps "keyA".
+    std::string damaged = *files::readWholeText(file());
+    damaged[onlyOffsetOf(damaged, "keyAstringalpha") + 3] = 'B';
+    ASSERT_TRUE(files::writeAtomic(file(), damaged));
+    EXPECT_EQ(SqliteFile(file().string()).scalar("PRAGMA quick_check"), "ok");
+
+    log::LogCapture capture;
+    auto store = open();
+    const auto warnings = capture.texts(log::Level::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("two rows under the key 'keyB'"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("prefs.sqlite3.corrupt-20250307T140509Z"), std::string::npos);
+    EXPECT_TRUE(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z") ==
+                damaged);
+    const std::map<std::string, StoredRow> rescued = {
+        {"coins", {"int", "40"}}, {"keyA", {"string", "alpha"}}, {"keyB", {"string", "bravo"}}};
+    EXPECT_EQ(store->size(), 3u);
+    EXPECT_EQ(store->getString("keyA"), "alpha");
+    EXPECT_EQ(store->getString("keyB"), "bravo");
+    EXPECT_EQ(store->pendingChanges(), 0u);
+    EXPECT_EQ(SqliteFile(file().string()).rows(), rescued);
+}
+
+TEST_F(PreferenceStoreTest, RowsBeyondTheLimitsReadAsAbsentAndSettersRefuseThem) {
+    const size_t limit = PreferenceStore::kMaxValueBytes;
+    {
+        auto store = open();
+        store->setInt("kept", 1);
+        ASSERT_TRUE(store->persist());
+        SqliteFile tool(file().string());
+        const std::string longValue = std::to_string(limit + 1);
+        ASSERT_EQ(tool.exec("INSERT INTO prefs VALUES ('far', 'float', 1e300), "
+                            "('infinite', 'float', -9e999), ('widest', 'float', 3.4028235e38), "
+                            "('at the limit', 'string', zeroblob(" +
+                            std::to_string(limit) + ")), ('over the limit', 'string', zeroblob(" +
+                            longValue + ")), ('over the row limit', 'string', zeroblob(" +
+                            std::to_string(limit + PreferenceStore::kMaxKeyBytes + 2048) + "))"),
+                  SQLITE_OK);
+    }
+    log::LogCapture capture;
+    auto store = open();
+    const struct {
+        const char* key;
+        bool kept;
+        const char* warning;
+    } cases[] = {
+        {"kept", true, nullptr},
+        {"far", false, "Preference 'far' holds a value that does not fit its type 'float'"},
+        {"infinite", true, nullptr},
+        {"widest", true, nullptr},
+        {"at the limit", true, nullptr},
+        {"over the limit", false, "Preference 'over the limit' holds a value longer than"},
+        {"over the row limit", false, "Preference row 7 is longer than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->hasKey(c.key), c.kept);
+        if (c.warning) {
+            EXPECT_TRUE(capture.contains(c.warning));
+        }
+    }
+    EXPECT_EQ(capture.texts(log::Level::Warning).size(), 3u);
+    EXPECT_EQ(store->getFloat("infinite"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->getFloat("widest"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store->getString("at the limit").size(), limit);
+
+    capture.clear();
+    store->setString("kept", std::string(limit + 1, 'x'));
+    store->setInt(std::string(PreferenceStore::kMaxKeyBytes + 1, 'k'), 1);
+    EXPECT_TRUE(capture.contains("more than the limit"));
+    EXPECT_TRUE(capture.contains("longer than the limit"));
+    EXPECT_EQ(store->getInt("kept"), 1);
+    EXPECT_EQ(store->pendingChanges(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, TextReadsAsUtf8WhateverTheDatabaseEncoding) {
+    const std::string arabic = "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a";
+    {
+        SqliteFile tool(file().string(), true);
+        ASSERT_EQ(tool.exec("PRAGMA encoding='UTF-16le'; CREATE TABLE prefs(key TEXT PRIMARY KEY "
+                            "NOT NULL, type TEXT NOT NULL CHECK (type IN "
+                            "('int','float','string')), value NOT NULL); "
+                            "INSERT INTO prefs VALUES ('Language', 'string', '" +
+                            arabic + "'), ('" + arabic + "', 'string', 'key')"),
+                  SQLITE_OK);
+        ASSERT_EQ(tool.scalar("PRAGMA encoding"), "UTF-16le");
+    }
+    {
+        auto store = open();
+        EXPECT_EQ(store->getString("Language"), arabic);
+        EXPECT_EQ(store->getString(arabic), "key");
+        store->setString("written", arabic);
+        ASSERT_TRUE(store->persist());
+    }
+    EXPECT_EQ(SqliteFile(file().string()).rows().at("written"), (StoredRow{"string", arabic}));
+    EXPECT_EQ(open()->getString("written"), arabic);
 }
 
 TEST_F(PreferenceStoreTest, AFolderThatIsNotThereLeavesAStoreInMemoryThatSaysItCannotSave) {
