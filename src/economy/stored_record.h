@@ -41,7 +41,10 @@ std::string filterDecrypted(std::string_view decrypted);
 
 template <json::Record T>
 Status save(const T& record, std::string_view prefKey, std::string_view recordKey) {
-    return saveText(prefKey, recordKey, json::write(record));
+    auto text = json::write(record);
+    if (!text) return Failure{"the record under \"" + std::string(prefKey) +
+                              "\" cannot be written: " + text.error()};
+    return saveText(prefKey, recordKey, *text);
 }
 
 // A new record from the stored text; no value when there is no record.

@@ -84,7 +84,7 @@ TEST_F(ProfileTest, ASavedProfileReadsBackTheSameInEveryField) {
     profile.SaveProfile();
 
     Profile back = load(2);
-    EXPECT_EQ(json::write(back.userSave()), json::write(profile.userSave()));
+    EXPECT_EQ(*json::write(back.userSave()), *json::write(profile.userSave()));
     EXPECT_EQ(back.groups[1]->CurrentLevel(), 3);
     EXPECT_TRUE(back.groups[1]->UpgradableCategory());
     EXPECT_EQ(back.groups[0]->CurrentLevel(), 0);

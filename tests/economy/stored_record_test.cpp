@@ -29,7 +29,7 @@ protected:
 
 TEST_F(StoredRecordTest, AThirtyTwoByteRecordEncryptsToThreeBlocksAndReadsBack) {
     const Pair record{"fourteen chars", 12345};
-    ASSERT_EQ(json::write(record).size(), 32u);
+    ASSERT_EQ(json::write(record)->size(), 32u);
     ASSERT_TRUE(stored::save(record, "pair", key));
 
     const std::string storedText = PreferenceStore::shared().getString("pair");
@@ -39,7 +39,7 @@ TEST_F(StoredRecordTest, AThirtyTwoByteRecordEncryptsToThreeBlocksAndReadsBack) 
     // The last block is all padding and the decryption keeps it.
     auto decrypted = VantrelskyAES::AesDecrypt(storedText, key);
     ASSERT_TRUE(decrypted);
-    EXPECT_EQ(*decrypted, json::write(record) + std::string(16, '\x10'));
+    EXPECT_EQ(*decrypted, *json::write(record) + std::string(16, '\x10'));
 
     auto back = stored::load<Pair>("pair", key);
     ASSERT_TRUE(back) << back.error();
