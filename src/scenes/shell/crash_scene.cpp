@@ -25,7 +25,8 @@ void buildCrashScene(Runtime& rt) {
     auto& pictures = root.addComponent<ShellPictures>();
     shell::backdrop(rt, root, pictures);
 
-    SceneObject& body = shell::card(rt, root, "Card", {0, 40}, {936, 860}, pictures);
+    shell::studioTile(rt, root, {0, 600}, 240, pictures);
+    SceneObject& body = shell::card(rt, root, "Card", {0, -120}, {936, 860}, pictures);
     shell::iconPicture(rt, body, "Lock", {0, 270}, 176, content::IconKind::Lock,
                        content::IconInk::OnCream, pictures);
     shell::label(rt, body, "Title", "This version of the game is no longer available.", {0, 70},

@@ -98,6 +98,15 @@ ui::Button& iconButton(Runtime& rt, SceneObject& parent, const std::string& name
     return button;
 }
 
+SceneObject& studioTile(Runtime& rt, SceneObject& parent, Vec2 at, float size,
+                        ShellPictures& pictures) {
+    SceneObject& tile = createElement(rt, "Tile", &parent, at, {size, size});
+    shadowedFace(rt, tile, pictures.face(Face::Terracotta));
+    iconPicture(rt, tile, "Pot", {0, 0}, size * 0.72f, content::IconKind::Patterns,
+                content::IconInk::OnTerracotta, pictures);
+    return tile;
+}
+
 SceneObject& iconPicture(Runtime& rt, SceneObject& parent, const std::string& name, Vec2 at,
                          float size, content::IconKind icon, content::IconInk ink,
                          ShellPictures& pictures) {

@@ -45,6 +45,9 @@ ui::Button& textButton(Runtime& rt, SceneObject& parent, const std::string& name
 // A 132 x 132 button with an icon, on a terracotta face (cream ink) or a cream one.
 ui::Button& iconButton(Runtime& rt, SceneObject& parent, const std::string& name, Vec2 at,
                        content::IconKind icon, ShellPictures& pictures, bool primary = false);
+// The studio's mark: a terracotta tile, `size` units square, with a painted pot on it.
+SceneObject& studioTile(Runtime& rt, SceneObject& parent, Vec2 at, float size,
+                        ShellPictures& pictures);
 // A picture of the icon family, `size` units square.
 SceneObject& iconPicture(Runtime& rt, SceneObject& parent, const std::string& name, Vec2 at,
                          float size, content::IconKind icon, content::IconInk ink,
