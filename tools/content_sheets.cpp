@@ -213,9 +213,8 @@ void clayPotsSheet(const std::string& dir) {
     auto& fill = rt.createObject("Fill");
     fill.transform().setEulerAngles({10.0f, -60.0f, 0.0f});
     fill.addComponent<Light>().intensity = 0.35f;
-    const std::vector<Vec2> profile = {{0.0f, 0.0f},  {0.5f, 0.0f},  {0.62f, 0.3f},
-                                       {0.66f, 0.7f}, {0.5f, 1.15f}, {0.34f, 1.4f},
-                                       {0.4f, 1.55f}, {0.36f, 1.55f}};
+    const std::vector<Vec2> profile = {{0.0f, 0.0f},  {0.5f, 0.0f},  {0.62f, 0.3f}, {0.66f, 0.7f},
+                                       {0.5f, 1.15f}, {0.34f, 1.4f}, {0.4f, 1.55f}, {0.36f, 1.55f}};
     for (int i = 0; i < 2; ++i) {
         auto& pot = rt.createObject(i ? "Fired" : "Raw");
         pot.transform().setPosition({i ? 0.8f : -0.8f, 0.0f, 0.0f});
@@ -240,6 +239,59 @@ void clayPotsSheet(const std::string& dir) {
     auto bytes = png::encode(*frame);
     if (bytes && files::writeAtomic(dir + "/clay_pots.png", *bytes))
         std::printf("%s\n", (dir + "/clay_pots.png").c_str());
+}
+
+// Each pattern category stamped in bands up a fired pot, as the painter lays them:
+// copies side by side across a 512 x 301 layer, rows bottom to top.
+void patternPotsSheet(const std::string& dir) {
+    ClayTextures clay = makeClayTextures();
+    auto categories = makePatternCategories();
+    Runtime rt;
+    auto& cameraObject = rt.createObject("Camera");
+    cameraObject.transform().setPosition({0.0f, 0.8f, -6.2f});
+    cameraObject.transform().lookAt({0.0f, 0.75f, 0.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.fieldOfView = 35.0f;
+    camera.backgroundColor = palette::sand;
+    auto& sun = rt.createObject("Sun");
+    sun.transform().setEulerAngles({30.0f, 30.0f, 0.0f});
+    sun.addComponent<Light>().intensity = 1.0f;
+    auto& fill = rt.createObject("Fill");
+    fill.transform().setEulerAngles({10.0f, -60.0f, 0.0f});
+    fill.addComponent<Light>().intensity = 0.4f;
+    const std::vector<Vec2> profile = {{0.0f, 0.0f}, {0.42f, 0.0f}, {0.55f, 0.3f}, {0.6f, 0.7f},
+                                       {0.5f, 1.1f}, {0.4f, 1.35f}, {0.44f, 1.5f}, {0.4f, 1.5f}};
+    std::vector<std::unique_ptr<Texture>> layers;
+    for (size_t c = 0; c < categories.size(); ++c) {
+        auto layer = std::make_unique<Texture>(512, 301);
+        int row = 8;
+        for (const auto& t : categories[c].textures) {
+            const auto stamp = t->getPixels();
+            for (int copy = 0; copy < 512 / t->width(); ++copy)
+                layer->setPixels(copy * t->width(), row, t->width(), t->height(), stamp);
+            row += t->height() + 6;
+        }
+        layer->apply();
+        auto& pot = rt.createObject(categories[c].categoryName);
+        pot.transform().setPosition({-1.95f + 1.3f * static_cast<float>(c), 0.0f, 0.0f});
+        pot.transform().setEulerAngles({0.0f, 200.0f, 0.0f});
+        auto material = std::make_shared<Material>(Shader::Lit, "clay");
+        material->SetTexture("_MainTex", clay.firedTexture.get());
+        material->SetTexture("_BumpMap", clay.normalMapFired.get());
+        material->SetTexture("_SecondaryTex", layer.get());
+        material->SetFloat("_Glossiness", 0.2f);
+        material->SetFloat("_Metallic", 0.4f);
+        auto& renderer = pot.addComponent<MeshRenderer>();
+        renderer.mesh = buildLathe(profile, {96, LatheV::ByHeight, 0.0f, 1.5f});
+        renderer.material = material;
+        layers.push_back(std::move(layer));
+    }
+    rt.frame(0.02f);
+    auto frame = renderOffscreen(rt, 1200, 700);
+    if (!frame) return;
+    auto bytes = png::encode(*frame);
+    if (bytes && files::writeAtomic(dir + "/pattern_pots.png", *bytes))
+        std::printf("%s\n", (dir + "/pattern_pots.png").c_str());
 }
 
 void shapesSheet(const std::string& dir) {
@@ -295,6 +347,7 @@ int main(int argc, char** argv) {
     iconsSheet(dir);
     claySheet(dir);
     clayPotsSheet(dir);
+    patternPotsSheet(dir);
     shapesSheet(dir);
     spritesSheet(dir);
     return 0;

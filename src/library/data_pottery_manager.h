@@ -88,6 +88,7 @@ public:
     Handle<Texture> ownTexture(std::unique_ptr<Texture> texture);
 
     // ---- pottery library ---------------------------------------------------
+    // (backgroundID, above, is the background stored with the next saved pot.)
 
 private:
     std::vector<std::unique_ptr<Texture>> ownedTextures_;
