@@ -57,7 +57,7 @@ namespace stage_layout {
 // 3 the auction's glass case.
 inline constexpr std::array<Vec3, 4> kCameraLocations = {
     Vec3{0.0f, 4.1f, -9.3f}, Vec3{0.0f, 3.4f, -7.0f}, Vec3{0.0f, 7.5f, -7.5f},
-    Vec3{0.0f, 2.4f, -8.5f}};
+    Vec3{0.0f, 2.3f, -7.4f}};
 inline constexpr Vec3 kLookAt{0.0f, 0.55f, 0.0f};  // in the pottery parent
 inline constexpr float kFieldOfView = 30.0f;
 inline constexpr float kTiltDrift = 1.2f;  // squareSize
