@@ -24,6 +24,7 @@ void holderPhotographing(cairo_t* cr, int width, int height);
 void holderLibrary(cairo_t* cr, int width, int height);
 void floorBoards(cairo_t* cr, int width, int height);
 void softGlow(cairo_t* cr, int width, int height);
+void flame(cairo_t* cr, int width, int height);
 void glassStreaks(cairo_t* cr, int width, int height);
 
 }  // namespace clay::content::stage_pictures

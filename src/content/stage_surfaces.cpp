@@ -209,6 +209,19 @@ void softGlow(cairo_t* cr, int width, int height) {
     cairo_pattern_destroy(g);
 }
 
+// A tongue of flame for the kiln's particles: white-hot at its foot, fading
+// towards its tip, in a square (the particles are square billboards).
+void flame(cairo_t* cr, int width, int height) {
+    const double w = width, h = height;
+    // Soft glows stacked up and narrowing: no hard edge anywhere.
+    for (int i = 0; i < 9; ++i) {
+        const double t = i / 8.0;
+        glow(cr, w * 0.5, h * (0.74 - 0.6 * t), w * (0.26 - 0.17 * t), rgb(0xFFFFFF),
+             static_cast<float>(0.75 - 0.45 * t));
+    }
+    (void)h;
+}
+
 // Glass: nearly clear, with the bright streaks of a window's reflection on
 // the side towards the light and a faint one on the far side.
 void glassStreaks(cairo_t* cr, int width, int height) {

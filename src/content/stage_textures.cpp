@@ -24,6 +24,7 @@ StageTextures makeStageTextures() {
         {"StudioFloor", stage_pictures::floorBoards, 512, 512},
         {"SoftGlow", stage_pictures::softGlow, 64, 64},
         {"GlassStreaks", stage_pictures::glassStreaks, 256, 64},
+        {"Flame", stage_pictures::flame, 64, 64},
     };
     std::vector<std::function<Image()>> jobs;
     for (const Picture& p : pictures)
@@ -47,6 +48,7 @@ StageTextures makeStageTextures() {
     t.glow = std::move(textures[8]);
     t.glass = std::move(textures[9]);
     t.glass->wrapMode = WrapMode::Repeat;
+    t.flame = std::move(textures[10]);
     return t;
 }
 

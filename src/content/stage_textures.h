@@ -1,8 +1,8 @@
 // The studio's pictures, drawn with Cairo at start-up: the three backdrops of
 // the stage (main menu, workshop, auction), the four faces of the wheel head
 // (the pot holder: [0] throwing, [1] painting, [2] photographing, [3] library),
-// the floor boards, a soft glow for particles and pools of light, and the
-// glass's reflections.
+// the floor boards, a soft glow for particles and pools of light, a tongue of
+// flame for the kiln, and the glass's reflections.
 //
 // Backdrops are portrait pictures (main menu 1024 x 1536, workshop 1024 x 1280,
 // auction 1024 x 1600) drawn for the part the stage's camera sees; each keeps
@@ -27,6 +27,7 @@ struct StageTextures {
     std::array<std::unique_ptr<Texture>, 4> holders;
     std::unique_ptr<Texture> floor;  // "StudioFloor", repeating
     std::unique_ptr<Texture> glow;   // "SoftGlow": white, alpha falling off from the centre
+    std::unique_ptr<Texture> flame;  // "Flame": a white tongue of flame, its tip up
     std::unique_ptr<Texture> glass;  // "GlassStreaks"
 };
 

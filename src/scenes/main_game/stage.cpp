@@ -81,7 +81,7 @@ void buildLights(Runtime& rt, Stage& s) {
     s.firstLight = &lamp.addComponent<Light>();
     s.firstLight->type = LightType::Point;
     s.firstLight->color = Color::white();  // firing turns it red and back to white
-    s.firstLight->intensity = 1.1f;
+    s.firstLight->intensity = 0.9f;
     s.firstLight->range = 7.0f;
     s.halo = &lamp.addComponent<Halo>();
     s.halo->color = Color{1.0f, 0.45f, 0.16f, 1.0f};
@@ -189,7 +189,7 @@ void buildEffects(Runtime& rt, Stage& s) {
 
     auto& fire = s.potteryParent->createChild("KilnFire");
     fire.transform().setLocalPosition({0.0f, 0.1f, 0.0f});
-    s.fireParticle = &addParticles(fire, *t.glow);
+    s.fireParticle = &addParticles(fire, *t.flame);
     ParticleEmitter& f = *s.fireParticle;
     f.emitting = false;
     f.rate = 150.0f;
@@ -198,8 +198,8 @@ void buildEffects(Runtime& rt, Stage& s) {
     f.speedVariation = 0.6f;
     f.spreadAngle = 10.0f;
     f.radius = 1.05f;
-    f.startSize = 0.38f;
-    f.endSize = 0.05f;
+    f.startSize = 0.45f;
+    f.endSize = 0.12f;
     f.colorOverLife = {{0.0f, Color{1.0f, 0.9f, 0.55f, 0.9f}},
                        {0.35f, Color{1.0f, 0.55f, 0.15f, 0.75f}},
                        {1.0f, Color{0.7f, 0.12f, 0.05f, 0.0f}}};
