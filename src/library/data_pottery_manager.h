@@ -182,14 +182,17 @@ public:
     }
     // The name in an index entry; none when it does not end in "-" and digits.
     static std::optional<std::string> NameOfIndexEntry(const std::string& entry);
+    // The stored text of pot `id` listed under `name`, read and checked: a
+    // PotteryPoints with that name and id whose layers decode within
+    // kLayerLimits. The failure says what is wrong.
+    static Result<PotteryPoints> ReadRecord(const std::string& text, const std::string& name,
+                                            int id);
 
 protected:
     void start() override;
 
 private:
     int lastIssuedId(const PreferenceStore& store) const;
-    Result<PotteryPoints> readStoredRecord(const std::string& text, const std::string& name,
-                                           int id) const;
     bool photographIsFresh() const;
     Sprite keepListPicture(const std::string& id, std::unique_ptr<Texture> picture);
     std::unique_ptr<Texture> listPictureOf(const Texture& photograph) const;
