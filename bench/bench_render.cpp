@@ -23,9 +23,9 @@ struct Offscreen {
     std::unique_ptr<clay::Window> window;
     std::unique_ptr<clay::GlRenderer> renderer;
 
-    Offscreen(int width, int height) {
+    Offscreen(int width, int height, int samples = 4) {
         window = clay::Window::open({.width = width, .height = height, .offscreen = true});
-        if (window) renderer = clay::GlRenderer::create(*window);
+        if (window) renderer = clay::GlRenderer::create(*window, samples);
     }
     ~Offscreen() {
         renderer.reset();
@@ -59,8 +59,9 @@ BENCHMARK(BM_TextureApplyRows)->Unit(benchmark::kMicrosecond);
 
 // One 540 x 960 frame: a lathe pot with a paint layer, two lights, particles and a halo.
 // The deforming variant rewrites the pot's vertices every frame, as shaping does.
+// The argument is the multisampling asked for (4, the game's, or 0).
 void drawOffscreenFrame(benchmark::State& state, bool deforming) {
-    Offscreen gl(540, 960);
+    Offscreen gl(540, 960, static_cast<int>(state.range(0)));
     if (!gl.renderer) {
         state.SkipWithError("no OpenGL ES 3.0 context");
         return;
@@ -126,11 +127,15 @@ void drawOffscreenFrame(benchmark::State& state, bool deforming) {
 void BM_DrawOffscreenFrame(benchmark::State& state) {
     drawOffscreenFrame(state, false);
 }
-BENCHMARK(BM_DrawOffscreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOffscreenFrame)->ArgName("samples")->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_DrawOffscreenFrameDeforming(benchmark::State& state) {
     drawOffscreenFrame(state, true);
 }
-BENCHMARK(BM_DrawOffscreenFrameDeforming)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOffscreenFrameDeforming)
+    ->ArgName("samples")
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kH = kPotReferenceHeight;
-constexpr float kWall = 0.08f;  // wall thickness at the rim
+constexpr float kWall = 0.06f;   // wall thickness at the rim
+constexpr float kBevel = 0.04f;  // the rounded edge of the underside and of the inner floor
 
 using Profile = std::vector<Vec2>;  // (radius, height), bottom to top
 
@@ -35,16 +36,16 @@ void rimAndInside(Profile& p, float floorHeight) {
     const float outer = p.back().x;
     const float inner = outer - kWall;
     arc(p, {outer - kWall / 2, p.back().y}, kWall / 2, 0.0f, 180.0f, 10);
-    lineTo(p, {inner, floorHeight + 0.06f}, 60);
-    arc(p, {inner - 0.06f, floorHeight + 0.06f}, 0.06f, 0.0f, -90.0f, 5);
+    lineTo(p, {inner, floorHeight + kBevel}, 60);
+    arc(p, {inner - kBevel, floorHeight + kBevel}, kBevel, 0.0f, -90.0f, 5);
     lineTo(p, {0.0f, floorHeight}, 6);
 }
 
 // The underside from the axis out to a rounded edge at `radius`.
 void base(Profile& p, float radius) {
     p.push_back({0.0f, 0.0f});
-    lineTo(p, {radius - 0.06f, 0.0f}, 6);
-    arc(p, {radius - 0.06f, 0.06f}, 0.06f, -90.0f, 0.0f, 5);
+    lineTo(p, {radius - kBevel, 0.0f}, 6);
+    arc(p, {radius - kBevel, kBevel}, kBevel, -90.0f, 0.0f, 5);
 }
 
 std::shared_ptr<Mesh> turned(const Profile& profile, const char* name) {
@@ -57,7 +58,7 @@ Profile baseProfile() {
     Profile p;
     base(p, kPotRadius);
     lineTo(p, {kPotRadius, kH - kWall / 2}, 96);
-    rimAndInside(p, 0.1f);
+    rimAndInside(p, 0.08f);
     return p;
 }
 
@@ -70,36 +71,56 @@ float unevenness(float angle, float height, float phase) {
 
 // Where a vertex of the base body goes in the lump: the outside (base, wall and
 // rim) is laid over a low dome with uneven sides; the inside sinks into a
-// small hollow at the top. Offsets from the modelled positions.
-std::vector<Vec3> lumpOffsets(const Mesh& body, const Profile& profile) {
-    constexpr float kLumpRadius = 1.05f;
-    constexpr float kLumpHeight = 1.25f;
+// small hollow at the top. The lump's normals are those of that surface, so it
+// is lit as a mound. Offsets from the modelled positions and normals.
+struct LumpShape {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+};
+
+LumpShape lumpOffsets(const Mesh& body, const Profile& profile) {
+    constexpr float kLumpRadius = 0.42f;
+    constexpr float kLumpHeight = 0.75f;
     const int columns = kPotSegments + 1;
     // The profile point where the rim is highest: after it the inside begins.
     size_t top = 0;
     for (size_t i = 0; i < profile.size(); ++i)
         if (profile[i].y >= profile[top].y) top = i;
 
-    std::vector<Vec3> offsets(body.vertices().size());
-    for (size_t v = 0; v < offsets.size(); ++v) {
+    Mesh lump = body;
+    std::vector<Vec3>& wanted = lump.editVertices();
+    for (size_t v = 0; v < wanted.size(); ++v) {
         const Vec3 p = body.vertices()[v];
         const size_t ring = v / columns;
         const float angle = std::atan2(p.z, p.x);
         const float radius = std::sqrt(p.x * p.x + p.z * p.z);
         const float t = p.y / kH;
         Vec2 target;
-        if (p.y <= 0.0f && ring < top) {
+        if (p.y <= kBevel && ring < top && radius < kPotRadius - kBevel) {
             target = {radius * kLumpRadius / kPotRadius, 0.0f};  // the underside stays on the wheel
         } else if (ring <= top) {
-            const float up = std::sin(t * kPi / 2);
+            const float phi = t * kPi / 2;
             const float wobble = 1.0f + 0.12f * unevenness(angle, t, 0.0f);
-            target = {kLumpRadius * std::pow(std::cos(t * kPi / 2), 0.6f) * wobble,
-                      kLumpHeight * up + 0.07f * unevenness(angle, t, 1.7f) * std::sin(t * kPi)};
+            target = {kLumpRadius * std::cos(phi) * wobble,
+                      kLumpHeight * std::sin(phi) +
+                          0.05f * unevenness(angle, t, 1.7f) * std::sin(t * kPi)};
         } else {
-            target = {0.02f * radius / (kPotRadius - kWall), kLumpHeight - 0.25f * (1.0f - t)};
+            target = {0.02f * radius / (kPotRadius - kWall), kLumpHeight - 0.12f * (1.0f - t)};
         }
-        const Vec3 wanted{target.x * std::cos(angle), target.y, target.x * std::sin(angle)};
-        offsets[v] = wanted - p;
+        wanted[v] = Vec3{target.x * std::cos(angle), target.y, target.x * std::sin(angle)};
+    }
+    lump.recalculateNormals();
+    // The seam's two columns share their place: give them the normal of both sides.
+    std::vector<Vec3>& normals = lump.editNormals();
+    for (size_t first = 0; first + columns <= normals.size(); first += columns) {
+        const Vec3 both = normals[first] + normals[first + kPotSegments];
+        if (glm::length(both) > 1e-12f)
+            normals[first] = normals[first + kPotSegments] = glm::normalize(both);
+    }
+    LumpShape offsets;
+    for (size_t v = 0; v < wanted.size(); ++v) {
+        offsets.positions.push_back(wanted[v] - body.vertices()[v]);
+        offsets.normals.push_back(normals[v] - body.normals()[v]);
     }
     return offsets;
 }
@@ -147,8 +168,8 @@ std::vector<Vec3> handleLine(float side) {
     constexpr int kSteps = 40;
     for (int i = 0; i <= kSteps; ++i) {
         const float phi = kPi * (static_cast<float>(i) / kSteps - 0.5f);
-        const float x = (kPotRadius - 0.04f) + 0.48f * std::cos(phi);
-        line.push_back({side * x, 1.75f + 0.55f * std::sin(phi), 0.0f});
+        const float x = (kPotRadius - 0.02f) + 0.3f * std::cos(phi);
+        line.push_back({side * x, 1.75f + 0.5f * std::sin(phi), 0.0f});
     }
     return line;
 }
@@ -158,48 +179,50 @@ std::vector<Vec3> handleLine(float side) {
 std::shared_ptr<Mesh> buildBaseBody() {
     const Profile profile = baseProfile();
     auto mesh = turned(profile, "Base body");
-    mesh->addBlendShape("lump", lumpOffsets(*mesh, profile));
+    LumpShape lump = lumpOffsets(*mesh, profile);
+    mesh->addBlendShape("lump", std::move(lump.positions), std::move(lump.normals));
     return mesh;
 }
 
 std::shared_ptr<Mesh> buildFootRingBody() {
     Profile p;
     // A recessed underside inside a foot ring, then the foot steps out to the wall.
-    p.push_back({0.0f, 0.05f});
-    lineTo(p, {0.4f, 0.05f}, 4);
-    lineTo(p, {0.46f, 0.0f}, 2);
-    lineTo(p, {0.56f, 0.0f}, 2);
-    arc(p, {0.56f, 0.04f}, 0.04f, -90.0f, 0.0f, 4);
-    lineTo(p, {0.6f, 0.14f}, 3);
+    const float foot = 0.32f * kPotRadius / 0.45f;
+    p.push_back({0.0f, 0.04f});
+    lineTo(p, {foot - 0.1f, 0.04f}, 4);
+    lineTo(p, {foot - 0.06f, 0.0f}, 2);
+    lineTo(p, {foot - 0.03f, 0.0f}, 2);
+    arc(p, {foot - 0.03f, 0.03f}, 0.03f, -90.0f, 0.0f, 4);
+    lineTo(p, {foot, 0.1f}, 3);
     for (int i = 1; i <= 12; ++i) {  // an S-curve out to the wall
         const float s = static_cast<float>(i) / 12;
-        p.push_back({0.6f + (kPotRadius - 0.6f) * (3 * s * s - 2 * s * s * s), 0.14f + 0.2f * s});
+        p.push_back({foot + (kPotRadius - foot) * (3 * s * s - 2 * s * s * s), 0.1f + 0.16f * s});
     }
     lineTo(p, {kPotRadius, kH - kWall / 2}, 90);
-    rimAndInside(p, 0.3f);
+    rimAndInside(p, 0.22f);
     return turned(p, "Foot ring body");
 }
 
 std::shared_ptr<Mesh> buildRolledLipBody() {
     Profile p;
     base(p, kPotRadius);
-    lineTo(p, {kPotRadius, kH - 0.26f}, 90);
+    constexpr float kRoll = 0.06f;
+    lineTo(p, {kPotRadius, kH - 2.6f * kRoll}, 90);
     // The lip rolls out and over, then the inside goes down.
-    constexpr float kRoll = 0.1f;
-    const Vec2 centre{kPotRadius + 0.02f, kH - kRoll};
+    const Vec2 centre{kPotRadius + 0.015f, kH - kRoll};
     lineTo(p, centre + Vec2{0.0f, -kRoll}, 3);
     arc(p, centre, kRoll, -90.0f, 180.0f, 24);
-    lineTo(p, {kPotRadius - kWall - 0.02f, kH - 0.26f}, 3);
-    lineTo(p, {kPotRadius - kWall, 0.16f}, 60);
-    arc(p, {kPotRadius - kWall - 0.06f, 0.16f}, 0.06f, 0.0f, -90.0f, 5);
-    lineTo(p, {0.0f, 0.1f}, 6);
+    lineTo(p, {kPotRadius - kWall, kH - 2.6f * kRoll}, 3);
+    lineTo(p, {kPotRadius - kWall, 0.08f + kBevel}, 60);
+    arc(p, {kPotRadius - kWall - kBevel, 0.08f + kBevel}, kBevel, 0.0f, -90.0f, 5);
+    lineTo(p, {0.0f, 0.08f}, 6);
     return turned(p, "Rolled lip body");
 }
 
 std::shared_ptr<Mesh> buildHandledBody() {
     auto mesh = turned(baseProfile(), "Handled body");
-    appendTube(*mesh, handleLine(1.0f), 0.07f, 16);
-    appendTube(*mesh, handleLine(-1.0f), 0.07f, 16);
+    appendTube(*mesh, handleLine(1.0f), 0.045f, 16);
+    appendTube(*mesh, handleLine(-1.0f), 0.045f, 16);
     return mesh;
 }
 

@@ -2,9 +2,10 @@
 // of revolution from the bottom (y = 0) to the reference height 2.775285,
 // each with an outer wall, a rounded rim and an inner wall down to an inner
 // floor, so the pot reads as a vessel from any side.
-//   0 the base body: a straight wall of radius 0.8 (the shape curve gives it
-//     its form), 96 rings up the outer wall, 64 segments round; blend shape 0
-//     ("lump") turns it into an irregular lump of raw clay
+//   0 the base body: a straight wall of radius 0.45 (the shape curve gives it
+//     its form; the preset shapes and their icons assume this slim cylinder),
+//     96 rings up the outer wall, 64 segments round; blend shape 0 ("lump")
+//     turns it into an irregular lump of raw clay
 //   1 a body on a narrower foot ring
 //   2 a body with a rolled lip
 //   3 a body with two handles (tubes that follow the wall as it is shaped)
@@ -23,7 +24,7 @@
 namespace clay::content {
 
 constexpr float kPotReferenceHeight = 2.775285f;
-constexpr float kPotRadius = 0.8f;
+constexpr float kPotRadius = 0.45f;
 constexpr float kPaintLayerMeshHeight = 3.6f;
 constexpr int kPotSegments = 64;
 

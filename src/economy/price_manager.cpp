@@ -249,9 +249,14 @@ bool PriceManager::AddCustomAction(const std::string& id) {
     element->setUnlocked(element->currentAction() >= element->customAction);
     element->OnCustomAction.invoke(element->currentAction(), element->customAction);
     if (playerProfile) {
-        auto& store = PreferenceStore::shared();
-        store.setString(kPlainProfileKey, playerProfile->ToPlainJson());
-        store.persist();
+        auto plain = playerProfile->ToPlainJson();
+        if (!plain) {
+            log::warning("The plain copy of the profile is not written: " + plain.error());
+        } else {
+            auto& store = PreferenceStore::shared();
+            store.setString(kPlainProfileKey, std::move(*plain));
+            store.persist();
+        }
     }
     return element->unlocked();
 }

@@ -111,7 +111,7 @@ std::vector<std::shared_ptr<CostElement>> Profile::GetAllElements() const {
     return all;
 }
 
-std::string Profile::ToPlainJson() {
+Result<std::string> Profile::ToPlainJson() {
     json::Json groupList = json::Json::array();
     for (const auto& group : groups) {
         if (!group) continue;
@@ -135,12 +135,7 @@ std::string Profile::ToPlainJson() {
     json::Json profile = json::Json::object();
     profile["userDataHolder"] = json::toJson(*userDataHolder);
     profile["groups"] = std::move(groupList);
-    auto text = json::dump(profile);
-    if (!text) {
-        log::warning("The plain copy of the profile cannot be written: " + text.error());
-        return {};
-    }
-    return *text;
+    return json::dump(profile);
 }
 
 // ---- experience and levels -------------------------------------------------

@@ -95,7 +95,7 @@ public:
 
     // The whole profile as plain JSON (the record, then every group with its
     // elements' authored fields), for the unencrypted copy "PlayerProfile".
-    std::string ToPlainJson();
+    Result<std::string> ToPlainJson();
 
     // The record key for a profile with this many groups.
     static Result<std::string> recordKey(size_t groupCount);

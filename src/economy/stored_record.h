@@ -42,7 +42,7 @@ std::string filterDecrypted(std::string_view decrypted);
 template <json::Record T>
 Status save(const T& record, std::string_view prefKey, std::string_view recordKey) {
     auto text = json::write(record);
-    if (!text) return Failure{text.error()};
+    if (!text) return Failure{"cannot store \"" + std::string(prefKey) + "\": " + text.error()};
     return saveText(prefKey, recordKey, *text);
 }
 

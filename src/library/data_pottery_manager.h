@@ -125,6 +125,7 @@ public:
     Handle<Texture> ownTexture(std::unique_ptr<Texture> texture);
 
     // ---- pottery library ---------------------------------------------------
+    // (backgroundID, above, is the background stored with the next saved pot.)
 
     static constexpr const char* kLastIdKey = "ID";
     // The largest paint layer a stored pot may carry.

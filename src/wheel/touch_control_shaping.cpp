@@ -13,6 +13,7 @@
 #include "platform/ui/raycast.h"
 #include "wheel/flare_deformer.h"
 #include "wheel/shape_tangent_rule.h"
+#include "wheel/wall_edit.h"
 #include "wheel/touch_control.h"
 
 namespace clay {
@@ -76,16 +77,7 @@ void TouchControl::SetSelectIndex(Vec3 w) {
     const float r =
         (w.y - flareDeformer->transform().position().y) / kReferenceHeight / heightFactor();
     if (!(r <= 1.25f && r >= -0.15f)) return;  // also when r is not a number
-    float best = 100000.0f;
-    int nearest = -1;
-    for (int k = 0; k < curve->keyCount(); ++k) {
-        const float distance = std::abs((*curve)[k].time - r);
-        if (distance < best) {
-            best = distance;
-            nearest = k;
-        }
-    }
-    selectedIndex = nearest;
+    selectedIndex = nearestKeyIndex(curve->keys(), r);
 }
 
 void TouchControl::OnUpdateTouch(Vec3 p) {
@@ -142,18 +134,8 @@ void TouchControl::wallEdit(Vec3 delta, Vec3 total) {
     if (!curve || selectedIndex < 0 || selectedIndex >= curve->keyCount()) return;
     std::vector<Keyframe> keys = curve->keys();
     const size_t k = static_cast<size_t>(selectedIndex);
-    float hi = xAxisLimits.y, lo = xAxisLimits.x;
-    const auto narrow = [&](float neighbour) {
-        if (neighbour + maxInnerDeltaDistance < hi) hi = neighbour + maxInnerDeltaDistance;
-        if (neighbour - maxInnerDeltaDistance > lo) lo = neighbour - maxInnerDeltaDistance;
-    };
-    if (k + 1 < keys.size()) narrow(keys[k + 1].value);
-    if (k > 0) narrow(keys[k - 1].value);
-
-    Keyframe& key = keys[k];
-    // The window is tested with the whole dx; the change applied is scaled by the frame time.
-    if (key.value + dx < hi && key.value + dx > lo && dx < 0.3f)
-        key.value += dx * touchEffectMultiplier * std::clamp(dt, 0.0f, 1.0f);
+    keys[k].value = movedKeyValue(keys, k, dx, dt,
+                                  {xAxisLimits, maxInnerDeltaDistance, touchEffectMultiplier});
     applyFullTangentRule(keys, xAxisLimits);
     curve->setKeys(std::move(keys));
     previousPosition = currentPosition;

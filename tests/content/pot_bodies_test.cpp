@@ -45,7 +45,8 @@ TEST(PotBodies, EveryBodyIsAVesselUpToTheReferenceHeightWithRowsAsRings) {
         bool innerWall = false;
         for (size_t i = 0; i < v.size() && !innerWall; ++i) {
             const float radius = std::hypot(v[i].x, v[i].z);
-            innerWall = v[i].y > 1.0f && v[i].y < 2.0f && radius > 0.6f && radius < 0.75f &&
+            innerWall = v[i].y > 1.0f && v[i].y < 2.0f && radius > 0.7f * content::kPotRadius &&
+                        radius < 0.95f * content::kPotRadius &&
                         glm::dot(Vec3{v[i].x, 0, v[i].z}, n[i]) < -0.9f * radius;
         }
         EXPECT_TRUE(innerWall);

@@ -51,7 +51,7 @@ TEST_F(StoredRecordTest, AThirtyTwoByteRecordEncryptsToThreeBlocksAndReadsBack) 
 TEST_F(StoredRecordTest, TextsSurviveTheControlCharacterFilter) {
     const std::string texts[] = {
         "line one\nline two",              // written as the two characters \ and n
-        "tab\there, bell\a, nul\0 end",    // every C0 control is escaped
+        "tab\there, bell\a, escape\x1b!",  // every C0 control is escaped
         "\x7f and \xc2\x85 and \xc2\x9f",  // DEL and C1 controls too
         "\xd9\x81\xd8\xae\xd8\xa7\xd8\xb1 \xc3\xa9\xe2\x82\xac",  // multi-byte UTF-8 stays whole
     };

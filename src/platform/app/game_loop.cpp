@@ -194,7 +194,7 @@ int runGame(const Options& options) {
             renderer->render(runtime, ui);
             const bool keep = keepsThisFrame();
             if (!shotsThisFrame.empty() || keep) {
-                Image frame = renderer->readPixels(0, 0, Screen::width(), Screen::height());
+                Image frame = renderer->readFrame();  // bars and all, as the player sees it
                 for (const auto& file : shotsThisFrame) {
                     // A screenshot that cannot be written fails the run at once.
                     if (writeScreenshot(file, frame) || exitCode != kExitOk) continue;
@@ -243,6 +243,7 @@ int runGame(const Options& options) {
             ++frame;
             const auto swapStart = Clock::now();
             window->swap();
+            renderer->waitForPreviousFrame();  // the loop's only wait for the renderer
             if (!options.frameStats.empty()) {
                 const auto swapEnd = Clock::now();
                 frameStats.record(runtime.lastFrameStats(),

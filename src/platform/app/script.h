@@ -4,7 +4,7 @@
 // run in file order. A line without `t` runs with the line before it.
 //
 //   {"t":1,"tap":"Menu/Play"}          press at the centre of the active object, release next frame
-//   {"t":1,"down":[x,y]} {"move":[x,y]} {"up":[x,y]}   finger 0, window pixels, origin top-left
+//   {"t":1,"down":[x,y]} {"move":[x,y]} {"up":[x,y]}   finger 0, game pixels, origin top-left
 //   {"t":1,"drag":{"from":[x,y],"to":[x,y],"seconds":0.5}}   down, a move every frame, up
 //   {"t":1,"key":"back"}               press, release next frame
 //   {"t":1,"text":"My pot"}            typed into the focused field
@@ -81,7 +81,7 @@ class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
     virtual std::vector<SceneObject*> findObjects(const std::string& path) = 0;
-    // The centre of an interface (or 3D) object in window pixels, origin top-left.
+    // The centre of an interface (or 3D) object in game pixels, origin top-left.
     virtual std::optional<Vec2> screenCentre(SceneObject& object) = 0;
     // What a press at this point would reach (window pixels, origin top-left):
     // the topmost interface target, else the 3D object under it; null for nothing.

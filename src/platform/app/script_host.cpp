@@ -22,6 +22,10 @@ Camera* mainCamera(Runtime& runtime) {
 std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels) {
     Camera* camera = mainCamera(runtime);
     if (!camera) return std::nullopt;
+    // A bar beside the game area shows nothing of the world.
+    if (pixels.x < 0.0f || pixels.y < 0.0f || pixels.x > static_cast<float>(Screen::width()) ||
+        pixels.y > static_cast<float>(Screen::height()))
+        return std::nullopt;
     const auto hit =
         physics::raycast(runtime, camera->ScreenPointToRay(pixels), camera->farClipPlane);
     if (!hit) return std::nullopt;

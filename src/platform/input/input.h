@@ -78,7 +78,7 @@ public:
     static void setAccelerometerId(int instanceId);
 
     // Injection for tests and scripts, applied at the next input stage in
-    // order. Positions are window pixels with a top-left origin, converted
+    // order. Positions are game pixels with a top-left origin, converted
     // with the screen height at the time of the call.
     static void injectPress(Vec2 pixelsTopLeft);
     static void injectMove(Vec2 pixelsTopLeft);

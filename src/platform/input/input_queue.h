@@ -1,5 +1,5 @@
 // Internal to the input module: the queued events every source produces and
-// the one function that appends them. Positions are already window pixels
+// the one function that appends them. Positions are already game pixels
 // with a bottom-left origin.
 #pragma once
 

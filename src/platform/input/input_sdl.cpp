@@ -29,8 +29,8 @@ bool hasTouchScreen() {
 }
 
 Vec2 fingerPixels(float normalisedX, float normalisedY) {
-    return {normalisedX * static_cast<float>(Screen::width()),
-            (1.0f - normalisedY) * static_cast<float>(Screen::height())};
+    return Screen::frameToGame({normalisedX * static_cast<float>(Screen::frameWidth()),
+                                (1.0f - normalisedY) * static_cast<float>(Screen::frameHeight())});
 }
 
 Vec2 mousePixels(int x, int y) {

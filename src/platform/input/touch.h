@@ -1,5 +1,5 @@
 // One finger on the screen as the game reads it in a frame. Positions are
-// window pixels with the origin at the bottom-left corner.
+// game pixels with the origin at the bottom-left corner.
 #pragma once
 
 #include "platform/core/math.h"

@@ -1,11 +1,12 @@
 // The perspective camera. It looks along its object's forward (+Z) with its
 // up as the picture's up; the world is left-handed, so +X is to the right of
-// the picture. A camera draws the whole screen: cleared to its background
-// colour (or only its depth, or nothing), then the scene. Cameras draw in
+// the picture. A camera draws the whole screen (the game area of the frame,
+// see core/screen.h, so its aspect is the portrait design's): cleared to its
+// background colour (or only its depth, or nothing), then the scene. Cameras draw in
 // ascending depth, so a camera of greater depth draws over one of less.
 //
-// Screen points are pixels of the drawn frame with the origin at the
-// bottom-left (see screen.h); a point's x and y may hold fractions, and
+// Screen points are game pixels with the origin at the bottom-left of the
+// game area (see screen.h); a point's x and y may hold fractions, and
 // (0.5, 0.5) is the centre of the bottom-left pixel.
 //
 // afterDraw runs each time this camera has drawn its part of a frame, before
@@ -51,8 +52,8 @@ public:
     // The world point at screen (x, y) and z world units ahead of the camera.
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
 
-    // A rectangle of the frame drawn so far (origin bottom-left), 8-bit RGB with
-    // rows top to bottom; parts outside the frame are black. Read from the
+    // A rectangle of the picture drawn so far (game pixels, origin bottom-left),
+    // 8-bit RGB with rows top to bottom; parts outside the game area are black. Read from the
     // current renderer, so call it from afterDraw or after a frame is drawn.
     Image readPixels(int x, int y, int width, int height) const;
 };

@@ -21,7 +21,7 @@ const char* errorName(GLenum error);
 // Routes the driver's KHR_debug errors and warnings to the log, when available.
 void installDebugOutput();
 
-enum class GlKind { Buffer, Texture, VertexArray, Program, Shader };
+enum class GlKind { Buffer, Texture, VertexArray, Program, Shader, Framebuffer, Renderbuffer };
 
 template <GlKind Kind>
 class GlObject {
@@ -49,6 +49,8 @@ public:
         if constexpr (Kind == GlKind::VertexArray) glDeleteVertexArrays(1, &name_);
         if constexpr (Kind == GlKind::Program) glDeleteProgram(name_);
         if constexpr (Kind == GlKind::Shader) glDeleteShader(name_);
+        if constexpr (Kind == GlKind::Framebuffer) glDeleteFramebuffers(1, &name_);
+        if constexpr (Kind == GlKind::Renderbuffer) glDeleteRenderbuffers(1, &name_);
         name_ = 0;
     }
 
@@ -61,6 +63,8 @@ using TextureName = GlObject<GlKind::Texture>;
 using VertexArray = GlObject<GlKind::VertexArray>;
 using Program = GlObject<GlKind::Program>;
 using ShaderName = GlObject<GlKind::Shader>;
+using Framebuffer = GlObject<GlKind::Framebuffer>;
+using Renderbuffer = GlObject<GlKind::Renderbuffer>;
 
 inline Buffer makeBuffer() {
     GLuint name = 0;
@@ -71,6 +75,16 @@ inline TextureName makeTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
     return TextureName(name);
+}
+inline Framebuffer makeFramebuffer() {
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    return Framebuffer(name);
+}
+inline Renderbuffer makeRenderbuffer() {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    return Renderbuffer(name);
 }
 inline VertexArray makeVertexArray() {
     GLuint name = 0;

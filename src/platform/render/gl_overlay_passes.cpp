@@ -124,7 +124,7 @@ void GlRenderer::drawHalos(const SceneContents& scene, const CameraView& view) {
     drawBillboards(scratch_, 0, view);
 }
 
-void GlRenderer::drawUi(const UiDrawList& ui) {
+void GlRenderer::drawUi(const UiDrawList& ui, const PixelRect& area) {
     if (ui.batches.empty() || ui.indices.empty()) return;
     const size_t vertexCount = ui.vertices.size();
     if (std::any_of(ui.indices.begin(), ui.indices.end(),
@@ -134,9 +134,9 @@ void GlRenderer::drawUi(const UiDrawList& ui) {
         warnedUi_ = true;
         return;
     }
-    const PixelSize size = window_.drawableSize();
+    // The list is in game pixels: the viewport on the game area places it.
     ui_.use();
-    ui_.set("u_screenSize", Vec2(static_cast<float>(size.width), static_cast<float>(size.height)));
+    ui_.set("u_screenSize", Vec2(static_cast<float>(area.width), static_cast<float>(area.height)));
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     setCull(CullMode::Off, false);
@@ -153,24 +153,23 @@ void GlRenderer::drawUi(const UiDrawList& ui) {
         if (batch.indexCount == 0 ||
             static_cast<size_t>(batch.firstIndex) + batch.indexCount > ui.indices.size())
             continue;
+        // Clips are in game pixels too; nothing is drawn outside the game area.
+        int x0 = 0, y0 = 0, x1 = area.width, y1 = area.height;
         if (batch.clip.enabled) {
-            const int x0 = static_cast<int>(std::floor(batch.clip.x));
-            const int y0 = static_cast<int>(std::floor(batch.clip.y));
-            const int x1 = static_cast<int>(std::ceil(batch.clip.x + batch.clip.width));
-            const int y1 = static_cast<int>(std::ceil(batch.clip.y + batch.clip.height));
-            if (x1 <= x0 || y1 <= y0) continue;  // clipped away entirely
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(x0, y0, x1 - x0, y1 - y0);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
+            x0 = std::max(x0, static_cast<int>(std::floor(batch.clip.x)));
+            y0 = std::max(y0, static_cast<int>(std::floor(batch.clip.y)));
+            x1 = std::min(x1, static_cast<int>(std::ceil(batch.clip.x + batch.clip.width)));
+            y1 = std::min(y1, static_cast<int>(std::ceil(batch.clip.y + batch.clip.height)));
         }
+        if (x1 <= x0 || y1 <= y0) continue;  // clipped away entirely
+        glScissor(area.x + x0, area.y + y0, x1 - x0, y1 - y0);
         glBindTexture(GL_TEXTURE_2D, textureOr(batch.texture.get(), white_.get()));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) *
                                                      sizeof(std::uint32_t)));
         ++stats_.drawCalls;
     }
-    glDisable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_shader_sources.h"
 #include "platform/render/light.h"
@@ -53,15 +54,17 @@ float distanceTo(const Vec3& a, const Vec3& b) {
 }
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create(Window& window) {
-    std::unique_ptr<GlRenderer> renderer(new GlRenderer(window));
+std::unique_ptr<GlRenderer> GlRenderer::create(Window& window, int samples) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(window, samples));
     if (!renderer->init()) return nullptr;
     return renderer;
 }
 
-GlRenderer::GlRenderer(Window& window) : window_(window) {}
+GlRenderer::GlRenderer(Window& window, int samples) : window_(window), target_(samples) {}
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (previousFrame_) glDeleteSync(previousFrame_);
+}
 
 bool GlRenderer::init() {
     namespace src = gl::sources;
@@ -133,7 +136,9 @@ bool GlRenderer::init() {
 }
 
 GLuint GlRenderer::prepareTexture(Texture& texture) {
-    return textures_.prepare(texture);
+    const GLuint name = textures_.prepare(texture);
+    stats_.textureRowsUploaded = textures_.rowsUploaded();
+    return name;
 }
 
 GLuint GlRenderer::textureOr(Texture* texture, GLuint fallback) {
@@ -146,12 +151,37 @@ void GlRenderer::finish() {
     glFinish();
 }
 
+void GlRenderer::waitForPreviousFrame() {
+    // A generous bound: a frame that takes this long has hung, and waiting on
+    // for ever would only hide that.
+    constexpr GLuint64 kPatienceNanoseconds = 5'000'000'000;
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (previousFrame_) {
+        const GLenum waited =
+            glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNanoseconds);
+        if ((waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED) && !warnedPacing_) {
+            log::warning(waited == GL_WAIT_FAILED ? "Waiting for the previous frame failed"
+                                                  : "The previous frame took over 5 s to draw");
+            warnedPacing_ = true;
+        }
+        glDeleteSync(previousFrame_);
+    }
+    previousFrame_ = drawn;
+    glFlush();  // so the frame's work starts while the next one is built
+}
+
+PixelRect GlRenderer::gameArea() const {
+    const PixelSize frame = window_.drawableSize();
+    return Screen::gameAreaIn(frame.width, frame.height);
+}
+
 // --- frame -------------------------------------------------------------------
 
 void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
     ++frame_;
     window_.refreshSize();
     const PixelSize size = window_.drawableSize();
+    const PixelRect area = gameArea();
     textures_.collect();
     meshes_.collect(frame_);
     const int meshUploadsBefore = meshes_.uploads();
@@ -159,20 +189,29 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
 
     const SceneContents scene = SceneContents::gather(runtime);
     const LightUniforms lights = gatherLights(scene.lights);
+    target_.begin(size.width, size.height);
 
+    // The bars first, over the whole frame; then everything else in the game area only.
     glViewport(0, 0, size.width, size.height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glClearColor(barColor.r, barColor.g, barColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
     if (scene.cameras.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     for (Camera* camera : scene.cameras) {
         drawCamera(*camera, scene, lights);
         camera->afterDraw.invoke();
     }
-    drawUi(ui);
+    drawUi(ui, area);
+    glDisable(GL_SCISSOR_TEST);
+    target_.present();
 
     ++stats_.frames;
     stats_.meshUploads = meshes_.uploads() - meshUploadsBefore;
@@ -367,13 +406,24 @@ void GlRenderer::drawMesh(const MeshRenderer& renderer, const CameraView& view,
 // --- read-back -----------------------------------------------------------------
 
 Image GlRenderer::readPixels(int x, int y, int width, int height) {
+    const PixelRect area = gameArea();
+    return readRect(x + area.x, y + area.y, width, height, area);
+}
+
+Image GlRenderer::readFrame() {
+    const PixelSize frame = window_.drawableSize();
+    return readRect(0, 0, frame.width, frame.height, PixelRect{0, 0, frame.width, frame.height});
+}
+
+Image GlRenderer::readRect(int x, int y, int width, int height, const PixelRect& within) {
     Image image(std::max(0, width), std::max(0, height), 3);
     if (image.empty()) return image;
-    const PixelSize frame = window_.drawableSize();
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(frame.width, x + width), y1 = std::min(frame.height, y + height);
+    const int x0 = std::max(within.x, x), y0 = std::max(within.y, y);
+    const int x1 = std::min(within.x + within.width, x + width),
+              y1 = std::min(within.y + within.height, y + height);
     if (x1 <= x0 || y1 <= y0) return image;
 
+    target_.resolveForReading();
     const int w = x1 - x0, h = y1 - y0;
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

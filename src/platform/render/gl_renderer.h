@@ -1,17 +1,24 @@
 // The OpenGL ES renderer (see renderer.h for the order of a frame). It draws
-// into the window's default framebuffer at the window's drawable size, which
-// it reads again at the start of every frame. It owns every GL object it
-// makes: programs, default textures, the texture cache (the GPU side of
-// Textures, keyed by their handles) and the mesh cache (buffers keyed by
-// meshes and blending renderers); caches drop what has gone at the start of
-// each frame. Make it after the Window and let it go before the Window goes.
+// at the window's drawable size, which it reads again at the start of every
+// frame: the bars over the whole frame, then the cameras and the interface
+// with the viewport and scissor on the game area. The frame is drawn
+// multisampled where the driver offers it and copied into the window's
+// framebuffer at the end (gl_frame_target.h); read-back resolves it first.
+// It keeps one fence, on the last frame waitForPreviousFrame() marked.
+// It owns every GL object it makes: programs, default textures, the texture
+// cache (the GPU side of Textures, keyed by their handles), the mesh cache
+// (buffers keyed by meshes and blending renderers) and the frame's buffers;
+// caches drop what has gone at the start of each frame. Make it after the
+// Window and let it go before the Window goes.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/screen.h"
 #include "platform/render/gl.h"
+#include "platform/render/gl_frame_target.h"
 #include "platform/render/gl_mesh_cache.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_texture_cache.h"
@@ -31,21 +38,27 @@ struct SceneContents;
 class GlRenderer : public Renderer {
 public:
     // Null (with the driver's messages logged) when the shaders cannot be built.
-    static std::unique_ptr<GlRenderer> create(Window& window);
+    // `samples`: multisampling asked for (0: none); less is used where the
+    // driver offers less.
+    static std::unique_ptr<GlRenderer> create(Window& window, int samples = 4);
     ~GlRenderer() override;
 
     using Renderer::render;
     void render(Runtime& runtime, const UiDrawList& ui) override;
     Image readPixels(int x, int y, int width, int height) override;
+    Image readFrame() override;
     void finish() override;
+    void waitForPreviousFrame() override;
 
     // Uploads what is pending for a texture now, as a draw would; 0 when it cannot.
     GLuint prepareTexture(Texture& texture);
     const gl::TextureCache& textureCache() const { return textures_; }
     const gl::MeshCache& meshCache() const { return meshes_; }
+    // Samples per pixel of the frames drawn so far (0: no multisampling).
+    int samples() const { return target_.samples(); }
 
 private:
-    explicit GlRenderer(Window& window);
+    GlRenderer(Window& window, int samples);
     bool init();
 
     struct LightUniforms {
@@ -77,7 +90,11 @@ private:
     void drawParticles(const SceneContents& scene, const CameraView& view);
     void drawHalos(const SceneContents& scene, const CameraView& view);
     void drawBillboards(const std::vector<float>& vertices, GLuint texture, const CameraView& view);
-    void drawUi(const UiDrawList& ui);
+    void drawUi(const UiDrawList& ui, const PixelRect& area);
+    // The game area of the frame as last refreshed.
+    PixelRect gameArea() const;
+    // Frame pixels of the rectangle; what lies outside `within` is black.
+    Image readRect(int x, int y, int width, int height, const PixelRect& within);
     void setBlend(Shader shader);
     void setCull(CullMode cull, bool mirrored);
     GLuint textureOr(Texture* texture, GLuint fallback);
@@ -93,6 +110,7 @@ private:
     gl::TextureName transparent_;
     gl::TextureCache textures_;
     gl::MeshCache meshes_;
+    gl::FrameTarget target_;
     Stream spriteStream_;
     Stream billboardStream_;
     Stream uiStream_;
@@ -102,6 +120,8 @@ private:
     std::int64_t frame_ = 0;
     bool warnedLights_ = false;
     bool warnedUi_ = false;
+    bool warnedPacing_ = false;
+    GLsync previousFrame_ = nullptr;  // the fence of the last frame waited for
 };
 
 }  // namespace clay

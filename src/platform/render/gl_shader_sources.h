@@ -1,7 +1,7 @@
 // GLSL ES 3.00 sources of the renderer's programs. Vertex layouts:
 //   mesh:      0 position (vec3), 1 normal (vec3), 2 uv (vec2), 3 tangent (vec4)
 //   billboard: 0 centre (vec3), 1 corner (vec2, -1..1), 2 half size (float), 3 colour (vec4)
-//   ui:        0 position in screen pixels (vec2), 1 uv (vec2), 2 colour (vec4)
+//   ui:        0 position in game pixels (vec2), 1 uv (vec2), 2 colour (vec4)
 // Material textures are samplers named like their properties ("_MainTex"),
 // with "<name>_ST" holding (scale.x, scale.y, offset.x, offset.y).
 #pragma once

@@ -1,7 +1,8 @@
 // One frame of a runtime's scene as pixels, for tests and screenshots.
 //
 // drawFrame() draws with a renderer the caller already has (the game's, or a
-// test's) and reads the whole frame back before anything is swapped.
+// test's) and reads the game area back (Renderer::readPixels) before
+// anything is swapped; Renderer::readFrame() has the bars too.
 // renderOffscreen() opens an offscreen window of the given size with its own
 // renderer for the one frame and closes it again; use it only where no other
 // window is open (SDL's video driver is chosen once per process run of video).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/scene_contents.h"
 #include "platform/render/ui_draw_list.h"
@@ -42,6 +43,10 @@ void NullRenderer::render(Runtime& runtime, const UiDrawList&) {
 
 Image NullRenderer::readPixels(int, int, int width, int height) {
     return Image(std::max(0, width), std::max(0, height), 3);
+}
+
+Image NullRenderer::readFrame() {
+    return Image(Screen::frameWidth(), Screen::frameHeight(), 3);
 }
 
 }  // namespace clay

@@ -13,10 +13,21 @@
 // a drawn frame (photographs) works in tests that do not draw. The newest
 // renderer is current() until it goes; Camera::readPixels() reads from it.
 // The renderer never swaps: the main loop shows the frame (Window::swap()).
+//
+// The game is drawn in the game area of the frame (see core/screen.h): the
+// cameras' viewport and the interface both lie there, and the bars beside it
+// (or above and below it) are cleared to barColor. readPixels() reads game
+// pixels, as the game sees them; readFrame() reads the whole frame, bars
+// included, as the player sees it (screenshots).
+//
+// Frame pacing: waitForPreviousFrame() is the one place the main loop waits
+// for the renderer. Without it nothing stops a software renderer from queuing
+// frame after frame (and their memory) while the loop runs ahead.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/core/color.h"
 #include "platform/core/hook.h"
 #include "platform/core/image.h"
 
@@ -44,12 +55,21 @@ public:
 
     virtual void render(Runtime& runtime, const UiDrawList& ui) = 0;
     void render(Runtime& runtime);
-    // A rectangle of the frame (origin bottom-left) as 8-bit RGB, rows top to
-    // bottom; what lies outside the frame is black.
+    // A rectangle of the game area (game pixels, origin bottom-left) as 8-bit
+    // RGB, rows top to bottom; what lies outside the game area is black.
     virtual Image readPixels(int x, int y, int width, int height) = 0;
+    // The whole frame, bars included, the same way.
+    virtual Image readFrame() = 0;
     // Waits until the GPU has finished the frame (benchmarks).
     virtual void finish() {}
+    // Marks the frame just drawn and waits until the GPU has finished the one
+    // before it, so at most one drawn frame is queued while the next is built.
+    // The main loop calls it once a frame, after the swap.
+    virtual void waitForPreviousFrame() {}
     const RenderStats& stats() const { return stats_; }
+
+    // The bars beside (or above and below) the game area: charcoal.
+    Color barColor = Color::from32({0x2B, 0x2D, 0x33, 0xFF});
 
     // After the interface, once per frame.
     Hook<> frameDrawn;
@@ -64,6 +84,8 @@ public:
     void render(Runtime& runtime, const UiDrawList& ui) override;
     // Black pixels of the asked size.
     Image readPixels(int x, int y, int width, int height) override;
+    // Black pixels of the frame's size.
+    Image readFrame() override;
 };
 
 }  // namespace clay

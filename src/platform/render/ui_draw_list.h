@@ -1,4 +1,4 @@
-// What the interface hands the renderer each frame: triangles in window pixels
+// What the interface hands the renderer each frame: triangles in game pixels
 // (origin bottom-left), each batch with one texture (none: plain white) and an
 // optional clip rectangle. Batches are drawn in order over the 3D frame with
 // alpha blending. The interface toolkit fills it; the renderer only draws it.
@@ -16,13 +16,13 @@ namespace clay {
 class Texture;
 
 struct UiVertex {
-    Vec2 position;  // window pixels, origin bottom-left
+    Vec2 position;  // game pixels, origin bottom-left
     Vec2 uv;
     Color color;
 };
 
 struct UiClipRect {
-    float x = 0, y = 0, width = 0, height = 0;  // window pixels, origin bottom-left
+    float x = 0, y = 0, width = 0, height = 0;  // game pixels, origin bottom-left
     bool enabled = false;
 };
 

@@ -130,7 +130,9 @@ Vec2 Window::toScreenPixels(Vec2 windowPoint) const {
     const PixelSize units = windowSize();
     const float sx = units.width > 0 ? static_cast<float>(drawable_.width) / units.width : 1.0f;
     const float sy = units.height > 0 ? static_cast<float>(drawable_.height) / units.height : 1.0f;
-    return {windowPoint.x * sx, (static_cast<float>(units.height) - windowPoint.y) * sy};
+    const PixelRect area = Screen::gameAreaIn(drawable_.width, drawable_.height);
+    return {windowPoint.x * sx - static_cast<float>(area.x),
+            (static_cast<float>(units.height) - windowPoint.y) * sy - static_cast<float>(area.y)};
 }
 
 void Window::swap() {

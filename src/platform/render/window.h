@@ -13,8 +13,9 @@
 //
 // Coordinates: SDL reports window points with the origin at the top-left, in
 // window units; the game works in drawable pixels with the origin at the
-// bottom-left (see screen.h). toScreenPixels() converts. refreshSize() reads
-// the drawable size again (after a resize) and updates Screen.
+// bottom-left, counted from the game area's corner (see screen.h).
+// toScreenPixels() converts. refreshSize() reads the drawable size again
+// (after a resize) and updates Screen.
 #pragma once
 
 #include <memory>
@@ -59,7 +60,7 @@ public:
 
     // Reads the drawable size again and writes it to Screen; true when it changed.
     bool refreshSize();
-    // A window point (origin top-left, window units) in screen pixels (origin bottom-left).
+    // A window point (origin top-left, window units) in game pixels (origin bottom-left).
     Vec2 toScreenPixels(Vec2 windowPoint) const;
     // Shows the drawn frame (waits for vsync on screen).
     void swap();

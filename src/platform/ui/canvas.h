@@ -1,8 +1,9 @@
-// Canvas: the root of an interface drawn over the 3D frame in window pixels
-// (a screen-space overlay). Its rectangle covers the screen: size = screen /
-// scale factor, centred, with the object's scale at the scale factor, so
-// children are laid out in "interface units" and world positions under the
-// canvas are window pixels (origin bottom-left).
+// Canvas: the root of an interface drawn over the 3D frame in game pixels
+// (a screen-space overlay). Its rectangle covers the screen (the game area,
+// see core/screen.h): size = screen / scale factor, centred, with the
+// object's scale at the scale factor, so children are laid out in "interface
+// units" and world positions under the canvas are game pixels (origin
+// bottom-left).
 //
 // The scale comes from a CanvasScaler on the same object (none: 1). With
 // ScaleWithScreenSize the screen is compared with the reference resolution

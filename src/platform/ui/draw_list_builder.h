@@ -1,6 +1,6 @@
 // Builds the interface's part of a frame: every active root canvas, in
 // sorting order, appends its graphics to the draw list in hierarchy order
-// (children over parents, later siblings over earlier ones), in window pixels
+// (children over parents, later siblings over earlier ones), in game pixels
 // with the origin at the bottom-left. The list is appended to, not cleared.
 // Graphics that are disabled, fully transparent after their groups' alpha, or
 // clipped away entirely by a mask are left out. Called by the glue once per

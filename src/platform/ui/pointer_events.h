@@ -14,7 +14,7 @@
 // dragging, and on lifting: up, click (only when lifted over the object that
 // took the press, not cancelled, and the press was not taken over by a drag
 // on another object), end drag. Enter and exit follow the finger over
-// interface objects while it is down. Positions are window pixels, origin
+// interface objects while it is down. Positions are game pixels, origin
 // bottom-left.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Hit tests of the interface at a screen point (window pixels, origin
+// Hit tests of the interface at a screen point (game pixels, origin
 // bottom-left). A graphic is hit when it is active and enabled, is a
 // raycastTarget, its groups block raycasts, the point lies in its rectangle
 // and inside the clip of every mask above it. Hits are ordered topmost first:

@@ -3,7 +3,7 @@
 // anchoredPosition are held here; the object's Transform carries the result:
 // its local position is the pivot's place in the parent's rectangle, so world
 // positions, rotation and scale work through the ordinary transform chain,
-// and on a screen-space canvas world units are window pixels.
+// and on a screen-space canvas world units are game pixels.
 //
 // Keeping the two in step: every setter writes the transform's local x and y
 // at once. When someone moves the transform directly (an animation setting a

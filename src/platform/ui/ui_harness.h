@@ -1,7 +1,7 @@
 // A scene harness that knows the interface: a screen of a given size, an
 // event system on the runtime (so each frame applies the injected input and
 // dispatches it), and helpers to touch the screen, press the back key, tilt
-// and type. Positions are window pixels with a top-left origin, the way
+// and type. Positions are game pixels with a top-left origin, the way
 // scripts give them; pointAt() gives the top-left position of an element's
 // centre. Frames use a fixed frame time; nothing reads the wall clock.
 // Input and Screen are reset when the harness is made and when it goes.
@@ -42,7 +42,7 @@ public:
     void drag(Vec2 from, Vec2 to, int steps = 10, float deltaTime = 0.02f);
     void pressBackKey(float deltaTime = 0.02f);
 
-    // The element's centre in top-left window pixels.
+    // The element's centre in top-left game pixels.
     Vec2 pointAt(const RectTransform& element) const;
     // A fresh draw list of the whole interface.
     UiDrawList drawList();

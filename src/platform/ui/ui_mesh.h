@@ -1,5 +1,5 @@
 // Geometry of one graphic in its own local space (interface units, relative
-// to the pivot), before the walk moves it into window pixels. Graphics fill a
+// to the pivot), before the walk moves it into game pixels. Graphics fill a
 // UiMesh; GraphicDraw turns it into draw list triangles.
 #pragma once
 
@@ -33,7 +33,7 @@ struct UiMesh {
 // Everything a graphic needs to draw itself this frame.
 struct GraphicDraw {
     UiDrawList& list;
-    Mat4 world;   // local interface units to window pixels
+    Mat4 world;   // local interface units to game pixels
     Rect rect;    // the graphic's rectangle in local space
     Vec2 pivot;   // of that rectangle
     Color color;  // final vertex colour: colour x tint x group alpha
@@ -43,7 +43,7 @@ struct GraphicDraw {
     UiMesh& scratch;
     std::vector<UiVertex>& scratchVertices;
 
-    // Moves the mesh to window pixels and appends it (texture null: white).
+    // Moves the mesh to game pixels and appends it (texture null: white).
     void emit(Texture* texture, const UiMesh& mesh) const;
 };
 

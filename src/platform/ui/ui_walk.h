@@ -34,7 +34,7 @@ struct UiVisit {
     RectTransform* rect;   // null for an object without one
     const UiParts& parts;  // its interface components
     Rect localRect;        // zero-size at the origin without a RectTransform
-    const Mat4& world;     // local units to window pixels
+    const Mat4& world;     // local units to game pixels
     Canvas& canvas;        // the root canvas
     float alpha;           // product of the CanvasGroup alphas above and on it
     bool interactable;

@@ -18,8 +18,8 @@ namespace clay::testing {
 
 class GlSceneTest : public ::testing::Test {
 public:
-    static constexpr int kWidth = 120;
-    static constexpr int kHeight = 200;
+    static constexpr int kWidth = 126;  // the portrait design's shape: no bars
+    static constexpr int kHeight = 224;
 
 protected:
     void SetUp() override {
@@ -45,6 +45,23 @@ protected:
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<SceneHarness> harness_;
+};
+
+// An offscreen window of the test's own size (and multisampling) with its renderer.
+struct OffscreenGl {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlRenderer> renderer;
+
+    OffscreenGl(int width, int height, int samples = 4) {
+        window =
+            Window::open({.title = "test", .width = width, .height = height, .offscreen = true});
+        if (window) renderer = GlRenderer::create(*window, samples);
+    }
+    ~OffscreenGl() {
+        renderer.reset();
+        window.reset();
+        Screen::reset();
+    }
 };
 
 // The pixel at (x, y) counted from the bottom-left, in an image stored top row first.

@@ -1,0 +1,48 @@
+// Where the renderer draws a frame: a multisampled framebuffer of our own
+// (smooth 3D edges), resolved into a plain one that read-back reads and that
+// is copied into the window at the end of the frame. Samples are asked for
+// when the target is made (4 by default) and limited to what the driver
+// offers (GL_MAX_SAMPLES); with fewer than 2, or when the driver cannot make
+// the buffers, the frame is drawn straight into the window's framebuffer, with
+// one information line and no warning.
+//
+// Per frame: begin(size) (made again when the size changes) binds the frame
+// for drawing; resolveForReading() makes what has been drawn so far readable
+// (an afterDraw hook may read in the middle of a frame) and leaves drawing
+// bound to the frame; present() copies the frame into the window.
+// Blits ignore the scissor: the target switches it off around them and back.
+// Needs the GL context current; main thread only.
+#pragma once
+
+#include "platform/render/gl.h"
+
+namespace clay::gl {
+
+class FrameTarget {
+public:
+    explicit FrameTarget(int samplesAsked = 4) : samplesAsked_(samplesAsked) {}
+
+    // Samples per pixel of the frame being drawn (0: straight into the window).
+    int samples() const { return samples_; }
+
+    void begin(int width, int height);
+    void resolveForReading();
+    void present();
+
+private:
+    bool make(int width, int height);
+    void blit(GLuint from, GLuint to);
+
+    int samplesAsked_;
+    int samples_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool givenUp_ = false;  // the driver could not make the buffers: no more tries
+    Framebuffer multisampled_;
+    Renderbuffer colour_;
+    Renderbuffer depth_;
+    Framebuffer resolved_;
+    Renderbuffer resolvedColour_;
+};
+
+}  // namespace clay::gl
