@@ -90,8 +90,8 @@ int DataPotteryManager::lastIssuedId(const PreferenceStore& store) const {
     return highest;
 }
 
-Result<PotteryPoints> DataPotteryManager::readStoredRecord(const std::string& text,
-                                                           const std::string& name, int id) const {
+Result<PotteryPoints> DataPotteryManager::ReadRecord(const std::string& text,
+                                                     const std::string& name, int id) {
     auto record = json::read<PotteryPoints>(text);
     if (!record) return Failure{"it does not read as a pot record (" + record.error() + ")"};
     // Keys are made from the index entry; a record must agree with it, or a
@@ -235,6 +235,9 @@ void DataPotteryManager::Updatepotterypoint(const PotteryPoints& pp) {
         store.persist();
     }
 
+    // The photograph just taken went to this pot (whatever path the picture
+    // taker left in potteryIconPath): the next save does not take it.
+    if (!potteryIconPath.empty()) usedPhotographs_.insert(potteryIconPath);
     PotteryPoints kept = pp;
     // A retaken photograph arrives as the picture taker's texture: the list
     // keeps a small copy of its own.
@@ -281,7 +284,7 @@ void DataPotteryManager::LoadPottery(TouchControl& pottery, const std::string& n
     }
     const std::string text = store.getString(RecordKey(name, std::to_string(i)));
     if (text.empty()) return;
-    auto record = readStoredRecord(text, name, i);
+    auto record = ReadRecord(text, name, i);
     if (!record) {
         log::warning(describePot(name, std::to_string(i)) + " was not loaded: " + record.error());
         return;
@@ -332,7 +335,7 @@ Sequence DataPotteryManager::GetPotteries() {
             co_await nextFrame();
             continue;
         }
-        auto record = readStoredRecord(text, *name, i);
+        auto record = ReadRecord(text, *name, i);
         if (!record) {
             log::warning(describePot(*name, id) + " is skipped: " + record.error());
             co_await nextFrame();
@@ -354,7 +357,7 @@ Sequence DataPotteryManager::GetPotteries() {
         std::unique_ptr<Texture> picture;
         if (photograph) {
             auto bytes = files::readWhole(*photograph, kMaxPhotographBytes);
-            auto image = bytes ? jpeg::decodeScaled(*bytes, listPictureSize, listPictureSize)
+            auto image = bytes ? jpeg::decodeScaled(*bytes, listPictureSize, listPictureSize, {}, 3)
                                : Result<Image>(Failure{bytes.error()});
             ++photographsDecoded_;
             if (image) {

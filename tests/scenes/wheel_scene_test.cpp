@@ -27,6 +27,7 @@ protected:
         GlSceneTest::SetUp();
         ASSERT_TRUE(harness().load("wheel"));
         runtime().findRoot("Canvas")->setActive(false);
+        runtime().findRoot("Backdrop")->setActive(false);  // so the sky is the clear colour
         touch = runtime().findRoot("Pottery")->getComponent<TouchControl>();
         ASSERT_NE(touch, nullptr);
         camera = app::mainCamera(runtime());

@@ -70,7 +70,10 @@ int eighthsFor(int width, int height, int boxWidth, int boxHeight) {
     return 1;
 }
 
-Result<Image> decodeAt(ByteView file, ImageLimits limits, int boxWidth, int boxHeight) {
+Result<Image> decodeAt(ByteView file, ImageLimits limits, int boxWidth, int boxHeight,
+                       int channels) {
+    if (channels != 3 && channels != 4)
+        return Failure{"JPEG decodes to 3 or 4 channels, not " + std::to_string(channels)};
     if (file.size() < 4 || file[0] != 0xff || file[1] != 0xd8)
         return Failure{"not a JPEG file (no start marker)"};
     Handle handle(tjInitDecompress());
@@ -97,13 +100,14 @@ Result<Image> decodeAt(ByteView file, ImageLimits limits, int boxWidth, int boxH
     const tjscalingfactor factor{eighthsFor(width, height, boxWidth, boxHeight), 8};
     const int scaledWidth = TJSCALED(width, factor);
     const int scaledHeight = TJSCALED(height, factor);
-    Image image(scaledWidth, scaledHeight, 4);
+    Image image(scaledWidth, scaledHeight, channels);
     // Stop at the first warning (premature end, corrupt data) instead of
     // returning a half-grey picture; limit progressive scans against files
     // built to make decoding slow.
     const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
     if (tjDecompress2(handle.get(), file.data(), static_cast<unsigned long>(file.size()),
-                      image.pixels.data(), scaledWidth, 0, scaledHeight, TJPF_RGBA, flags) != 0) {
+                      image.pixels.data(), scaledWidth, 0, scaledHeight,
+                      channels == 4 ? TJPF_RGBA : TJPF_RGB, flags) != 0) {
         return turboFailure("decode", handle.get());
     }
     return image;
@@ -112,11 +116,12 @@ Result<Image> decodeAt(ByteView file, ImageLimits limits, int boxWidth, int boxH
 }  // namespace
 
 Result<Image> decode(ByteView file, ImageLimits limits) {
-    return decodeAt(file, limits, 0, 0);
+    return decodeAt(file, limits, 0, 0, 4);
 }
 
-Result<Image> decodeScaled(ByteView file, int boxWidth, int boxHeight, ImageLimits limits) {
-    return decodeAt(file, limits, std::max(boxWidth, 1), std::max(boxHeight, 1));
+Result<Image> decodeScaled(ByteView file, int boxWidth, int boxHeight, ImageLimits limits,
+                           int channels) {
+    return decodeAt(file, limits, std::max(boxWidth, 1), std::max(boxHeight, 1), channels);
 }
 
 }  // namespace clay::jpeg

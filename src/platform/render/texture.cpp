@@ -47,22 +47,27 @@ std::unique_ptr<Texture> Texture::shrunk(int factor) const {
     out->wrapMode = wrapMode;
     out->filterMode = filterMode;
     const int ch = channels();
-    std::vector<std::uint32_t> sums(static_cast<size_t>(width) * ch);
+    const size_t rowBytes = static_cast<size_t>(width_) * ch;
+    // The rows of a block are summed byte by byte first (a loop the compiler
+    // vectorises), then each block's columns.
+    std::vector<std::uint32_t> columnSums(rowBytes);
     for (int oy = 0; oy < height; ++oy) {
-        std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(columnSums.begin(), columnSums.end(), 0u);
         const int y0 = oy * factor;
         const int y1 = std::min(height_, y0 + factor);
         for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* row = data_.data() + static_cast<size_t>(y) * width_ * ch;
-            for (int x = 0; x < width_; ++x)
-                for (int c = 0; c < ch; ++c)
-                    sums[static_cast<size_t>(x / factor) * ch + c] += row[x * ch + c];
+            const std::uint8_t* row = data_.data() + rowBytes * y;
+            std::uint32_t* sums = columnSums.data();
+            for (size_t i = 0; i < rowBytes; ++i) sums[i] += row[i];
         }
         std::uint8_t* target = out->data_.data() + static_cast<size_t>(oy) * width * ch;
         for (int ox = 0; ox < width; ++ox) {
-            const int count = (std::min(width_, (ox + 1) * factor) - ox * factor) * (y1 - y0);
+            const int x0 = ox * factor;
+            const int x1 = std::min(width_, x0 + factor);
+            const auto count = static_cast<std::uint32_t>((x1 - x0) * (y1 - y0));
             for (int c = 0; c < ch; ++c) {
-                const std::uint32_t sum = sums[static_cast<size_t>(ox) * ch + c];
+                std::uint32_t sum = 0;
+                for (int x = x0; x < x1; ++x) sum += columnSums[static_cast<size_t>(x) * ch + c];
                 target[ox * ch + c] = static_cast<std::uint8_t>((sum + count / 2) / count);
             }
         }

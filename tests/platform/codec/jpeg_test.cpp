@@ -125,6 +125,12 @@ TEST(Jpeg, ScaledDecodingFitsTheBoxAtTheCodecsScales) {
     EXPECT_LT(difference / (80 * 50 * 3), 3.0);
     EXPECT_GT(quarter.row(1)[1 * 4], 200);  // the red block, top left
     EXPECT_EQ(quarter.row(49)[79 * 4 + 3], 255);
+    // RGB holds the same colours without the alpha byte.
+    const Image rgb = *jpeg::decodeScaled(file, 80, 50, {}, 3);
+    ASSERT_EQ(rgb.channels, 3);
+    for (int i = 0; i < 80 * 50; ++i)
+        for (int c = 0; c < 3; ++c) ASSERT_EQ(rgb.pixels[i * 3 + c], quarter.pixels[i * 4 + c]);
+    EXPECT_FALSE(jpeg::decodeScaled(file, 80, 50, {}, 2));
 
     // Limits count the full size; damage fails at any scale.
     EXPECT_FALSE(jpeg::decodeScaled(file, 40, 25, ImageLimits{319, 200}));
