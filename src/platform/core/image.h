@@ -3,6 +3,7 @@
 // frame read-back hand images around in this form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

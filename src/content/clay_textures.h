@@ -1,0 +1,26 @@
+// The pot's clay surfaces, made in code at start-up: raw clay with its normal map
+// (wet brown-grey clay with the rings a potter's fingers leave while throwing) and
+// fired clay with its normal map (warm terracotta bisque, faint rings, iron specks).
+//
+// u runs round the pot and v up it, so rings are rows. Every texture repeats
+// seamlessly in both directions (the raw pair is laid twice up the pot, the fired
+// pair once). Normal maps are tangent space, x along u and y along v (rows run
+// bottom to top), encoded as n * 0.5 + 0.5 in RGB. Repeat wrapping is set.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/texture.h"
+
+namespace clay::content {
+
+struct ClayTextures {
+    std::unique_ptr<Texture> unFiredTexture;  // "clay_raw", 512 x 256
+    std::unique_ptr<Texture> unFiredN;        // "clay_raw_normal", 512 x 256
+    std::unique_ptr<Texture> firedTexture;    // "clay_fired", 512 x 512
+    std::unique_ptr<Texture> normalMapFired;  // "clay_fired_normal", 512 x 512
+};
+
+ClayTextures makeClayTextures();
+
+}  // namespace clay::content

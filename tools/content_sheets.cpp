@@ -1,0 +1,245 @@
+// Contact sheets of the authored content, for looking at it as a player would:
+//   build/content_sheets shots/
+// writes patterns.png, colors.png and the other sheets into the folder.
+#include <cairo.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/backdrop_textures.h"
+#include "content/cairo_picture.h"
+#include "content/clay_textures.h"
+#include "content/interface_icons.h"
+#include "content/interface_sprites.h"
+#include "content/part_icons.h"
+#include "content/preset_shapes.h"
+#include "content/glaze_colors.h"
+#include "content/palette.h"
+#include "content/pattern_textures.h"
+#include "platform/codec/png.h"
+#include "platform/store/files.h"
+
+using namespace clay;
+using namespace clay::content;
+
+namespace {
+
+void paintTexture(cairo_t* cr, const Texture& t, double x, double y, double scale) {
+    const Image image = t.toImage();
+    CairoPicture pic(image.width, image.height);
+    unsigned char* data = cairo_image_surface_get_data(pic.surface());
+    const int stride = cairo_image_surface_get_stride(pic.surface());
+    for (int row = 0; row < image.height; ++row)
+        for (int col = 0; col < image.width; ++col) {
+            const std::uint8_t* p = image.row(row) + col * image.channels;
+            const unsigned a = image.channels == 4 ? p[3] : 255;
+            auto* d = reinterpret_cast<std::uint32_t*>(data + row * stride) + col;
+            *d = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+        }
+    cairo_surface_mark_dirty(pic.surface());
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, pic.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void label(cairo_t* cr, double x, double y, const std::string& text, double size = 18) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    setColor(cr, palette::charcoal);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+void save(const CairoPicture& pic, const std::string& path) {
+    auto bytes = png::encode(pic.toImage());
+    if (!bytes) {
+        std::fprintf(stderr, "cannot encode %s\n", path.c_str());
+        return;
+    }
+    if (!files::writeAtomic(path, *bytes)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::printf("%s\n", path.c_str());
+}
+
+void patternsSheet(const std::string& dir) {
+    auto categories = makePatternCategories();
+    const double scale = 2;
+    for (auto& c : categories) {
+        const int rows = static_cast<int>(c.textures.size());
+        CairoPicture pic(1100, 20 + rows * 330);
+        setColor(pic.cr(), palette::cream);
+        cairo_paint(pic.cr());
+        double y = 30;
+        for (auto& t : c.textures) {
+            label(pic.cr(), 20, y,
+                  c.categoryName + " / " + t->name + "  " + std::to_string(t->width()) + " x " +
+                      std::to_string(t->height()));
+            // The stamp alone at twice its size, then laid across a 512 layer on fired
+            // clay and on a celadon ring.
+            paintTexture(pic.cr(), *t, 20, y + 10, scale);
+            const double ly = y + 20 + t->height() * scale;
+            for (int ground = 0; ground < 2; ++ground) {
+                const double gx = 20 + ground * 540;
+                setColor(pic.cr(), ground == 0 ? rgb(0xB76E4C) : rgb(0x9DBFA4));
+                cairo_rectangle(pic.cr(), gx, ly, 512, t->height());
+                cairo_fill(pic.cr());
+                for (int k = 0; k < 512 / t->width(); ++k)
+                    paintTexture(pic.cr(), *t, gx + k * t->width(), ly, 1);
+            }
+            y += 330;
+        }
+        save(pic, dir + "/patterns_" + c.categoryName + ".png");
+    }
+}
+
+void colorsSheet(const std::string& dir) {
+    auto colors = makeColors();
+    CairoPicture pic(1000, 140 * ((static_cast<int>(colors.size()) + 3) / 4) + 40);
+    setColor(pic.cr(), palette::cream);
+    cairo_paint(pic.cr());
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const double x = 20 + (i % 4) * 245.0, y = 20 + (i / 4) * 140.0;
+        setColor(pic.cr(), colors[i].color);
+        roundedRectangle(pic.cr(), x, y, 225, 90, 20);
+        cairo_fill(pic.cr());
+        label(pic.cr(), x, y + 115, std::to_string(i) + " " + colors[i].name, 16);
+    }
+    save(pic, dir + "/colors.png");
+}
+
+void backdropsSheet(const std::string& dir) {
+    auto categories = makeBackgroundCategories();
+    for (auto& c : categories) {
+        const int n = static_cast<int>(c.textures.size());
+        CairoPicture pic(40 + n * 540, 600);
+        setColor(pic.cr(), palette::cream);
+        cairo_paint(pic.cr());
+        for (int i = 0; i < n; ++i) {
+            const Texture& t = *c.textures[static_cast<size_t>(i)];
+            label(pic.cr(), 20 + i * 540, 30,
+                  c.categoryName + " / " + t.name + "  " + std::to_string(t.width()) + " x " +
+                      std::to_string(t.height()));
+            paintTexture(pic.cr(), t, 20 + i * 540, 50, 512.0 / t.width());
+            // Where a portrait photograph with the pot in the middle would look.
+            setColor(pic.cr(), palette::charcoal, 0.6f);
+            cairo_set_line_width(pic.cr(), 2);
+            cairo_rectangle(pic.cr(), 20 + i * 540 + 112, 50 + 40, 288, 432);
+            cairo_stroke(pic.cr());
+        }
+        save(pic, dir + "/backdrops_" + c.categoryName + ".png");
+    }
+}
+
+void paintImage(cairo_t* cr, const Image& image, double x, double y, double scale) {
+    paintTexture(cr, *toTexture(image, ""), x, y, scale);
+}
+
+void iconsSheet(const std::string& dir) {
+    const int columns = 8;
+    const int rows = (kIconKindCount + columns - 1) / columns;
+    CairoPicture pic(40 + columns * 190, 40 + rows * 2 * 200);
+    setColor(pic.cr(), palette::cream);
+    cairo_paint(pic.cr());
+    for (int ink = 0; ink < 2; ++ink)
+        for (int i = 0; i < kIconKindCount; ++i) {
+            const double x = 20 + (i % columns) * 190, y = 20 + (ink * rows + i / columns) * 200;
+            const IconKind kind = static_cast<IconKind>(i);
+            if (ink == 1) {
+                setColor(pic.cr(), palette::terracotta);
+                roundedRectangle(pic.cr(), x, y, 132, 132, 28);
+                cairo_fill(pic.cr());
+            } else {
+                setColor(pic.cr(), palette::creamRaised);
+                roundedRectangle(pic.cr(), x, y, 132, 132, 28);
+                cairo_fill(pic.cr());
+            }
+            // Drawn at 144, shown at 72 in a 132 button.
+            paintImage(pic.cr(), makeIcon(kind, kIconPixels, ink ? IconInk::OnTerracotta : IconInk::OnCream),
+                       x + 30, y + 30, 0.5);
+            paintImage(pic.cr(), makeIcon(kind, 48, ink ? IconInk::OnTerracotta : IconInk::OnCream),
+                       x + 140, y + 84, 1);
+            label(pic.cr(), x, y + 160, std::string(iconName(kind)), 15);
+        }
+    save(pic, dir + "/icons.png");
+}
+
+void claySheet(const std::string& dir) {
+    ClayTextures clay = makeClayTextures();
+    CairoPicture pic(1100, 1160);
+    setColor(pic.cr(), palette::cream);
+    cairo_paint(pic.cr());
+    const Texture* textures[] = {clay.unFiredTexture.get(), clay.unFiredN.get(),
+                                 clay.firedTexture.get(), clay.normalMapFired.get()};
+    for (int i = 0; i < 4; ++i) {
+        const double x = 20 + (i % 2) * 540, y = 40 + (i / 2) * 560;
+        label(pic.cr(), x, y - 10, textures[i]->name + "  " + std::to_string(textures[i]->width()) +
+                                       " x " + std::to_string(textures[i]->height()));
+        // Two copies side by side show the seam; raw clay twice up as the pot lays it.
+        for (int k = 0; k < 2; ++k) {
+            paintTexture(pic.cr(), *textures[i], x + k * 256, y, 0.5);
+            if (textures[i]->height() < 512)
+                paintTexture(pic.cr(), *textures[i], x + k * 256, y + 128, 0.5);
+        }
+    }
+    save(pic, dir + "/clay.png");
+}
+
+void shapesSheet(const std::string& dir) {
+    auto shapes = makePresetShapes();
+    CairoPicture pic(40 + 4 * 270, 80 + ((static_cast<int>(shapes.size()) + 3) / 4) * 300 + 260);
+    setColor(pic.cr(), palette::cream);
+    cairo_paint(pic.cr());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const double x = 20 + (i % 4) * 270, y = 20 + (i / 4) * 300;
+        setColor(pic.cr(), palette::creamRaised);
+        roundedRectangle(pic.cr(), x, y, 256, 256, 36);
+        cairo_fill(pic.cr());
+        paintImage(pic.cr(), makePresetIcon(shapes[i]), x, y, 1);
+        label(pic.cr(), x, y + 280, shapes[i].name + "  h " + std::to_string(shapes[i].scale).substr(0, 4), 16);
+    }
+    const double py = 40 + ((static_cast<int>(shapes.size()) + 3) / 4) * 300;
+    for (int id = 0; id < kPartCount; ++id) {
+        const double x = 20 + id * 200;
+        setColor(pic.cr(), palette::creamRaised);
+        roundedRectangle(pic.cr(), x, py, kPartIconWidth, kPartIconHeight, 28);
+        cairo_fill(pic.cr());
+        paintImage(pic.cr(), makePartIcon(id), x, py, 1);
+        label(pic.cr(), x, py + 190, std::to_string(id) + " " + partIconName(id), 14);
+    }
+    save(pic, dir + "/shapes_and_parts.png");
+}
+
+void spritesSheet(const std::string& dir) {
+    CairoPicture pic(900, 500);
+    setColor(pic.cr(), rgb(0xD9C9B4));
+    cairo_paint(pic.cr());
+    const NineSlicePicture panel = makePanelPicture();
+    paintImage(pic.cr(), panel.image, 20, 20, 1);
+    const NineSlicePicture buttons[] = {makeButtonPicture(palette::terracotta),
+                                        makeButtonPicture(palette::terracottaPressed),
+                                        makeButtonPicture(palette::sand),
+                                        makeButtonPicture(palette::creamRaised)};
+    for (int i = 0; i < 4; ++i) paintImage(pic.cr(), buttons[i].image, 260 + i * 150, 20, 1);
+    label(pic.cr(), 20, 300, "panel border " + std::to_string(int(panel.border.x)) + "," +
+                                 std::to_string(int(panel.border.y)) + " inset " +
+                                 std::to_string(int(panel.inset.y)), 16);
+    save(pic, dir + "/sprites.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string dir = argc > 1 ? argv[1] : "shots";
+    patternsSheet(dir);
+    colorsSheet(dir);
+    backdropsSheet(dir);
+    iconsSheet(dir);
+    claySheet(dir);
+    shapesSheet(dir);
+    spritesSheet(dir);
+    return 0;
+}
