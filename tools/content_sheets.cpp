@@ -10,14 +10,21 @@
 #include "content/backdrop_textures.h"
 #include "content/cairo_picture.h"
 #include "content/clay_textures.h"
+#include "content/glaze_colors.h"
 #include "content/interface_icons.h"
 #include "content/interface_sprites.h"
-#include "content/part_icons.h"
-#include "content/preset_shapes.h"
-#include "content/glaze_colors.h"
 #include "content/palette.h"
+#include "content/part_icons.h"
 #include "content/pattern_textures.h"
+#include "content/preset_shapes.h"
 #include "platform/codec/png.h"
+#include "platform/render/camera.h"
+#include "platform/render/lathe.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/offscreen.h"
+#include "platform/runtime/runtime.h"
 #include "platform/store/files.h"
 
 using namespace clay;
@@ -158,7 +165,8 @@ void iconsSheet(const std::string& dir) {
                 cairo_fill(pic.cr());
             }
             // Drawn at 144, shown at 72 in a 132 button.
-            paintImage(pic.cr(), makeIcon(kind, kIconPixels, ink ? IconInk::OnTerracotta : IconInk::OnCream),
+            paintImage(pic.cr(),
+                       makeIcon(kind, kIconPixels, ink ? IconInk::OnTerracotta : IconInk::OnCream),
                        x + 30, y + 30, 0.5);
             paintImage(pic.cr(), makeIcon(kind, 48, ink ? IconInk::OnTerracotta : IconInk::OnCream),
                        x + 140, y + 84, 1);
@@ -176,8 +184,9 @@ void claySheet(const std::string& dir) {
                                  clay.firedTexture.get(), clay.normalMapFired.get()};
     for (int i = 0; i < 4; ++i) {
         const double x = 20 + (i % 2) * 540, y = 40 + (i / 2) * 560;
-        label(pic.cr(), x, y - 10, textures[i]->name + "  " + std::to_string(textures[i]->width()) +
-                                       " x " + std::to_string(textures[i]->height()));
+        label(pic.cr(), x, y - 10,
+              textures[i]->name + "  " + std::to_string(textures[i]->width()) + " x " +
+                  std::to_string(textures[i]->height()));
         // Two copies side by side show the seam; raw clay twice up as the pot lays it.
         for (int k = 0; k < 2; ++k) {
             paintTexture(pic.cr(), *textures[i], x + k * 256, y, 0.5);
@@ -186,6 +195,103 @@ void claySheet(const std::string& dir) {
         }
     }
     save(pic, dir + "/clay.png");
+}
+
+// Raw and fired clay on two lit pots, as the wheel shows them.
+void clayPotsSheet(const std::string& dir) {
+    ClayTextures clay = makeClayTextures();
+    Runtime rt;
+    auto& cameraObject = rt.createObject("Camera");
+    cameraObject.transform().setPosition({0.0f, 1.0f, -5.0f});
+    cameraObject.transform().lookAt({0.0f, 0.7f, 0.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.fieldOfView = 35.0f;
+    camera.backgroundColor = palette::sand;
+    auto& sun = rt.createObject("Sun");
+    sun.transform().setEulerAngles({35.0f, 40.0f, 0.0f});
+    sun.addComponent<Light>().intensity = 1.0f;
+    auto& fill = rt.createObject("Fill");
+    fill.transform().setEulerAngles({10.0f, -60.0f, 0.0f});
+    fill.addComponent<Light>().intensity = 0.35f;
+    const std::vector<Vec2> profile = {{0.0f, 0.0f},  {0.5f, 0.0f},  {0.62f, 0.3f}, {0.66f, 0.7f},
+                                       {0.5f, 1.15f}, {0.34f, 1.4f}, {0.4f, 1.55f}, {0.36f, 1.55f}};
+    for (int i = 0; i < 2; ++i) {
+        auto& pot = rt.createObject(i ? "Fired" : "Raw");
+        pot.transform().setPosition({i ? 0.8f : -0.8f, 0.0f, 0.0f});
+        auto material = std::make_shared<Material>(Shader::Lit, "clay");
+        material->SetTexture("_MainTex", i ? clay.firedTexture.get() : clay.unFiredTexture.get());
+        material->SetTexture("_BumpMap", i ? clay.normalMapFired.get() : clay.unFiredN.get());
+        const Vec2 tiling = i ? Vec2{1.0f, 1.0f} : Vec2{1.0f, 2.0f};
+        material->SetTextureScale("_MainTex", tiling);
+        material->SetTextureScale("_BumpMap", tiling);
+        material->SetFloat("_Glossiness", i ? 0.2f : 0.5f);
+        material->SetFloat("_Metallic", i ? 0.4f : 0.0f);
+        auto& renderer = pot.addComponent<MeshRenderer>();
+        renderer.mesh = buildLathe(profile, {96, LatheV::ByHeight, 0.0f, 1.55f});
+        renderer.material = material;
+    }
+    rt.frame(0.02f);
+    auto frame = renderOffscreen(rt, 900, 700);
+    if (!frame) {
+        std::fprintf(stderr, "no offscreen renderer for clay_pots.png\n");
+        return;
+    }
+    auto bytes = png::encode(*frame);
+    if (bytes && files::writeAtomic(dir + "/clay_pots.png", *bytes))
+        std::printf("%s\n", (dir + "/clay_pots.png").c_str());
+}
+
+// Each pattern category stamped in bands up a fired pot, as the painter lays them:
+// copies side by side across a 512 x 301 layer, rows bottom to top.
+void patternPotsSheet(const std::string& dir) {
+    ClayTextures clay = makeClayTextures();
+    auto categories = makePatternCategories();
+    Runtime rt;
+    auto& cameraObject = rt.createObject("Camera");
+    cameraObject.transform().setPosition({0.0f, 0.8f, -6.2f});
+    cameraObject.transform().lookAt({0.0f, 0.75f, 0.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.fieldOfView = 35.0f;
+    camera.backgroundColor = palette::sand;
+    auto& sun = rt.createObject("Sun");
+    sun.transform().setEulerAngles({30.0f, 30.0f, 0.0f});
+    sun.addComponent<Light>().intensity = 1.0f;
+    auto& fill = rt.createObject("Fill");
+    fill.transform().setEulerAngles({10.0f, -60.0f, 0.0f});
+    fill.addComponent<Light>().intensity = 0.4f;
+    const std::vector<Vec2> profile = {{0.0f, 0.0f}, {0.42f, 0.0f}, {0.55f, 0.3f}, {0.6f, 0.7f},
+                                       {0.5f, 1.1f}, {0.4f, 1.35f}, {0.44f, 1.5f}, {0.4f, 1.5f}};
+    std::vector<std::unique_ptr<Texture>> layers;
+    for (size_t c = 0; c < categories.size(); ++c) {
+        auto layer = std::make_unique<Texture>(512, 301);
+        int row = 8;
+        for (const auto& t : categories[c].textures) {
+            const auto stamp = t->getPixels();
+            for (int copy = 0; copy < 512 / t->width(); ++copy)
+                layer->setPixels(copy * t->width(), row, t->width(), t->height(), stamp);
+            row += t->height() + 6;
+        }
+        layer->apply();
+        auto& pot = rt.createObject(categories[c].categoryName);
+        pot.transform().setPosition({-1.95f + 1.3f * static_cast<float>(c), 0.0f, 0.0f});
+        pot.transform().setEulerAngles({0.0f, 200.0f, 0.0f});
+        auto material = std::make_shared<Material>(Shader::Lit, "clay");
+        material->SetTexture("_MainTex", clay.firedTexture.get());
+        material->SetTexture("_BumpMap", clay.normalMapFired.get());
+        material->SetTexture("_SecondaryTex", layer.get());
+        material->SetFloat("_Glossiness", 0.2f);
+        material->SetFloat("_Metallic", 0.4f);
+        auto& renderer = pot.addComponent<MeshRenderer>();
+        renderer.mesh = buildLathe(profile, {96, LatheV::ByHeight, 0.0f, 1.5f});
+        renderer.material = material;
+        layers.push_back(std::move(layer));
+    }
+    rt.frame(0.02f);
+    auto frame = renderOffscreen(rt, 1200, 700);
+    if (!frame) return;
+    auto bytes = png::encode(*frame);
+    if (bytes && files::writeAtomic(dir + "/pattern_pots.png", *bytes))
+        std::printf("%s\n", (dir + "/pattern_pots.png").c_str());
 }
 
 void shapesSheet(const std::string& dir) {
@@ -199,7 +305,8 @@ void shapesSheet(const std::string& dir) {
         roundedRectangle(pic.cr(), x, y, 256, 256, 36);
         cairo_fill(pic.cr());
         paintImage(pic.cr(), makePresetIcon(shapes[i]), x, y, 1);
-        label(pic.cr(), x, y + 280, shapes[i].name + "  h " + std::to_string(shapes[i].scale).substr(0, 4), 16);
+        label(pic.cr(), x, y + 280,
+              shapes[i].name + "  h " + std::to_string(shapes[i].scale).substr(0, 4), 16);
     }
     const double py = 40 + ((static_cast<int>(shapes.size()) + 3) / 4) * 300;
     for (int id = 0; id < kPartCount; ++id) {
@@ -219,14 +326,14 @@ void spritesSheet(const std::string& dir) {
     cairo_paint(pic.cr());
     const NineSlicePicture panel = makePanelPicture();
     paintImage(pic.cr(), panel.image, 20, 20, 1);
-    const NineSlicePicture buttons[] = {makeButtonPicture(palette::terracotta),
-                                        makeButtonPicture(palette::terracottaPressed),
-                                        makeButtonPicture(palette::sand),
-                                        makeButtonPicture(palette::creamRaised)};
+    const NineSlicePicture buttons[] = {
+        makeButtonPicture(palette::terracotta), makeButtonPicture(palette::terracottaPressed),
+        makeButtonPicture(palette::sand), makeButtonPicture(palette::creamRaised)};
     for (int i = 0; i < 4; ++i) paintImage(pic.cr(), buttons[i].image, 260 + i * 150, 20, 1);
-    label(pic.cr(), 20, 300, "panel border " + std::to_string(int(panel.border.x)) + "," +
-                                 std::to_string(int(panel.border.y)) + " inset " +
-                                 std::to_string(int(panel.inset.y)), 16);
+    label(pic.cr(), 20, 300,
+          "panel border " + std::to_string(int(panel.border.x)) + "," +
+              std::to_string(int(panel.border.y)) + " inset " + std::to_string(int(panel.inset.y)),
+          16);
     save(pic, dir + "/sprites.png");
 }
 
@@ -239,6 +346,8 @@ int main(int argc, char** argv) {
     backdropsSheet(dir);
     iconsSheet(dir);
     claySheet(dir);
+    clayPotsSheet(dir);
+    patternPotsSheet(dir);
     shapesSheet(dir);
     spritesSheet(dir);
     return 0;

@@ -60,22 +60,52 @@ void shelfPot(cairo_t* cr, double x, double baseY, double height, int kind, Colo
 }
 
 void glow(cairo_t* cr, double x, double y, double radius, Color color, float alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+    // A radial gradient costs a lot per pixel over a big area: draw it small and let
+    // bilinear scaling spread it, which is smooth enough for light.
+    constexpr int kSize = 48;
+    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    cairo_t* sc = cairo_create(small);
+    const double c = kSize / 2.0;
+    cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, c - 1);
     cairo_pattern_add_color_stop_rgba(g, 0, color.r, color.g, color.b, alpha);
     cairo_pattern_add_color_stop_rgba(g, 1, color.r, color.g, color.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, radius, 0, kTau);
-    cairo_fill(cr);
+    cairo_set_source(sc, g);
+    cairo_paint(sc);
     cairo_pattern_destroy(g);
+    cairo_destroy(sc);
+    cairo_save(cr);
+    cairo_translate(cr, x - radius, y - radius);
+    cairo_scale(cr, 2 * radius / kSize, 2 * radius / kSize);
+    cairo_set_source_surface(cr, small, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(cr, 0, 0, kSize, kSize);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(small);
 }
 
 void bush(cairo_t* cr, double x, double y, double radius, Color color, Scatter& scatter) {
+    // Leaves in three shades; the circles of one shade are filled together.
+    const float shades[3] = {-0.22f, -0.06f, 0.1f};
+    struct Puff {
+        double x, y, r;
+        int shade;
+    } puffs[10];
     for (int i = 0; i < 10; ++i) {
         const double a = scatter.range(0, kTau), d = scatter.range(0, radius * 0.6);
         const double r = scatter.range(radius * 0.35, radius * 0.6);
-        const double cy = y + std::sin(a) * d * 0.7 - (i > 6 ? radius * 0.25 : 0);
-        setColor(cr, shade(color, static_cast<float>(scatter.range(-0.25, 0.12))));
-        cairo_arc(cr, x + std::cos(a) * d, cy, r, 0, kTau);
+        // The last puffs sit higher and lighter: the top of the bush catches the light.
+        const int shade = i > 6 ? 2 : static_cast<int>(scatter.range(0, 1.99));
+        puffs[i] = {x + std::cos(a) * d, y + std::sin(a) * d * 0.7 - (i > 6 ? radius * 0.25 : 0), r,
+                    shade};
+    }
+    for (int s = 0; s < 3; ++s) {
+        for (const Puff& p : puffs)
+            if (p.shade == s) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, p.x, p.y, p.r, 0, kTau);
+            }
+        setColor(cr, shade(color, shades[s]));
         cairo_fill(cr);
     }
 }
@@ -84,9 +114,10 @@ void blossom(cairo_t* cr, double x, double y, double r, Color petal, Color centr
     setColor(cr, petal);
     for (int i = 0; i < 5; ++i) {
         const double a = kTau * i / 5;
+        cairo_new_sub_path(cr);
         cairo_arc(cr, x + std::cos(a) * r * 0.6, y + std::sin(a) * r * 0.6, r * 0.5, 0, kTau);
-        cairo_fill(cr);
     }
+    cairo_fill(cr);
     setColor(cr, centre);
     cairo_arc(cr, x, y, r * 0.35, 0, kTau);
     cairo_fill(cr);

@@ -62,10 +62,11 @@ void herbGarden(cairo_t* cr) {
         cairo_line_to(cr, x + s.range(-6, 6), 300);
         cairo_stroke(cr);
         for (int b = 0; b < 6; ++b) {
-            setColor(cr, rgb(0x8A7CC0));
+            cairo_new_sub_path(cr);
             cairo_arc(cr, x + s.range(-3, 3), 300 + b * 6.0 + s.range(-2, 2), 3, 0, kTau);
-            cairo_fill(cr);
         }
+        setColor(cr, rgb(0x8A7CC0));
+        cairo_fill(cr);
     }
     // A weathered garden table.
     setColor(cr, rgb(0xB49C82));

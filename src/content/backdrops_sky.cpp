@@ -105,13 +105,19 @@ void starryNight(cairo_t* cr) {
     cairo_scale(cr, 1, 0.22);
     glow(cr, 0, -200, 420, rgb(0x8FA0D8), 0.22f);
     cairo_restore(cr);
-    Scatter s(97);
-    for (int i = 0; i < 140; ++i) {
-        const double x = s.range(0, S), y = s.range(0, 420), r = s.range(0.5, 1.6);
-        setColor(cr, rgb(0xFFF8E6), static_cast<float>(s.range(0.4, 1.0)));
-        cairo_arc(cr, x, y, r, 0, kTau);
+    // Far stars in three brightnesses, each brightness filled at once.
+    for (int level = 0; level < 3; ++level) {
+        Scatter stars(97);
+        for (int i = 0; i < 140; ++i) {
+            const double x = stars.range(0, S), y = stars.range(0, 420), r = stars.range(0.5, 1.6);
+            if (i % 3 != level) continue;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, r, 0, kTau);
+        }
+        setColor(cr, rgb(0xFFF8E6), 0.45f + 0.27f * static_cast<float>(level));
         cairo_fill(cr);
     }
+    Scatter s(98);
     for (int i = 0; i < 7; ++i) {
         const double x = s.range(20, S - 20), y = s.range(20, 300);
         glow(cr, x, y, 9, rgb(0xFFF4D0), 0.7f);

@@ -1,5 +1,6 @@
 // Workshop backdrops: the potter's studio, the kiln room and the shop window.
 #include <cmath>
+#include <vector>
 
 #include "content/backdrop_drawing.h"
 #include "content/backdrop_textures.h"
@@ -164,13 +165,18 @@ void kilnRoom(cairo_t* cr) {
     cairo_paint(cr);
     Scatter bricks(11);
     const double bw = 46, bh = 20;
-    for (int row = 0; row * bh < S; ++row) {
-        const double off = (row % 2) ? bw / 2 : 0;
-        for (double x = -off; x < S; x += bw) {
-            setColor(cr, shade(rgb(0x9C5236), static_cast<float>(bricks.range(-0.18, 0.1))));
-            cairo_rectangle(cr, x + 1.5, row * bh + 1.5, bw - 3, bh - 3);
-            cairo_fill(cr);
-        }
+    // Bricks in five shades of fired red, each shade filled at once.
+    std::vector<int> shadeOf;
+    for (int row = 0; row * bh < S; ++row)
+        for (double x = -((row % 2) ? bw / 2 : 0); x < S; x += bw)
+            shadeOf.push_back(static_cast<int>(bricks.range(0, 4.99)));
+    for (int s = 0; s < 5; ++s) {
+        size_t k = 0;
+        for (int row = 0; row * bh < S; ++row)
+            for (double x = -((row % 2) ? bw / 2 : 0); x < S; x += bw)
+                if (shadeOf[k++] == s) cairo_rectangle(cr, x + 1.5, row * bh + 1.5, bw - 3, bh - 3);
+        setColor(cr, shade(rgb(0x9C5236), -0.18f + 0.07f * s));
+        cairo_fill(cr);
     }
     // Dim towards the ceiling; the kiln is the light of the room.
     cairo_pattern_t* dim = cairo_pattern_create_linear(0, 0, 0, S);

@@ -121,8 +121,8 @@ Surface rawClay() {
     // slurry smeared over them, fine grit.
     Surface s(512, 256);
     const TilingNoise smear(8, 17), grit(64, 29), wander(4, 43);
-    const Color wet = rgb(0x857266), ridge = rgb(0xA08C7C), groove = rgb(0x6A5A50);
-    const Color slurry = rgb(0x9A8A7E);
+    const Color wet = rgb(0x86705F), ridge = rgb(0xA38A76), groove = rgb(0x68564A);
+    const Color slurry = rgb(0x9C8676);
     constexpr int kRings = 7;
     const SineTable& sin = sine();
     std::vector<float> columnDrift(static_cast<size_t>(s.width));
@@ -198,9 +198,9 @@ ClayTextures makeClayTextures() {
     const Surface fired = firedClay();
     ClayTextures t;
     t.unFiredTexture = colorTexture(raw, "clay_raw");
-    t.unFiredN = normalTexture(raw, 2.2f, "clay_raw_normal");
+    t.unFiredN = normalTexture(raw, 1.8f, "clay_raw_normal");
     t.firedTexture = colorTexture(fired, "clay_fired");
-    t.normalMapFired = normalTexture(fired, 1.2f, "clay_fired_normal");
+    t.normalMapFired = normalTexture(fired, 0.7f, "clay_fired_normal");
     return t;
 }
 

@@ -66,12 +66,13 @@ void zigzag(cairo_t* cr, int w, int h) {
     cairo_fill(cr);
     setColor(cr, palette::charcoal);
     cairo_set_line_width(cr, 3.5);
-    cairo_move_to(cr, -2, bottom);
-    for (int i = 0; i < teeth; ++i) {
+    // The line runs on half a tooth past both edges, so the joins at the edges are the
+    // same as everywhere else and copies meet without a seam.
+    cairo_move_to(cr, -step / 2, top);
+    for (int i = 0; i <= teeth; ++i) {
+        cairo_line_to(cr, i * step, bottom);
         cairo_line_to(cr, i * step + step / 2, top);
-        cairo_line_to(cr, (i + 1) * step, bottom);
     }
-    cairo_line_to(cr, w + 2, bottom);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 3);
     cairo_move_to(cr, 0, 3.5);

@@ -64,7 +64,7 @@ std::vector<PresetShape> makePresetShapes() {
         {"amphora",
          {0.3f, 0.38f, 0.52f, 0.7f, 0.86f, 0.97f, 1.02f, 1.0f, 0.92f, 0.78f, 0.6f, 0.46f, 0.4f,
           0.42f, 0.5f},
-         0.52f},
+         0.5f},
         {"planter",
          {0.7f, 0.73f, 0.76f, 0.79f, 0.82f, 0.85f, 0.88f, 0.91f, 0.94f, 0.97f, 1.0f, 1.03f, 1.1f,
           1.12f, 1.12f},

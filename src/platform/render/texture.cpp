@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace clay {
@@ -54,17 +55,25 @@ void Texture::setPixel(int x, int y, Color32 color) {
     touchRows(y, y);
 }
 
+// Color32 is laid out as the RGBA bytes of a pixel, so RGBA rows copy whole.
+static_assert(sizeof(Color32) == 4 && offsetof(Color32, r) == 0 && offsetof(Color32, a) == 3);
+
 std::vector<Color32> Texture::getPixels(int x, int y, int blockWidth, int blockHeight) const {
     std::vector<Color32> out;
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + blockWidth), y1 = std::min(height_, y + blockHeight);
     if (x1 <= x0 || y1 <= y0) return out;
-    out.reserve(static_cast<size_t>(x1 - x0) * (y1 - y0));
+    const size_t rowPixels = static_cast<size_t>(x1 - x0);
+    out.resize(rowPixels * (y1 - y0));
     const int c = channels();
-    for (int row = y0; row < y1; ++row) {
+    Color32* to = out.data();
+    for (int row = y0; row < y1; ++row, to += rowPixels) {
         const std::uint8_t* p = data_.data() + offset(x0, row);
-        for (int col = x0; col < x1; ++col, p += c)
-            out.push_back({p[0], p[1], p[2], c == 4 ? p[3] : std::uint8_t{255}});
+        if (c == 4) {
+            std::memcpy(to, p, rowPixels * 4);
+            continue;
+        }
+        for (size_t col = 0; col < rowPixels; ++col, p += c) to[col] = {p[0], p[1], p[2], 255};
     }
     return out;
 }
@@ -74,18 +83,23 @@ void Texture::setPixels(int x, int y, int blockWidth, int blockHeight,
     if (blockWidth <= 0 || blockHeight <= 0) return;
     if (colors.size() < static_cast<size_t>(blockWidth) * blockHeight) return;
     const int c = channels();
+    // The part of each block row that lies on the texture.
+    const int x0 = std::max(0, x), x1 = std::min(width_, x + blockWidth);
+    if (x1 <= x0) return;
+    const size_t count = static_cast<size_t>(x1 - x0);
     for (int row = 0; row < blockHeight; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= height_) continue;
-        for (int col = 0; col < blockWidth; ++col) {
-            const int tx = x + col;
-            if (tx < 0 || tx >= width_) continue;
-            const Color32& color = colors[static_cast<size_t>(row) * blockWidth + col];
-            std::uint8_t* p = data_.data() + offset(tx, ty);
-            p[0] = color.r;
-            p[1] = color.g;
-            p[2] = color.b;
-            if (c == 4) p[3] = color.a;
+        const Color32* from = colors.data() + static_cast<size_t>(row) * blockWidth + (x0 - x);
+        std::uint8_t* p = data_.data() + offset(x0, ty);
+        if (c == 4) {
+            std::memcpy(p, from, count * 4);
+            continue;
+        }
+        for (size_t col = 0; col < count; ++col, p += c) {
+            p[0] = from[col].r;
+            p[1] = from[col].g;
+            p[2] = from[col].b;
         }
     }
     touchRows(std::max(0, y), std::min(height_ - 1, y + blockHeight - 1));

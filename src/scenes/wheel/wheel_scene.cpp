@@ -6,7 +6,9 @@
 #include "content/interface_icons.h"
 #include "content/interface_sprites.h"
 #include "content/palette.h"
+#include "library/data_pottery_manager.h"
 #include "paint/dynamic_texture.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -55,10 +57,19 @@ void buildInterface(Runtime& rt, WheelSandbox& sandbox) {
     const Sprite face = content::makeNineSliceSprite(content::makeButtonPicture(),
                                                      sandbox.pictures.back(), "Wheel button");
 
-    auto& top = createElement(rt, "Status", &root, {0.0f, -48.0f}, {984.0f, 60.0f}, {0.5f, 1.0f});
-    auto& status = top.addComponent<ui::Text>();
+    // The status line on a cream card at the top edge, out of the pot's way.
+    sandbox.pictures.emplace_back();
+    const Sprite card = content::makeNineSliceSprite(
+        content::makePanelPicture(content::palette::cream), sandbox.pictures.back(), "Wheel card");
+    auto& top = createElement(rt, "Status", &root, {0.0f, -48.0f}, {900.0f, 84.0f}, {0.5f, 1.0f});
+    auto& cardImage = top.addComponent<ui::Image>();
+    cardImage.sprite = card;
+    cardImage.type = ui::Image::Type::Sliced;
+    cardImage.raycastTarget = false;
+    auto& line = createElement(rt, "Text", &top, {0.0f, 0.0f}, {860.0f, 84.0f});
+    auto& status = line.addComponent<ui::Text>();
     status.fontSize = 34;
-    status.color = content::palette::cream;
+    status.color = content::palette::charcoal;
     status.alignment = TextAnchor::MiddleCenter;
     status.raycastTarget = false;
     sandbox.status = &status;
@@ -89,8 +100,23 @@ void buildInterface(Runtime& rt, WheelSandbox& sandbox) {
         sandbox.rig.painter->replayImage = undo->getComponent<ui::Image>();
 }
 
+// The studio behind the wheel: the first backdrop of the catalogue, square,
+// filling the view's height behind the pot.
+void addBackdrop(Runtime& rt, const WheelRig& rig) {
+    if (!rig.catalogue || rig.catalogue->textureBackgroundHolder.empty()) return;
+    const auto& first = rig.catalogue->textureBackgroundHolder.front().textures;
+    if (first.empty() || !first.front().get()) return;
+    Texture& picture = *first.front().get();
+    auto& backdrop = rt.createObject("Backdrop");
+    backdrop.transform().setPosition({0.0f, 0.5f, 5.0f});
+    auto& sprite = backdrop.addComponent<SpriteRenderer>();
+    sprite.sprite = Sprite::whole(picture, static_cast<float>(picture.width()) / 8.4f);
+    sprite.sortingOrder = -10;
+}
+
 void buildWheelSandbox(Runtime& rt) {
     WheelRig rig = buildWheelRig(rt);
+    addBackdrop(rt, rig);
     auto& sandbox = rt.createObject("Wheel sandbox").addComponent<WheelSandbox>();
     sandbox.rig = rig;
     buildInterface(rt, sandbox);
