@@ -135,12 +135,7 @@ Result<std::string> Profile::ToPlainJson() {
     json::Json profile = json::Json::object();
     profile["userDataHolder"] = json::toJson(*userDataHolder);
     profile["groups"] = std::move(groupList);
-    auto text = json::dump(profile);
-    if (!text) {
-        log::warning("The plain copy of the profile cannot be written: " + text.error());
-        return {};
-    }
-    return *text;
+    return json::dump(profile);
 }
 
 // ---- experience and levels -------------------------------------------------
