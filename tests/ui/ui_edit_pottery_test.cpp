@@ -17,7 +17,7 @@ TEST(UIEditPottery, HighLightSelectedButtonMarksExactlyTheButtonAtTheIndex) {
         for (int i = 0; i < 3; ++i) {
             SceneObject& button = strip->createChild("Button");
             SceneObject& frame = button.createChild("Selected");
-            button.addComponent<ElementButton>().highlight = &frame;
+            button.addComponent<ElementButton>().highlight = Handle<SceneObject>(&frame);
         }
         strip->createChild("Spacer");  // a child without a button is passed over
     });
