@@ -77,10 +77,11 @@ public:
     static constexpr int kBackCoinContainer = 5;
     static constexpr int kBackPainting = 6;
 
-    std::string storeSource = "googleplay";            // scene-set
-    bool isDebug = false;                              // scene-set
-    bool showMediationTestSuites = false;              // scene-set
-    KeyedCurve buttonAnimationEffect;                  // scene-set: the press scale of buttons
+    std::string storeSource = "googleplay";  // scene-set
+    bool isDebug = false;                    // scene-set
+    bool showMediationTestSuites = false;    // scene-set
+    // scene-set: the scale of a pressed button over time (ButtonSoundEffect); none: no spring.
+    std::shared_ptr<KeyedCurve> buttonAnimationEffect;
     DataPotteryManager* dataManager = nullptr;         // scene-set
     TouchControl* potteryController = nullptr;         // scene-set
     UIManager* uIManager = nullptr;                    // scene-set

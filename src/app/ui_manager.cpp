@@ -109,7 +109,7 @@ void UIManager::OpenAuction(const PotteryPoints& pp) {
     if (auctionPanel) auctionPanel->OpenAuction(pp);
 }
 
-void UIManager::OpenEditMenu(const PredefineShapesHolder& predefineShapes) {
+void UIManager::OpenEditMenu(PredefineShapesHolder& predefineShapes) {
     show(editCanvas, true);
     show(mainMenuCanvas, false);
     if (!editCanvas) return;
@@ -131,7 +131,7 @@ void UIManager::OpenCameraPic(const TextureList& potteryPattern) {
     editCanvas->ResetCategoryButtons();
 }
 
-void UIManager::UpdateToParts(const PartHolder& ph) {
+void UIManager::UpdateToParts(PartHolder& ph) {
     if (editCanvas) editCanvas->DisplayParts(ph);
 }
 

@@ -78,10 +78,10 @@ public:
     void OpenLibrary();
     void OpenSettings();
     void OpenAuction(const PotteryPoints& pp);
-    void OpenEditMenu(const PredefineShapesHolder& predefineShapes);
+    void OpenEditMenu(PredefineShapesHolder& predefineShapes);
     void OpenCustomuzationMenu();
     void OpenCameraPic(const TextureList& potteryPattern);
-    void UpdateToParts(const PartHolder& ph);
+    void UpdateToParts(PartHolder& ph);
     void UpdateToColors(const std::vector<Color>& colours);
     void UpdateToPatterns(const TextureList& ph);
 
