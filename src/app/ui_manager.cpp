@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/localized_text.h"
+#include "ui/rating_panel.h"
 #include "ui/ui_auction_panel.h"
 #include "ui/ui_edit_pottery.h"
 
@@ -54,6 +55,16 @@ PotteryPoints currentRecord(const std::vector<PotteryPoints>* list, const Potter
 void UIManager::awake() {
     OpenMainMenu();
     BackToMainMenu();
+    // The save offers the rating inside its action and the library it opens
+    // then hides the edit canvas: a pop-up under that canvas would go unseen.
+    if (rateUs && editCanvas)
+        for (SceneObject* o = rateUs->object().parent(); o; o = o->parent())
+            if (o == &editCanvas->object()) {
+                log::warning(
+                    "The rate-us pop-up sits under the edit canvas, which the library "
+                    "hides; it would never be seen");
+                break;
+            }
 }
 
 // ---- panels ----------------------------------------------------------------------

@@ -20,6 +20,9 @@
 // After the build the entry at `openLast` is selected (none when it lies
 // outside the list) and the content is stretched to hold every entry.
 //
+// The rate-us pop-up must not sit under the edit canvas (a warning at start-up
+// says so): it is offered while the edit canvas is about to be hidden.
+//
 // Scene-set references live as long as the scene; a missing one is skipped.
 #pragma once
 

@@ -239,6 +239,20 @@ TEST(LibraryList, SelectionEndsARetakeAndTheRetakeButtonStartsOne) {
     ASSERT_EQ(l.s.screens->screeenShotPotteryButton->onClick.count(), 1u) << "one retake action";
 }
 
+TEST(ScreenPanels, ARatingPopUpUnderTheEditCanvasIsReported) {
+    for (bool under : {false, true}) {
+        SceneHarness h;
+        h.build([&](Runtime& rt) {
+            auto& screens = rt.createObject("Managers").addComponent<UIManager>();
+            auto& edit = rt.createObject("EditCanvas");
+            screens.editCanvas = &edit.addComponent<UIEditPottery>();
+            auto& rate = rt.createObject("RateUs", under ? &edit.createChild("Camera") : nullptr);
+            screens.rateUs = &rate.addComponent<RatingPanel>();
+        });
+        EXPECT_EQ(h.log().contains("under the edit canvas"), under);
+    }
+}
+
 TEST(CoinCounters, EveryTextShowsTheAnnouncedAmount) {
     ShellScene s;
     s.h.runtime().createObject("Localization").addComponent<LocalizationManager>();

@@ -1,8 +1,9 @@
 // The pottery wheel as a scene holds it: camera and lights, the wheel head,
 // the pot (turntable, wheel controller, the four bodies with their deformers,
 // the painter with its highlight overlay) and the shared manager object with
-// the catalogue, the economy and the flow controller. The wheel sandbox and
-// the tests build it the same way.
+// the catalogue, the economy and the flow controller (switched off: the
+// workbench keeps it for the painter's pacing and undo, not for the game's
+// start-up). The wheel sandbox and the tests build it the same way.
 //
 // Places: the pot's base sits at world height 0.24 (minus the painter's touch
 // offset, so layer row 0 is the bottom of the pot) and the pot has no scale of
