@@ -70,19 +70,22 @@ void AppManager::start() {
 }
 
 void AppManager::onDestroy() {
-    Services& s = services();
-    if (remoteSettingsListening_) s.remoteSettings.onCompleted.remove(remoteSettingsListener_);
-    if (pushListening_) {
-        s.push.removeTokenReceived(tokenListener_);
-        s.push.removeMessageReceived(messageListener_);
+    if (std::shared_ptr<Services> s = listenedServices_.lock()) {
+        if (remoteSettingsListening_) s->remoteSettings.onCompleted.remove(remoteSettingsListener_);
+        if (pushListening_) {
+            s->push.removeTokenReceived(tokenListener_);
+            s->push.removeMessageReceived(messageListener_);
+        }
     }
     remoteSettingsListening_ = pushListening_ = false;
     bannerView.reset();
     interstitial.reset();
 }
 
-Services& AppManager::services() const {
-    return Services::of(object().runtime());
+Services& AppManager::services() {
+    Services& s = Services::of(object().runtime());
+    listenedServices_ = s.weak_from_this();
+    return s;
 }
 
 // ---- helpers -------------------------------------------------------------------------

@@ -254,10 +254,12 @@ private:
     void recordFirstVersion();
     void initialiseAdServices();
     void requestRemoteSettings();
-    Services& services() const;
+    Services& services();
     void debugLine(const std::string& text) const;
 
     std::array<int, kTransitionCount> pending_{};
+    // The services the listeners below were added to (they may go first).
+    std::weak_ptr<Services> listenedServices_;
     SequenceHandle firing_;
     bool blockedAtStart_ = false;
     ListenerHandle remoteSettingsListener_;

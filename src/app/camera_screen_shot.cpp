@@ -52,17 +52,18 @@ bool CameraScreenShot::IsPhotographFile(const std::string& path) {
 }
 
 void CameraScreenShot::awake() {
-    camera_ = getComponent<Camera>();
-    if (!camera_) {
+    Camera* camera = getComponent<Camera>();
+    camera_ = camera;
+    if (!camera) {
         log::warning("The picture taker on \"" + object().name() +
                      "\" has no camera beside it; it takes no photographs");
         return;
     }
-    afterDraw_ = camera_->afterDraw.add([this] { OnAfterDraw(); });
+    afterDraw_ = camera->afterDraw.add([this] { OnAfterDraw(); });
 }
 
 void CameraScreenShot::onDestroy() {
-    if (camera_) camera_->afterDraw.remove(afterDraw_);
+    if (Camera* camera = camera_.get()) camera->afterDraw.remove(afterDraw_);
 }
 
 void CameraScreenShot::TakeScreenShot(AppManager* a) {
@@ -86,7 +87,7 @@ void CameraScreenShot::takePhotograph() {
     // Read-back and encoder both count rows from the top; the texture keeps
     // them from the bottom, as every texture does.
     std::unique_ptr<Texture> picture =
-        Texture::fromImage(camera_->readPixels(cut.x, cut.y, cut.width, cut.height));
+        Texture::fromImage(camera_.get()->readPixels(cut.x, cut.y, cut.width, cut.height));
     picture->name = "Photograph";
     auto bytes = jpeg::encode(picture->toImage(), jpeg::kPhotographQuality);
 

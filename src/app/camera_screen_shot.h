@@ -23,6 +23,7 @@
 #include "library/pottery_points.h"
 #include "platform/core/hook.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/trackable.h"
 
 namespace clay {
 
@@ -65,7 +66,7 @@ protected:
 private:
     void takePhotograph();
 
-    Camera* camera_ = nullptr;
+    Handle<Camera> camera_;
     ListenerHandle afterDraw_;
 };
 
