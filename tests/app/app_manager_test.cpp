@@ -65,6 +65,21 @@ TEST(AppStartUp, AFirstStartRecordsStoreDebugVersionCounterAndPacing) {
     EXPECT_EQ(services.mediationTestScreen.timesShown(), 0);
 }
 
+TEST(AppStartUp, TheWheelRigIsAWorkbenchUnlessTheGameSceneSaysOtherwise) {
+    for (bool workbench : {true, false}) {
+        testing::ScopedDataFolder data;
+        SceneHarness h;
+        scenes::WheelRig rig;
+        h.build([&](Runtime& rt) {
+            rig = scenes::buildWheelRig(rt, {.catalogue = false, .workbench = workbench});
+        });
+        EXPECT_EQ(rig.app->enabled(), !workbench);
+        EXPECT_EQ(rig.touch->enabled(), workbench) << "shaping at once, or the main menu";
+        EXPECT_EQ(PreferenceStore::shared().hasKey(AppManager::kStoreKey), !workbench)
+            << "the game's start-up ran";
+    }
+}
+
 TEST(AppStartUp, StoreAndDebugChooseTheIdentifiers) {
     using Id = std::string AppManager::*;
     struct Case {

@@ -147,8 +147,10 @@ WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options) {
         rig.prices->playerProfile = std::make_shared<Profile>();
         rig.app = &managers.addComponent<AppManager>();
         rig.app->potteryController = rig.touch;
-        rig.app->setEnabled(false);
-        managers.addComponent<ThrowingAtStart>().touch = rig.touch;
+        if (options.workbench) {
+            rig.app->setEnabled(false);
+            managers.addComponent<ThrowingAtStart>().touch = rig.touch;
+        }
     }
     return rig;
 }

@@ -58,6 +58,10 @@ struct WheelRig {
 struct WheelRigOptions {
     bool managers = true;   // the manager object with catalogue, economy and flow controller
     bool catalogue = true;  // fill the catalogue (pictures drawn in code)
+    // A workbench: the flow controller switched off and the pot ready to be
+    // shaped at once. The game scene turns it off, so its flow controller
+    // starts the game at the main menu.
+    bool workbench = true;
 };
 
 WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options = {});
