@@ -12,9 +12,9 @@
 
 namespace {
 
-// A body of about `vertices` vertices: rings of 65 (64 segments and the seam).
+// A body of at least `vertices` vertices: rings of 65 (64 segments and the seam).
 std::shared_ptr<clay::Mesh> body(int vertices) {
-    const int rings = std::max(2, vertices / 65);
+    const int rings = std::max(2, (vertices + 64) / 65);
     std::vector<clay::Vec2> profile;
     for (int i = 0; i < rings; ++i) {
         const float t = static_cast<float>(i) / (rings - 1);

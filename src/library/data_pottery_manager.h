@@ -147,13 +147,17 @@ public:
     void SetName(std::string s) { potteryName = std::move(s); }
 
     // Saves the pot on the wheel under `potteryName` with the next id, appends
-    // it to `potteries` and returns it. No value (and a warning) when it
-    // cannot be saved: no painter, layers that do not encode, no id left, or
-    // a name too long for a key.
+    // it to `potteries` and returns it. The photograph (potteryIconPath and a
+    // small copy of potteryIcon for the list) goes with it only when no save
+    // or rewrite has used it yet and no listed pot shows it; otherwise the pot
+    // is saved without one. A name that is not UTF-8 is mended first. No
+    // value (and a warning) when it cannot be saved: no painter, layers that
+    // do not encode, no id left, or a name too long for a key.
     std::optional<PotteryPoints> SavePottery(TouchControl& pottery, const std::string& potteryName);
     // Writes `pp` again under its key (a retaken photograph) and replaces the
-    // listed record with its id. A record whose name and id are not those of
-    // its index entry is refused with a warning.
+    // listed record with its id; when pp.icon shows potteryIcon the list
+    // keeps a small copy, and the photograph counts as used. A record whose
+    // name and id are not those of its index entry is refused with a warning.
     void Updatepotterypoint(const PotteryPoints& pp);
     // Removes a sold pot: its record and index entry become "" in one persist
     // (joining the caller's batch, see above) and it leaves `potteries`. An id

@@ -235,6 +235,9 @@ void DataPotteryManager::Updatepotterypoint(const PotteryPoints& pp) {
         store.persist();
     }
 
+    // The photograph just taken went to this pot (whatever path the picture
+    // taker left in potteryIconPath): the next save does not take it.
+    if (!potteryIconPath.empty()) usedPhotographs_.insert(potteryIconPath);
     PotteryPoints kept = pp;
     // A retaken photograph arrives as the picture taker's texture: the list
     // keeps a small copy of its own.

@@ -13,8 +13,8 @@
 #include "platform/ui/raycast.h"
 #include "wheel/flare_deformer.h"
 #include "wheel/shape_tangent_rule.h"
-#include "wheel/wall_edit.h"
 #include "wheel/touch_control.h"
+#include "wheel/wall_edit.h"
 
 namespace clay {
 namespace {
@@ -134,8 +134,8 @@ void TouchControl::wallEdit(Vec3 delta, Vec3 total) {
     if (!curve || selectedIndex < 0 || selectedIndex >= curve->keyCount()) return;
     std::vector<Keyframe> keys = curve->keys();
     const size_t k = static_cast<size_t>(selectedIndex);
-    keys[k].value = movedKeyValue(keys, k, dx, dt,
-                                  {xAxisLimits, maxInnerDeltaDistance, touchEffectMultiplier});
+    keys[k].value =
+        movedKeyValue(keys, k, dx, dt, {xAxisLimits, maxInnerDeltaDistance, touchEffectMultiplier});
     applyFullTangentRule(keys, xAxisLimits);
     curve->setKeys(std::move(keys));
     previousPosition = currentPosition;

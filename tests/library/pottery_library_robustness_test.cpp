@@ -317,14 +317,18 @@ TEST_F(LibraryRobustness, ARetakeRewritesTheListedPotInPlace) {
     library.SavePottery(*scene.wheel, "A");
     library.SavePottery(*scene.wheel, "B");
 
-    // The picture taker: the same file, a new texture, the background chosen now.
+    // The picture taker: the same file, a new texture, the background chosen
+    // now, and the path of the newest photograph file left in potteryIconPath
+    // (one of a pot sold in an earlier run).
     PotteryPoints retaken = library.potteries[0];
     takePhotograph(library, "Prev_0.jpg", 1200, 800);
+    library.potteryIconPath = (DataFolder::path() / "Prev_7.jpg").string();
     retaken.icon = Sprite::whole(*library.potteryIcon);
     retaken.backgroundID = "pond~Garden~1";
     library.Updatepotterypoint(retaken);
+    EXPECT_EQ(library.SavePottery(*scene.wheel, "C")->iconImage, "");
 
-    ASSERT_EQ(listedIds(library), (std::vector<std::string>{"1", "2"}));
+    ASSERT_EQ(listedIds(library), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(library.potteries[0].backgroundID, "pond~Garden~1");
     EXPECT_EQ(Json::parse(store().getString("A-Points1"))["backgroundID"], "pond~Garden~1");
     ASSERT_TRUE(library.potteries[0].icon);
