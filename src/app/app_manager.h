@@ -1,10 +1,14 @@
 // The flow controller of the game scene. Here: its reference to the pot on
-// the wheel and the pacing of full-screen advertisements, which counts the
-// player's choices in the preference store ("interstitial_in_offset") and
-// asks for an advertisement every `remoteSettingsInterstitialInOffset` of
-// them (0 until the remote settings arrive; negative turns pacing off).
+// the wheel, the press curve that every button's feedback shares, and the
+// pacing of full-screen advertisements, which counts the player's choices in
+// the preference store ("interstitial_in_offset") and asks for an
+// advertisement every `remoteSettingsInterstitialInOffset` of them (0 until
+// the remote settings arrive; negative turns pacing off).
 #pragma once
 
+#include <memory>
+
+#include "platform/core/keyed_curve.h"
 #include "platform/runtime/component.h"
 
 namespace clay {
@@ -15,6 +19,8 @@ class AppManager : public Component {
 public:
     static constexpr const char* kInterstitialOffsetKey = "interstitial_in_offset";
 
+    // scene-set: the scale of a pressed button over time (ButtonSoundEffect); none: no spring.
+    std::shared_ptr<KeyedCurve> buttonAnimationEffect;
     TouchControl* potteryController = nullptr;  // scene-set
     int remoteSettingsInterstitialInOffset = 0;
 

@@ -38,6 +38,44 @@ Image Texture::toImage() const {
     return image;
 }
 
+std::unique_ptr<Texture> Texture::shrunk(int factor) const {
+    factor = std::max(factor, 1);
+    const int width = (width_ + factor - 1) / factor;
+    const int height = (height_ + factor - 1) / factor;
+    auto out = std::make_unique<Texture>(width, height, format_, mipmaps_);
+    out->name = name;
+    out->wrapMode = wrapMode;
+    out->filterMode = filterMode;
+    const int ch = channels();
+    const size_t rowBytes = static_cast<size_t>(width_) * ch;
+    // The rows of a block are summed byte by byte first (a loop the compiler
+    // vectorises), then each block's columns.
+    std::vector<std::uint32_t> columnSums(rowBytes);
+    for (int oy = 0; oy < height; ++oy) {
+        std::fill(columnSums.begin(), columnSums.end(), 0u);
+        const int y0 = oy * factor;
+        const int y1 = std::min(height_, y0 + factor);
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row = data_.data() + rowBytes * y;
+            std::uint32_t* sums = columnSums.data();
+            for (size_t i = 0; i < rowBytes; ++i) sums[i] += row[i];
+        }
+        std::uint8_t* target = out->data_.data() + static_cast<size_t>(oy) * width * ch;
+        for (int ox = 0; ox < width; ++ox) {
+            const int x0 = ox * factor;
+            const int x1 = std::min(width_, x0 + factor);
+            const auto count = static_cast<std::uint32_t>((x1 - x0) * (y1 - y0));
+            for (int c = 0; c < ch; ++c) {
+                std::uint32_t sum = 0;
+                for (int x = x0; x < x1; ++x) sum += columnSums[static_cast<size_t>(x) * ch + c];
+                target[ox * ch + c] = static_cast<std::uint8_t>((sum + count / 2) / count);
+            }
+        }
+    }
+    out->apply();
+    return out;
+}
+
 Color32 Texture::getPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
