@@ -28,14 +28,18 @@ using content::IconKind;
 using ui::Image;  // not the pixel buffer
 namespace palette = content::palette;
 
-constexpr Vec2 kCell{230, 340};
+// The strip and the two buttons under it stay below the pot's base even with the banner's room
+// made (up to 175 units: a 50 dp banner on a 560 dpi screen, counted in pixels).
+constexpr float kActionHeight = 120;
+constexpr Vec2 kCell{214, 316};
 constexpr float kCellSpacing = 24;
-constexpr float kListHeight = 356;
-constexpr float kListBottom = kMargin + kButtonHeight + kGap;
+constexpr float kListHeight = 332;
+constexpr float kListBottom = kMargin + kActionHeight + kGap;
 // The list's rectangle is narrower than its viewport, so that the content the
 // list builder stretches ends 48 after the last entry (see the header).
 constexpr float kListWidth = 1018;
-constexpr float kPhotoWidth = 206;  // 3 : 4, the photograph's shape
+constexpr float kPhotoWidth = 190;  // 3 : 4, the photograph's shape
+constexpr int kNameSize = 28;
 
 // One entry: a raised card with the pot's photograph ("Mask/Image"), its name ("Text") and the
 // terracotta ring that marks the selected pot ("Selected", hidden).
@@ -51,7 +55,8 @@ SceneObject& entryTemplate(Runtime& rt, SceneObject& page, ScreenPictures& pictu
     photo.sprite = pictures.noPhotograph();
     photo.preserveAspect = true;
     photo.raycastTarget = false;
-    Text& name = label(rt, entry, "Text", "", {0, 10}, {kPhotoWidth, 44}, type::small, false,
+    // The name on one line, as much of it as the card holds.
+    Text& name = label(rt, entry, "Text", "", {0, 10}, {kCell.x - 16, 44}, kNameSize, false,
                        palette::charcoal, kBottom);
     name.verticalOverflow = VerticalWrapMode::Truncate;
     SceneObject& selected = createStretched(rt, "Selected", &entry);
@@ -136,10 +141,10 @@ void buildLibraryPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures
     buildList(rt, page, s);
     const float column = (480 + kGap) / 2;
     s.screeenShotPotteryButton = &textButton(rt, page, "RetakePhotoButton", "Retake Photo",
-                                             {-column, kMargin}, {480, kButtonHeight}, pictures,
+                                             {-column, kMargin}, {480, kActionHeight}, pictures,
                                              Face::Secondary, IconKind::RetakePhoto, kBottom);
     s.sellOpenPanel =
-        &textButton(rt, page, "SellOpenButton", "Sell", {column, kMargin}, {480, kButtonHeight},
+        &textButton(rt, page, "SellOpenButton", "Sell", {column, kMargin}, {480, kActionHeight},
                     pictures, Face::Warning, IconKind::Sell, kBottom);
     s.libraryButton = &entryTemplate(rt, page, pictures);
     buildSaleConfirmation(rt, page, pictures, s);

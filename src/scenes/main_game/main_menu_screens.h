@@ -30,7 +30,7 @@
 // changes the game's mode is left to the flow controller: the struct hands out
 // each button.
 //
-// The library list: a GridLayoutGroup of one row (cells 230 x 350, 24 apart,
+// The library list: a GridLayoutGroup of one row (cells 214 x 316, 24 apart,
 // 48 in from the left) whose copies of the template the list builder names
 // "LibraryEntry0", "LibraryEntry1", ... The list's own rectangle is 1018 wide
 // (its viewport reaches the screen's edges), so stretching the content by

@@ -64,6 +64,8 @@ void ScreensSandbox::onKey(char key) {
             return ToggleLanguage();
         case 'i':
             return ToggleControls();
+        case 'b':
+            return ToggleBannerRoom();
         case 'k':
             MainMenu();
             return menu.coinContainer->OpenPanel();
@@ -134,6 +136,13 @@ void ScreensSandbox::Camera() {
 void ScreensSandbox::ToggleLanguage() {
     if (LocalizationManager* manager = LocalizationManager::instance)
         manager->SetLanguage(manager->IsRightToLeft() ? 0 : 1);
+}
+
+// Raises the pages' bottom edge as a loaded banner would (a tall one), or puts it back.
+void ScreensSandbox::ToggleBannerRoom() {
+    bannerRoom_ = !bannerRoom_;
+    for (ui::RectTransform* panel : menu.bannerPanels)
+        panel->setOffsetMin({panel->offsetMin().x, bannerRoom_ ? kBannerRoom : 0.0f});
 }
 
 void ScreensSandbox::ToggleControls() {

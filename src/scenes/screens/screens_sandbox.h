@@ -8,6 +8,7 @@
 // reaches what no page leads to. Typed keys do the same:
 //   m main menu   l library   v viewer   s settings   c camera with the save pop-up
 //   k coin container   q quit question   e sale confirmation   t the other language
+//   b the banner's room made or taken back (as by BannerMove, 150 units)
 //   i the sandbox's column on or off
 #pragma once
 
@@ -45,6 +46,8 @@ public:
     void Camera();
     void ToggleLanguage();
     void ToggleControls();
+    void ToggleBannerRoom();
+    static constexpr float kBannerRoom = 150.0f;
     // Marks entry i and sets the sale and retake buttons as the screen manager would.
     void Select(int i);
 
@@ -57,6 +60,7 @@ private:
     void showPage(SceneObject* page);
     void fillLibrary();
     Texture* backdrop() const;
+    bool bannerRoom_ = false;
 };
 
 }  // namespace clay::scenes
