@@ -1,5 +1,9 @@
 #include "platform/app/frame_stats.h"
 
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "platform/app/output_files.h"
@@ -18,15 +22,35 @@ std::string FrameStatsRecorder::toJson() const {
         j["lateUpdateMs"] = f.stages.lateUpdateMs;
         j["drawMs"] = f.stages.drawMs;
         j["renderWaitMs"] = f.renderWaitMs;
+        j["cpuMs"] = f.cpuMs;
+        j["residentMB"] = f.residentMB;
         frames.push_back(std::move(j));
     }
     nlohmann::ordered_json root;
+    root["startupMs"] = startupMs_;
     root["frames"] = std::move(frames);
     return root.dump();
 }
 
 bool FrameStatsRecorder::write(const std::string& path) const {
     return writeStraight("frame statistics", path, toJson() + '\n');
+}
+
+double threadCpuMilliseconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0.0;
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double residentMegabytes() {
+    // statm: total and resident pages, first two numbers.
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file) return 0.0;
+    long long total = 0, resident = 0;
+    const int read = std::fscanf(file, "%lld %lld", &total, &resident);
+    std::fclose(file);
+    if (read != 2) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
 }  // namespace clay::app

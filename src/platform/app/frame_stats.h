@@ -1,8 +1,14 @@
 // Collects each frame's timings and writes them as JSON (--frame-stats):
-//   {"frames":[{"frame":1,"frameMs":4.1,"fixedMs":0.01,"updateMs":0.2,
+//   {"startupMs":310.2,
+//    "frames":[{"frame":1,"frameMs":4.1,"fixedMs":0.01,"updateMs":0.2,
 //               "sequencesMs":0.0,"lateUpdateMs":0.0,"drawMs":1.5,
-//               "renderWaitMs":2.2}, ...]}
-// Every field is wall-clock milliseconds on a steady clock:
+//               "renderWaitMs":2.2,"cpuMs":3.0,"residentMB":98.2}, ...]}
+//   startupMs     from the start of the run (the command line read) to the end
+//                 of the first frame's swap: start-up to the first drawn frame
+//   cpuMs         the CPU time the game's main thread spent in the frame (the
+//                 software renderer's own threads are not in it)
+//   residentMB    the process's resident memory at the frame's end, in MiB
+// Every other field is wall-clock milliseconds on a steady clock:
 //   frameMs       the whole frame: from polling the system's events to the end
 //                 of the buffer swap (the frame-rate cap's sleep is not in it)
 //   fixedMs, updateMs, lateUpdateMs   the fixed steps, updates, late updates
@@ -29,11 +35,12 @@ public:
         FrameStats stages;
         double frameMs = 0.0;
         double renderWaitMs = 0.0;
+        double cpuMs = 0.0;
+        double residentMB = 0.0;
     };
 
-    void record(const FrameStats& stages, double frameMs, double renderWaitMs) {
-        frames_.push_back({stages, frameMs, renderWaitMs});
-    }
+    void record(const Frame& frame) { frames_.push_back(frame); }
+    void setStartupMs(double ms) { startupMs_ = ms; }
     size_t count() const { return frames_.size(); }
     std::string toJson() const;
     // Writes straight into the path; false after an error naming it (see output_files.h).
@@ -41,6 +48,12 @@ public:
 
 private:
     std::vector<Frame> frames_;
+    double startupMs_ = 0.0;
 };
+
+// The CPU time of the calling thread so far, in milliseconds.
+double threadCpuMilliseconds();
+// The resident memory of this process now, in MiB (0 where it cannot be read).
+double residentMegabytes();
 
 }  // namespace clay::app

@@ -11,6 +11,7 @@
 
 #include "platform/app/exit_codes.h"
 #include "platform/app/frame_stats.h"
+#include "platform/app/monkey.h"
 #include "platform/app/output_files.h"
 #include "platform/app/script.h"
 #include "platform/app/script_host.h"
@@ -27,11 +28,13 @@
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/window.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/clock.h"
 #include "platform/services/link_opener.h"
 #include "platform/services/services.h"
 #include "platform/store/data_folder.h"
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/selectable.h"
 
 namespace clay::app {
 namespace {
@@ -123,10 +126,22 @@ std::unique_ptr<Window> openWindow(const Options& options) {
     }
     return window;
 }
+
+// What a player would aim at: every live widget that takes a press.
+std::vector<SceneObject*> pressableWidgets(Runtime& runtime) {
+    std::vector<SceneObject*> widgets;
+    for (SceneObject* root : runtime.roots())
+        for (ui::Selectable* widget : root->getComponentsInChildren<ui::Selectable>())
+            if (widget->isActiveAndEnabled() && widget->isInteractable())
+                widgets.push_back(&widget->object());
+    return widgets;
+}
 }  // namespace
 
 int runGame(const Options& options) {
-    log::setInfoEnabled(options.debug);
+    const auto runStart = std::chrono::steady_clock::now();
+    log::setInfoEnabled(options.debug || options.logInfo);
+    if (options.clock) Clock::startAt(*options.clock);
     if (options.scene == "list") {
         listScenes();
         return kExitOk;
@@ -180,7 +195,17 @@ int runGame(const Options& options) {
         GameScriptHost host(runtime,
                             [&](const std::string& file) { shotsThisFrame.push_back(file); });
         ScriptRunner script(std::move(scriptEvents), host);
-        runtime.inputStage.add([&] { script.step(Time::time(), Time::deltaTime()); });
+        std::unique_ptr<Monkey> monkey;
+        if (options.monkey) {
+            monkey = std::make_unique<Monkey>(*options.monkey, options.monkeyAvoid, host,
+                                              [&runtime] { return pressableWidgets(runtime); });
+            // The monkey's back keys reach the main menu's quit: the run goes on.
+            runtime.refuseQuits(true);
+        }
+        runtime.inputStage.add([&] {
+            script.step(Time::time(), Time::deltaTime());
+            if (monkey) monkey->step();
+        });
         ui::EventSystem events(runtime);
         events.worldRaycast = [&runtime](Vec2 pixels) { return pickWorld(runtime, pixels); };
 
@@ -231,9 +256,13 @@ int runGame(const Options& options) {
         while (exitCode == kExitOk && !runtime.quitRequested()) {
             if (options.frames && frame >= *options.frames) break;
             const auto frameStart = Clock::now();
+            const double cpuStart = options.frameStats.empty() ? 0.0 : threadCpuMilliseconds();
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
-                if (event.type == SDL_QUIT) runtime.quit();
+                if (event.type == SDL_QUIT) {
+                    runtime.refuseQuits(false);  // the player closing the window, not the monkey
+                    runtime.quit();
+                }
                 if (event.type == SDL_WINDOWEVENT &&
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     window->refreshSize();
@@ -252,9 +281,11 @@ int runGame(const Options& options) {
             renderer->waitForPreviousFrame();  // the loop's only wait for the renderer
             if (!options.frameStats.empty()) {
                 const auto swapEnd = Clock::now();
-                frameStats.record(runtime.lastFrameStats(),
-                                  millisecondsBetween(frameStart, swapEnd),
-                                  millisecondsBetween(swapStart, swapEnd));
+                if (frame == 1) frameStats.setStartupMs(millisecondsBetween(runStart, swapEnd));
+                frameStats.record({runtime.lastFrameStats(),
+                                   millisecondsBetween(frameStart, swapEnd),
+                                   millisecondsBetween(swapStart, swapEnd),
+                                   threadCpuMilliseconds() - cpuStart, residentMegabytes()});
             }
             if (scriptEndsRun && script.finished()) runtime.quit();
 
@@ -267,6 +298,12 @@ int runGame(const Options& options) {
                 const auto spent = Clock::now() - now;
                 if (spent < budget) std::this_thread::sleep_for(budget - spent);
             }
+        }
+        if (monkey) {
+            std::printf("%s; the game asked to quit %d times\n", monkey->summary().c_str(),
+                        runtime.refusedQuits());
+            std::fflush(stdout);
+            runtime.refuseQuits(false);
         }
         runtime.quit();
         if (exitCode == kExitOk) script.runEnded(Time::time());

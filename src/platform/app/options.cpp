@@ -67,7 +67,18 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         "remote-settings",
         "JSON object of remote settings keys and values (default: remote-settings.json in the data "
         "folder)",
-        cxxopts::value<std::string>())("version", "print the version and exit")(
+        cxxopts::value<std::string>())(
+        "log-info", "information lines in the log (saves, sales, loads), without the debug mode")(
+        "clock",
+        "start the game's wall clock at this UTC time, e.g. 2030-01-01T12:00:00Z, and run on from "
+        "there; local time is then UTC",
+        cxxopts::value<std::string>())(
+        "monkey",
+        "random taps, drags, back keys, tilts and typing from this seed; the game's quits are "
+        "refused, and a summary is printed at exit",
+        cxxopts::value<std::uint32_t>())(
+        "monkey-avoid", "names of objects the monkey never presses, comma-separated",
+        cxxopts::value<std::vector<std::string>>())("version", "print the version and exit")(
         "h,help", "print this help and exit");
     result.helpText = spec.help();
     try {
@@ -115,6 +126,24 @@ ParseResult parseOptions(int argc, const char* const* argv) {
                 return result;
             }
             o.frames = n;
+        }
+        o.logInfo = parsed.count("log-info") > 0;
+        if (parsed.count("clock")) {
+            auto at = Clock::fromIsoText(parsed["clock"].as<std::string>());
+            if (!at) {
+                result.error = "--clock wants " + at.error();
+                return result;
+            }
+            o.clock = *at;
+        }
+        if (parsed.count("monkey")) o.monkey = parsed["monkey"].as<std::uint32_t>();
+        if (parsed.count("monkey-avoid")) {
+            if (!o.monkey) {
+                result.error = "--monkey-avoid needs --monkey";
+                return result;
+            }
+            for (const auto& name : parsed["monkey-avoid"].as<std::vector<std::string>>())
+                if (!name.empty()) o.monkeyAvoid.push_back(name);
         }
         if (parsed.count("seed")) o.seed = parsed["seed"].as<std::uint32_t>();
         if (parsed.count("script")) o.script = parsed["script"].as<std::string>();

@@ -453,6 +453,10 @@ void Runtime::frame(float deltaTime) {
 
 void Runtime::quit() {
     if (quitRequested_) return;
+    if (quitsRefused_) {
+        ++refusedQuits_;
+        return;
+    }
     quitRequested_ = true;
     forEachLive([](Component& c) { c.onApplicationQuit(); });
 }

@@ -95,6 +95,10 @@ public:
     // Calls every live component's onApplicationQuit once and marks the run as over.
     void quit();
     bool quitRequested() const { return quitRequested_; }
+    // While refused (a soak run whose random input must not end it), quit()
+    // only counts the request; the game goes on.
+    void refuseQuits(bool refuse) { quitsRefused_ = refuse; }
+    int refusedQuits() const { return refusedQuits_; }
 
     size_t componentCount() const;
 
@@ -129,6 +133,8 @@ private:
     int deferDepth_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool quitsRefused_ = false;
+    int refusedQuits_ = 0;
     bool warnedNanFrame_ = false;
     double fixedTime_ = 0.0;  // summed frame times the fixed steps follow
     std::int64_t fixedSteps_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <string>
 
 namespace clay {
 namespace chrono = std::chrono;
@@ -60,13 +61,33 @@ std::optional<Clock::Fake>& Clock::fake() {
     return value;
 }
 
+std::optional<Clock::Started>& Clock::started() {
+    static std::optional<Started> value;
+    return value;
+}
+
+void Clock::startAt(UtcTime at) {
+    started() = Started{at, chrono::steady_clock::now()};
+}
+
+void Clock::stopStartedClock() {
+    started().reset();
+}
+
 UtcTime Clock::now() {
     if (fake()) return fake()->now;
+    if (const auto& run = started()) {
+        const auto elapsed =
+            chrono::duration_cast<FileTimeTicks>(chrono::steady_clock::now() - run->since);
+        return UtcTime(
+            FileTimeTicks(saturatingAdd(run->at.time_since_epoch().count(), elapsed.count())));
+    }
     return chrono::time_point_cast<FileTimeTicks>(chrono::system_clock::now());
 }
 
 chrono::minutes Clock::localOffset(UtcTime at) {
     if (fake()) return fake()->offset;
+    if (started()) return chrono::minutes(0);
     // Not through system_clock::to_time_t, whose nanoseconds end in 1677 and 2262.
     const std::time_t seconds = static_cast<std::time_t>(unixSeconds(at));
     std::tm local{};
@@ -129,6 +150,28 @@ std::string Clock::isoText(UtcTime at) {
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                   static_cast<unsigned>(date.day()), ofDay / 3600, ofDay / 60 % 60, ofDay % 60);
     return text;
+}
+
+Result<UtcTime> Clock::fromIsoText(const std::string& text) {
+    const auto refuse = [&text] {
+        return Failure{"\"" + text + "\" is not a UTC time of the form 2024-03-07T09:30:00Z"};
+    };
+    // yyyy-MM-ddTHH:mm:ssZ, every digit in its place.
+    static constexpr const char* kShape = "dddd-dd-ddTdd:dd:ddZ";
+    if (text.size() != std::char_traits<char>::length(kShape)) return refuse();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return refuse();
+    }
+    const auto number = [&text](size_t from, size_t length) {
+        return std::stoi(text.substr(from, length));
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    const chrono::year_month_day date{chrono::year{year}, chrono::month{unsigned(month)},
+                                      chrono::day{unsigned(day)}};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return refuse();
+    return utcTime(year, unsigned(month), unsigned(day), hour, minute, second);
 }
 
 ScopedClock::ScopedClock(UtcTime at, chrono::minutes offset) : outer_(Clock::fake()) {

@@ -9,6 +9,11 @@
 // Every reading goes through Clock::now(), which tests replace with a
 // ScopedClock (a fixed instant they may advance, and a fixed offset of local
 // time from UTC), so no test depends on the real time or time zone.
+//
+// A run may also start the clock at a chosen instant (the game's --clock
+// option, for tools that play many days in a row): from then on now() is
+// that instant plus the real time elapsed since, and local time is UTC. A
+// ScopedClock still wins over it.
 #pragma once
 
 #include <chrono>
@@ -48,6 +53,13 @@ public:
 
     // "yyyy-MM-ddTHH:mm:ssZ" of an instant, for messages.
     static std::string isoText(UtcTime at);
+    // The instant of such a text (the form isoText writes, years 0000 to 9999).
+    static Result<UtcTime> fromIsoText(const std::string& text);
+
+    // now() reads `at` at this moment and runs on at the real pace; local time is UTC.
+    static void startAt(UtcTime at);
+    // Back to the system's clock and time zone.
+    static void stopStartedClock();
 
 private:
     friend class ScopedClock;
@@ -56,6 +68,11 @@ private:
         std::chrono::minutes offset;
     };
     static std::optional<Fake>& fake();
+    struct Started {
+        UtcTime at;
+        std::chrono::steady_clock::time_point since;
+    };
+    static std::optional<Started>& started();
 };
 
 // While alive, Clock::now() is `at` (moved by advance()) and local time is UTC

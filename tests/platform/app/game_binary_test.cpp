@@ -96,7 +96,21 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
             parts += f[field].get<double>();
         }
         EXPECT_GE(f["frameMs"].get<double>(), parts) << "the frame holds every part of it";
+        EXPECT_GT(f["residentMB"].get<double>(), 1.0);
+        EXPECT_GE(f["cpuMs"].get<double>(), 0.0);
     }
+    EXPECT_GE(json["startupMs"].get<double>(), frames[0]["frameMs"].get<double>())
+        << "start-up ends with the first frame";
+}
+
+TEST(GameBinary, AMonkeyRunGoesOnUntilItsFramesAndReportsItsInput) {
+    testing::TempFolder folder;
+    const BinaryRun run = runBinary(
+        folder,
+        "--offscreen --scene empty --fixed-dt 0.02 --frames 400 --monkey 11 --monkey-avoid X");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Monkey: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" taps, "), std::string::npos) << run.out;
 }
 
 TEST(GameBinary, TheLaunchSettingsReachTheRunsServices) {

@@ -42,15 +42,40 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(defaults.options.height, 960);
     EXPECT_FALSE(defaults.options.fixedDt.has_value());
     EXPECT_NE(defaults.helpText.find("--screenshot"), std::string::npos);
+    EXPECT_FALSE(defaults.options.clock || defaults.options.monkey || defaults.options.logInfo);
+}
+
+TEST(Options, ClockLogAndMonkeyOptionsAreRead) {
+    const auto r =
+        parse({"--clock", "2030-01-05T12:00:00Z", "--log-info", "--monkey", "42", "--monkey-avoid",
+               "QuitButton,SaveToLibraryButton", "--monkey-avoid", "SaveAndSellButton"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(*r.options.clock, utcTime(2030, 1, 5, 12));
+    EXPECT_TRUE(r.options.logInfo);
+    EXPECT_EQ(*r.options.monkey, 42u);
+    EXPECT_EQ(r.options.monkeyAvoid,
+              (std::vector<std::string>{"QuitButton", "SaveToLibraryButton", "SaveAndSellButton"}));
 }
 
 TEST(Options, BadCommandLinesAreReportedNotObeyed) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "540"},         {"--size", "0x960"},        {"--size", "540x960x3"},
-        {"--fixed-dt", "0"},       {"--fixed-dt", "0.5"},      {"--fixed-dt", "fast"},
-        {"--frames", "-1"},        {"--no-such-option"},       {"stray"},
-        {"--store", ""},           {"--store", "google play"}, {"--store", std::string(65, 'a')},
+        {"--size", "540"},
+        {"--size", "0x960"},
+        {"--size", "540x960x3"},
+        {"--fixed-dt", "0"},
+        {"--fixed-dt", "0.5"},
+        {"--fixed-dt", "fast"},
+        {"--frames", "-1"},
+        {"--no-such-option"},
+        {"stray"},
+        {"--store", ""},
+        {"--store", "google play"},
+        {"--store", std::string(65, 'a')},
         {"--remote-settings", ""},
+        {"--clock", "2030-01-05"},
+        {"--clock", "2030-02-30T12:00:00Z"},
+        {"--monkey", "-1"},
+        {"--monkey-avoid", "QuitButton"},
     };
     for (const auto& words : bad) {
         const auto r = parse(words);

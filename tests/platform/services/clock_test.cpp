@@ -81,6 +81,39 @@ TEST(Clock, AScopedClockIsTheTimeUntilItEnds) {
     }
 }
 
+TEST(Clock, IsoTextsReadBackAsTheirInstants) {
+    for (const UtcTime at :
+         {utcTime(2024, 2, 29, 23, 59, 59), utcTime(1601, 1, 1), utcTime(9999, 12, 31, 12)}) {
+        const auto back = Clock::fromIsoText(Clock::isoText(at));
+        ASSERT_TRUE(back) << back.error();
+        EXPECT_EQ(*back, at);
+    }
+    for (const char* text :
+         {"", "2024-02-30T00:00:00Z", "2024-13-01T00:00:00Z", "2024-01-01T24:00:00Z",
+          "2024-01-01T00:60:00Z", "2024-01-01 00:00:00Z", "2024-01-01T00:00:00",
+          "+024-01-01T00:00:00Z", "2024-1-01T00:00:00Z", "2024-01-01T00:00:00Z "}) {
+        EXPECT_FALSE(Clock::fromIsoText(text)) << '"' << text << '"';
+    }
+}
+
+// A run started at a chosen instant reads days from it in UTC, whatever the
+// machine's time zone; a scoped clock still wins over it.
+TEST(Clock, AStartedClockRunsFromItsInstantInUtc) {
+    const UtcTime noon = utcTime(2031, 7, 14, 12);
+    Clock::startAt(noon);
+    EXPECT_GE(Clock::now(), noon);
+    EXPECT_LT(Clock::now(), noon + hours(11));
+    EXPECT_EQ(Clock::localOffset(Clock::now()), minutes(0));
+    EXPECT_EQ(Clock::localDateText(), "2031/07/14");
+    {
+        ScopedClock fixed(utcTime(2000, 1, 2), hours(3));
+        EXPECT_EQ(Clock::now(), utcTime(2000, 1, 2));
+    }
+    Clock::startAt(utcTime(2031, 7, 15, 12));
+    EXPECT_EQ(Clock::shortDateText(), "7/15/2031");
+    Clock::stopStartedClock();
+}
+
 // Local time through the system's own rules, fixed for the test: UTC plus an
 // hour and a half all year.
 class ScopedTimeZone {

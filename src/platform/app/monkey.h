@@ -1,0 +1,82 @@
+// The monkey: a seeded source of random input for soak runs (--monkey SEED).
+// It plays like an impatient child: taps (half of them on a button, toggle or
+// field that a press would reach, the rest anywhere), drags of a few frames
+// to a second or so, back keys, tilts of the phone and now and then a few
+// typed characters, one action at a time with short idle gaps. Everything
+// goes through the script host, so it reaches the game exactly as scripted
+// input does, in the input stage, before the event system.
+//
+// The same seed, frame time and scene give the same input, frame for frame:
+// the monkey draws from a generator of its own and leaves the game's one alone.
+//
+// Objects named in `avoid` (and everything under them) are never pressed: a
+// press whose point would reach one, through the event system's own hit test,
+// is aimed elsewhere or left out. A click needs a press on the object that is
+// lifted over it, so a run that avoids "QuitButton" never clicks it. The
+// monkey does not end the run: its game loop refuses the game's quits (the
+// back key on the main menu quits) and counts them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/app/script.h"
+
+namespace clay::app {
+
+struct MonkeyCounts {
+    std::int64_t taps = 0;
+    std::int64_t drags = 0;
+    std::int64_t backKeys = 0;
+    std::int64_t tilts = 0;
+    std::int64_t texts = 0;
+    std::int64_t avoided = 0;  // presses aimed at an avoided object and not made
+};
+
+class Monkey {
+public:
+    // `targets` lists what a player would aim at (live, interactable widgets);
+    // the game loop passes the scene's selectables.
+    Monkey(std::uint32_t seed, std::vector<std::string> avoid, ScriptHost& host,
+           std::function<std::vector<SceneObject*>()> targets);
+
+    // One frame of input; call once a frame in the input stage.
+    void step();
+
+    const MonkeyCounts& counts() const { return counts_; }
+    // How often a press reached each object, by name (the hit object's).
+    const std::map<std::string, std::int64_t>& pressed() const { return pressed_; }
+    // One line for the log: the counts and the objects pressed most.
+    std::string summary() const;
+
+private:
+    enum class Busy { Idle, TapHeld, Dragging, BackHeld };
+
+    Vec2 randomPoint();
+    bool avoided(SceneObject* hit) const;
+    // A point to press at, aimed at a target or anywhere; false when every try was avoided.
+    bool choosePress(Vec2& point, bool atTarget);
+    void startTap();
+    void startDrag();
+    void press(Vec2 point);
+    int uniform(int lowest, int highest);
+    float uniform(float lowest, float highest);
+
+    std::mt19937 random_;
+    std::set<std::string> avoid_;
+    ScriptHost& host_;
+    std::function<std::vector<SceneObject*>()> targets_;
+    Busy busy_ = Busy::Idle;
+    int wait_ = 0;
+    Vec2 from_{0.0f}, to_{0.0f};
+    int dragFrame_ = 0, dragFrames_ = 0;
+    MonkeyCounts counts_;
+    std::map<std::string, std::int64_t> pressed_;
+};
+
+}  // namespace clay::app
