@@ -13,6 +13,7 @@
 #include "platform/codec/utf8.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/text_format.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/files.h"
@@ -53,6 +54,12 @@ Status checkLayer(const std::string& base64Text, const char* what) {
         return Failure{std::string("its ") + what + " layer is not a usable PNG picture (" +
                        image.error() + ")"};
     return {};
+}
+
+// An information line once the operation is on disk; tools that kill the game
+// read these to know what it had persisted.
+void tellPersisted(const PreferenceStore& store, const std::string& what) {
+    if (!store.inBatch() && store.pendingChanges() == 0) log::info(what);
 }
 
 Result<std::string> encodeLayer(const Texture* layer, const char* what) {
@@ -206,6 +213,8 @@ std::optional<PotteryPoints> DataPotteryManager::SavePottery(TouchControl& potte
         store.setString(recordKey, std::move(*text));
         store.persist();
     }
+    tellPersisted(store, "Saved the pot " + id + " \"" + name + "\" at the price " +
+                             formatGeneral(record.price));
 
     if (freshPhotograph) {
         usedPhotographs_.insert(potteryIconPath);
@@ -234,6 +243,7 @@ void DataPotteryManager::Updatepotterypoint(const PotteryPoints& pp) {
         store.setString(RecordKey(pp.name, pp.id), std::move(*text));
         store.persist();
     }
+    tellPersisted(store, "Rewrote the pot " + pp.id + " \"" + pp.name + "\"");
 
     // The photograph just taken went to this pot (whatever path the picture
     // taker left in potteryIconPath): the next save does not take it.
@@ -264,6 +274,7 @@ void DataPotteryManager::SetPotterySold(const std::string& id, const std::string
         store.setString(IndexKey(*number), "");
         store.persist();
     }
+    tellPersisted(store, "Sold the pot " + id + " \"" + name + "\"");
     const auto sold = std::find_if(potteries.begin(), potteries.end(),
                                    [&](const PotteryPoints& p) { return p.id == id; });
     if (sold != potteries.end()) potteries.erase(sold);

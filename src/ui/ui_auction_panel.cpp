@@ -160,9 +160,14 @@ void UIAuctionPanel::CollectCoins() {
         return;
     }
     paid_ = true;
-    PreferenceStore::Batch batch(store);
-    prices->AddCoinsContainer(price);
-    library->SetPotterySold(id, potteryName);
+    {
+        PreferenceStore::Batch batch(store);
+        prices->AddCoinsContainer(price);
+        library->SetPotterySold(id, potteryName);
+    }
+    if (store.pendingChanges() == 0)
+        log::info("Sold the pot " + id + " \"" + potteryName + "\" for " + formatInt64(price) +
+                  " coins");
 }
 
 }  // namespace clay

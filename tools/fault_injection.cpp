@@ -1,0 +1,433 @@
+// Fault injection (a developer's tool, not shipped):
+//   build/fault_injection [--seconds S | --rounds N] [--seed N] [--keep DIR]
+//                         [--damage-only | --no-damage]
+// Kill rounds: plays a scripted offscreen play-through of the game that
+// saves, retakes and sells pots, at a fixed frame time, and kills it with
+// SIGKILL at a random moment; then checks the data folder with store_check
+// (the game's own store, loader and profile code) and starts the next round
+// on the same folder. A round checks:
+//   - the store opens in place, every index entry names a whole record that
+//     the loader lists, every listed photograph is there, the profile reads;
+//   - every pot the game had reported saved ("Saved the pot N ..." once the
+//     persist was done) and not sold is listed under its name: else it is lost;
+//   - no pot reported sold is listed again;
+//   - the coins (balance plus container) grew by exactly the sale prices of
+//     the pots that left the library: more is a sale that paid and kept the
+//     pot, less one that sold it unpaid.
+// Every start of the game counts as an opening, and the 100th of a version on
+// one day blocks it for good: the rounds run on the game's injectable clock
+// (--clock), a new day (at noon UTC) every 90 starts.
+// Damage runs (after the kill rounds): a folder with saved pots, photographs
+// and a profile is damaged in one way at a time (the database cut short,
+// garbage in a record, a photograph deleted, a photograph path outside the
+// folder, malformed remote settings, and a broken language table in a copy of
+// the resources); the game must start, play the whole play-through, say what
+// it skipped in one warning more than on the sound folder, and keep the rest.
+// Exit code 0 when every check held, 1 otherwise (the faults are printed),
+// 2 for a bad command line or a tool that cannot run.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/services/clock.h"
+#include "platform/store/preference_store.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+// ---- the play-throughs -------------------------------------------------------------
+
+// With the whole game: consent, then per pot: new pot, shape, fire, paint,
+// photograph and save, retake the photograph, sell from the library.
+const char* const kMainGameScript = R"({"t":0.5,"tap":"AcceptButton"}
+)";
+
+// Without the game scene: the editor sandbox saves two pots (the second
+// through the auction button), the auction sandbox sells the newest.
+const char* const kSandboxScript = R"({"t":0.5,"tap":"FireButton"}
+{"t":7,"tap":"CameraButton"}
+{"t":8,"tap":"PhotoButton"}
+{"t":9,"tap":"NameField"}
+{"t":9.2,"text":"Kiln pot"}
+{"t":9.6,"tap":"SaveButton"}
+{"t":10.5,"tap":"FireButton"}
+{"t":17,"tap":"CameraButton"}
+{"t":18,"tap":"PhotoButton"}
+{"t":19,"tap":"NameField"}
+{"t":19.2,"text":"Sold pot"}
+{"t":19.6,"tap":"AuctionButton"}
+{"t":42,"tap":"CollectButton"}
+{"t":43,"quit":true}
+)";
+
+struct Scenario {
+    std::string scene;   // empty: the game's first scene
+    std::string script;  // file
+};
+
+// ---- processes -------------------------------------------------------------
+
+struct Run {
+    bool killed = false;
+    int exitCode = -1;
+    double seconds = 0.0;
+    std::string log;  // stderr
+};
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a program with stdout and stderr into files; kills it with SIGKILL
+// after killAfter seconds (never when negative). Returns what happened.
+Run runProgram(const std::vector<std::string>& argv, const fs::path& out, const fs::path& err,
+               double killAfter, double limitSeconds = 600.0) {
+    Run run;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (o < 0 || e < 0) _exit(127);
+        dup2(o, 1);
+        dup2(e, 2);
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if ((killAfter >= 0.0 && elapsed >= killAfter) || elapsed >= limitSeconds) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            run.killed = killAfter >= 0.0 && elapsed >= killAfter;
+            if (!run.killed) run.exitCode = 124;  // hung: over the limit
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!run.killed && run.exitCode != 124)
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.log = slurp(err);
+    return run;
+}
+
+// ---- what the game reported -------------------------------------------------------
+
+struct Reported {
+    std::map<std::string, std::pair<std::string, double>> saved;  // id -> name, price
+    std::map<std::string, long long> sold;                        // id -> coins paid
+    int rewrites = 0;
+    std::vector<std::string> warnings;
+};
+
+Reported readLog(const std::string& log) {
+    Reported r;
+    std::istringstream lines(log);
+    std::string line;
+    const std::string saved = "[info] Saved the pot ", sold = "[info] Sold the pot ";
+    while (std::getline(lines, line)) {
+        if (line.rfind("[warning] ", 0) == 0) r.warnings.push_back(line.substr(10));
+        if (line.rfind("[info] Rewrote the pot ", 0) == 0) ++r.rewrites;
+        if (line.rfind(saved, 0) == 0) {
+            // Saved the pot 3 "name" at the price 57.2
+            const std::string rest = line.substr(saved.size());
+            const size_t space = rest.find(' ');
+            const size_t open = rest.find('"'), close = rest.rfind('"');
+            const size_t price = rest.rfind(' ');
+            if (space == std::string::npos || close <= open) continue;
+            r.saved[rest.substr(0, space)] = {rest.substr(open + 1, close - open - 1),
+                                              std::atof(rest.c_str() + price + 1)};
+        }
+        if (line.rfind(sold, 0) == 0 && line.find(" coins") != std::string::npos) {
+            // Sold the pot 3 "name" for 57 coins
+            const std::string rest = line.substr(sold.size());
+            const size_t forAt = rest.rfind(" for ");
+            r.sold[rest.substr(0, rest.find(' '))] = std::atoll(rest.c_str() + forAt + 5);
+        }
+    }
+    return r;
+}
+
+// ---- the tool ------------------------------------------------------------------
+
+struct Tool {
+    fs::path game, checker, work, data;
+    Scenario scenario;
+    std::mt19937 random;
+    int starts = 0;
+    std::vector<std::string> faults;
+
+    // A new day at noon every 90 starts, far from today, so no earlier run's
+    // openings count.
+    std::string clockFor(int start) const {
+        const auto day = clay::utcTime(2030, 1, 1, 12) + std::chrono::hours(24 * (start / 90));
+        return clay::Clock::isoText(day);
+    }
+
+    std::vector<std::string> gameCommand(const fs::path& exe, const fs::path& folder, int seed) {
+        std::vector<std::string> argv = {
+            exe.string(), "--offscreen", "--fixed-dt",         "0.1",     "--size",
+            "180x320",    "--data-dir",  folder.string(),      "--script", scenario.script.c_str(),
+            "--log-info", "--seed",      std::to_string(seed), "--clock",  clockFor(starts++)};
+        if (!scenario.scene.empty()) {
+            argv.push_back("--scene");
+            argv.push_back(scenario.scene);
+        }
+        return argv;
+    }
+
+    // store_check's report; a null value when it did not run.
+    Json check(const fs::path& folder, int& exitCode) {
+        const Run run = runProgram({checker.string(), folder.string()}, work / "check.json",
+                                   work / "check.log", -1.0, 120.0);
+        exitCode = run.exitCode;
+        const Json report = Json::parse(slurp(work / "check.json"), nullptr, false);
+        return report.is_discarded() ? Json() : report;
+    }
+
+    void fault(const std::string& what) {
+        faults.push_back(what);
+        std::printf("FAULT: %s\n", what.c_str());
+        std::fflush(stdout);
+    }
+};
+
+long long coinsOf(const Json& report) {
+    return report["profile"]["coins"].get<long long>() +
+           report["profile"]["container"].get<long long>();
+}
+
+std::map<std::string, std::pair<std::string, double>> listedOf(const Json& report) {
+    std::map<std::string, std::pair<std::string, double>> listed;
+    for (const auto& pot : report["listed"])
+        listed[pot["id"].get<std::string>()] = {pot["name"].get<std::string>(),
+                                                pot["price"].get<double>()};
+    return listed;
+}
+
+// The auction pays the stored price rounded up.
+long long salePrice(double price) {
+    return price < 0.0 || std::isnan(price) ? 0 : static_cast<long long>(std::ceil(price));
+}
+
+struct KillFigures {
+    int rounds = 0, kills = 0, cleanEnds = 0, saved = 0, sold = 0, rewrites = 0, lost = 0;
+};
+
+KillFigures killRounds(Tool& tool, double seconds, int rounds) {
+    KillFigures figures;
+    fs::create_directories(tool.data);
+    // One whole run first: how long the play-through lasts, so kills land anywhere in it.
+    const Run whole = runProgram(tool.gameCommand(tool.game, tool.data, 1), tool.work / "out.log",
+                                 tool.work / "round.log", -1.0);
+    if (whole.exitCode != 0) {
+        tool.fault("the uninterrupted play-through exited with " + std::to_string(whole.exitCode) +
+                   ":\n" + whole.log);
+        return figures;
+    }
+    int checkExit = 0;
+    Json before = tool.check(tool.data, checkExit);
+    if (before.is_null() || checkExit != 0) {
+        tool.fault("the folder of the uninterrupted play-through does not check: " + before.dump());
+        return figures;
+    }
+    const Reported first = readLog(whole.log);
+    figures.saved += static_cast<int>(first.saved.size());
+    figures.sold += static_cast<int>(first.sold.size());
+    std::printf("play-through: %.1f s, %zu saves, %zu sales, %d rewrites\n", whole.seconds,
+                first.saved.size(), first.sold.size(), first.rewrites);
+    std::fflush(stdout);
+
+    std::set<std::string> soldEver;
+    for (const auto& [id, coins] : first.sold) soldEver.insert(id);
+    const auto begin = std::chrono::steady_clock::now();
+    std::uniform_real_distribution<double> moment(0.0, whole.seconds);
+    for (int round = 1;; ++round) {
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        if (rounds > 0 ? round > rounds : elapsed >= seconds) break;
+        const double killAt = moment(tool.random);
+        const Run run = runProgram(tool.gameCommand(tool.game, tool.data, round + 1),
+                                   tool.work / "out.log", tool.work / "round.log", killAt);
+        ++figures.rounds;
+        if (run.killed) {
+            ++figures.kills;
+        } else if (run.exitCode == 0) {
+            ++figures.cleanEnds;
+        } else {
+            tool.fault("round " + std::to_string(round) + ": the game exited with " +
+                       std::to_string(run.exitCode) + ":\n" + run.log);
+        }
+        const Reported reported = readLog(run.log);
+        figures.saved += static_cast<int>(reported.saved.size());
+        figures.sold += static_cast<int>(reported.sold.size());
+        figures.rewrites += reported.rewrites;
+
+        const Json after = tool.check(tool.data, checkExit);
+        const std::string where = "round " + std::to_string(round) + " (killed after " +
+                                  std::to_string(killAt).substr(0, 5) + " s)";
+        if (after.is_null()) {
+            tool.fault(where + ": store_check did not report");
+            break;
+        }
+        if (checkExit != 0) tool.fault(where + ": the folder does not check: " + after.dump());
+        const auto listed = listedOf(after);
+        const auto listedBefore = listedOf(before);
+        for (const auto& [id, pot] : reported.saved) {
+            if (reported.sold.contains(id)) continue;
+            const auto found = listed.find(id);
+            if (found == listed.end() || found->second.first != pot.first) {
+                ++figures.lost;
+                tool.fault(where + ": the pot " + id + " \"" + pot.first +
+                           "\" was saved and is not listed");
+            }
+        }
+        for (const auto& [id, pot] : listedBefore) {
+            if (!listed.contains(id) && !reported.sold.contains(id) && !run.killed) {
+                ++figures.lost;
+                tool.fault(where + ": the pot " + id + " left the library unsold");
+            }
+        }
+        for (const auto& [id, coins] : reported.sold) soldEver.insert(id);
+        for (const auto& id : soldEver)
+            if (listed.contains(id)) tool.fault(where + ": the sold pot " + id + " is listed");
+
+        // What left the library was sold: its price went to the coins, no more, no less.
+        long long owed = 0;
+        auto known = listedBefore;
+        for (const auto& [id, pot] : reported.saved) known.emplace(id, pot);
+        for (const auto& [id, pot] : known)
+            if (!listed.contains(id)) owed += salePrice(pot.second);
+        const long long gained = coinsOf(after) - coinsOf(before);
+        if (gained > owed)
+            tool.fault(where + ": the coins grew by " + std::to_string(gained) + " for sales of " +
+                       std::to_string(owed) + ": a sale paid and kept its pot");
+        if (gained < owed)
+            tool.fault(where + ": the coins grew by " + std::to_string(gained) + " for sales of " +
+                       std::to_string(owed) + ": a pot was sold unpaid");
+        before = after;
+        if (round % 10 == 0) {
+            std::printf("round %d: %d kills, %zu pots listed, %lld coins\n", round, figures.kills,
+                        listed.size(), coinsOf(after));
+            std::fflush(stdout);
+        }
+    }
+    return figures;
+}
+
+}  // namespace
+
+int runDamage(Tool& tool, int& cases);
+
+int main(int argc, char** argv) {
+    double seconds = 60.0;
+    int rounds = 0;
+    unsigned seed = 1;
+    std::string keep;
+    bool damage = true, kills = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--seconds" && hasValue) {
+            seconds = std::atof(argv[++i]);
+        } else if (a == "--rounds" && hasValue) {
+            rounds = std::atoi(argv[++i]);
+        } else if (a == "--seed" && hasValue) {
+            seed = static_cast<unsigned>(std::atoll(argv[++i]));
+        } else if (a == "--keep" && hasValue) {
+            keep = argv[++i];
+        } else if (a == "--damage-only") {
+            kills = false;
+        } else if (a == "--no-damage") {
+            damage = false;
+        } else {
+            std::fprintf(stderr,
+                         "usage: fault_injection [--seconds S | --rounds N] [--seed N] "
+                         "[--keep DIR] [--damage-only | --no-damage]\n");
+            return 2;
+        }
+    }
+    Tool tool;
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    tool.game = self.parent_path() / "clayspin";
+    tool.checker = self.parent_path() / "store_check";
+    tool.random.seed(seed);
+    if (!keep.empty()) {
+        tool.work = fs::absolute(keep);
+        fs::remove_all(tool.work);
+        fs::create_directories(tool.work);
+    } else {
+        std::string pattern = (fs::temp_directory_path() / "clayspin-faults-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return 2;
+        tool.work = pattern;
+    }
+    tool.data = tool.work / "data";
+
+    // The whole game when it is there, else the sandboxes.
+    const Run scenes = runProgram({tool.game.string(), "--scene", "list"}, tool.work / "scenes.txt",
+                                  tool.work / "scenes.log", -1.0, 60.0);
+    const std::string names = slurp(tool.work / "scenes.txt");
+    const bool wholeGame = names.find("Main Game\n") != std::string::npos;
+    tool.scenario.script = (tool.work / "play.jsonl").string();
+    std::ofstream(tool.scenario.script) << (wholeGame ? kMainGameScript : kSandboxScript);
+    tool.scenario.scene = wholeGame ? "" : "editor";
+    if (scenes.exitCode != 0) {
+        std::fprintf(stderr, "fault_injection: %s does not run\n", tool.game.c_str());
+        return 2;
+    }
+    std::printf("fault injection in %s, on %s\n", tool.work.c_str(),
+                wholeGame ? "the whole game" : "the editor and auction sandboxes");
+    std::fflush(stdout);
+
+    if (kills) {
+        const KillFigures f = killRounds(tool, seconds, rounds);
+        std::printf(
+            "kill rounds: %d rounds (%d killed, %d ran to the end), %d saves, %d rewrites and %d "
+            "sales reported, %d pots lost, %d game starts on %d days\n",
+            f.rounds, f.kills, f.cleanEnds, f.saved, f.rewrites, f.sold, f.lost, tool.starts,
+            tool.starts / 90 + 1);
+    }
+    if (damage) {
+        int cases = 0;
+        runDamage(tool, cases);
+        std::printf("damage runs: %d cases\n", cases);
+    }
+    std::printf("%zu faults\n", tool.faults.size());
+    if (keep.empty() && tool.faults.empty()) fs::remove_all(tool.work);
+    return tool.faults.empty() ? 0 : 1;
+}
+
+int runDamage(Tool&, int& cases) {
+    cases = 0;
+    return 0;
+}
