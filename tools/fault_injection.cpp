@@ -75,8 +75,8 @@ const char* const kSandboxScript = R"({"t":0.5,"tap":"FireButton"}
 {"t":19,"tap":"NameField"}
 {"t":19.2,"text":"Sold pot"}
 {"t":19.6,"tap":"AuctionButton"}
-{"t":42,"tap":"CollectButton"}
-{"t":43,"quit":true}
+{"t":58,"tap":"CollectButton"}
+{"t":59,"quit":true}
 )";
 
 struct Scenario {
@@ -196,7 +196,7 @@ struct Tool {
 
     std::vector<std::string> gameCommand(const fs::path& exe, const fs::path& folder, int seed) {
         std::vector<std::string> argv = {
-            exe.string(), "--offscreen", "--fixed-dt",         "0.1",     "--size",
+            exe.string(), "--offscreen", "--fixed-dt",         "0.1",      "--size",
             "180x320",    "--data-dir",  folder.string(),      "--script", scenario.script.c_str(),
             "--log-info", "--seed",      std::to_string(seed), "--clock",  clockFor(starts++)};
         if (!scenario.scene.empty()) {
@@ -303,8 +303,12 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
         if (checkExit != 0) tool.fault(where + ": the folder does not check: " + after.dump());
         const auto listed = listedOf(after);
         const auto listedBefore = listedOf(before);
+        std::set<std::string> soldOnDisk;
+        for (const auto& id : after["sold"]) soldOnDisk.insert(id.get<std::string>());
         for (const auto& [id, pot] : reported.saved) {
-            if (reported.sold.contains(id)) continue;
+            // Sold after it was saved (the kill may have cut the report of the sale short):
+            // the coins below must show its price.
+            if (reported.sold.contains(id) || soldOnDisk.contains(id)) continue;
             const auto found = listed.find(id);
             if (found == listed.end() || found->second.first != pot.first) {
                 ++figures.lost;
@@ -313,9 +317,9 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
             }
         }
         for (const auto& [id, pot] : listedBefore) {
-            if (!listed.contains(id) && !reported.sold.contains(id) && !run.killed) {
+            if (!listed.contains(id) && !soldOnDisk.contains(id)) {
                 ++figures.lost;
-                tool.fault(where + ": the pot " + id + " left the library unsold");
+                tool.fault(where + ": the pot " + id + " left the library without a sale");
             }
         }
         for (const auto& [id, coins] : reported.sold) soldEver.insert(id);

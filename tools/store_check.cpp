@@ -7,7 +7,7 @@
 //   {"storeOpened":true, "movedAside":[], "lastId":4,
 //    "listed":[{"id":"3","name":"Pot","price":57.2,"photograph":"Prev_2.jpg",
 //               "photographPresent":true}],
-//    "broken":[{"id":"2","why":"..."}], "photographs":["Prev_1.jpg",...],
+//    "broken":[{"id":"2","why":"..."}], "sold":["1"], "photographs":["Prev_1.jpg",...],
 //    "profile":{"stored":true,"readable":true,"coins":0,"container":57,
 //               "exp":57,"level":1}, "warnings":["..."]}
 // Exit code 0: the store opened in place, every index entry names a whole
@@ -88,9 +88,14 @@ int main(int argc, char** argv) {
     nlohmann::ordered_json broken = nlohmann::ordered_json::array();
     std::set<std::string> listedIds;
     for (const auto& pot : listedPots) listedIds.insert(pot.id);
+    nlohmann::ordered_json sold = nlohmann::ordered_json::array();
     for (int i = 0; i <= lastId; ++i) {
         const std::string entry = store.getString(DataPotteryManager::IndexKey(i));
-        if (entry.empty()) continue;
+        if (entry.empty()) {
+            // A sale blanks the entry and keeps the key.
+            if (store.hasKey(DataPotteryManager::IndexKey(i))) sold.push_back(std::to_string(i));
+            continue;
+        }
         const std::string id = std::to_string(i);
         const auto name = DataPotteryManager::NameOfIndexEntry(entry);
         std::string why;
@@ -124,6 +129,7 @@ int main(int argc, char** argv) {
     }
     report["listed"] = std::move(listed);
     report["broken"] = std::move(broken);
+    report["sold"] = std::move(sold);
     report["photographs"] = filesStartingWith(folder, "Prev_");
 
     // The profile, with the group count its last save kept.
