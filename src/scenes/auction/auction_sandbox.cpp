@@ -1,5 +1,6 @@
 #include "scenes/auction/auction_sandbox.h"
 
+#include <cmath>
 #include <vector>
 
 #include "content/glaze_colors.h"
@@ -9,6 +10,7 @@
 #include "paint/dynamic_texture.h"
 #include "platform/core/log.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/text.h"
 #include "ui/localized_text.h"
 #include "ui/ui_auction_panel.h"
 #include "wheel/rotate.h"
@@ -25,28 +27,45 @@ void AuctionSandbox::start() {
         });
         if (container) container->SetNumber(rig.prices->coinsContainer());
     }
-    startSequence(OpenTheSale(throwThePot()));
+    startSequence(OpenTheSale());
 }
 
-// An amphora, morphed from the lump as a preset pick does, then fired.
+// An amphora, morphed from the lump as a preset pick does.
 SequenceHandle AuctionSandbox::throwThePot() {
     const std::vector<content::PresetShape> presets = content::makePresetShapes();
     const content::PresetShape* amphora = &presets.front();
     for (const auto& preset : presets)
         if (preset.name == "amphora") amphora = &preset;
     rig.touch->estimatedPrice = 50.0f;
-    rig.rotate->rotationSpeed = 20.0f;
-    rig.rotate->UserInput = true;
     return rig.touch->ResetPotteryToInit(amphora->shape, amphora->scale);
 }
 
-Sequence AuctionSandbox::OpenTheSale(SequenceHandle shaping) {
-    co_await shaping;
+Sequence AuctionSandbox::OpenTheSale() {
+    rig.rotate->rotationSpeed = 20.0f;
+    rig.rotate->UserInput = true;
+    if (!rig.catalogue || !auction) co_return;
+    DataPotteryManager& library = *rig.catalogue;
+    // The library's loader reads the saved pots over the first frames.
+    co_await nextFrame();
+    while (library.isLoadingLibrary()) co_await nextFrame();
+    if (!library.potteries.empty()) {
+        const PotteryPoints newest = library.potteries.back();
+        // The painter's layers are made for the pot's height, so the saved ones fit them.
+        if (std::isfinite(newest.scaling) && newest.scaling > 0.0f)
+            rig.scaling->transform().setLocalScale({1.0f, newest.scaling, 1.0f});
+        rig.touch->StartEditing(false);
+        co_await nextFrame();
+        rig.touch->LoadPottery(newest);
+        rig.rotate->rotationSpeed = 20.0f;
+        sell(newest);
+        co_return;
+    }
+
+    co_await throwThePot();
     rig.touch->StartEditing(false);
     rig.touch->SetFiredtexture();
     co_await nextFrame();  // the painter's layers are made
-    DynamicTexture& painter = *rig.painter;
-    if (Texture* colours = painter.coloring.get()) {
+    if (Texture* colours = rig.painter->coloring.get()) {
         // The lower half glazed in the catalogue's third glaze.
         const auto glazes = content::makeColors();
         const Color glaze = glazes.size() > 2 ? glazes[2].color : Color{0.3f, 0.5f, 0.6f, 1};
@@ -56,13 +75,17 @@ Sequence AuctionSandbox::OpenTheSale(SequenceHandle shaping) {
             std::vector<Color32>(static_cast<size_t>(colours->width() * rows), glaze.to32()));
         colours->apply();
     }
-    if (!rig.catalogue || !auction) co_return;
-    auto record = rig.catalogue->SavePottery(*rig.touch, kPotName);
+    auto record = library.SavePottery(*rig.touch, kPotName);
     if (!record) {
         log::warning("The auction sandbox could not save its pot");
         co_return;
     }
-    auction->OpenAuction(*record);
+    sell(*record);
+}
+
+void AuctionSandbox::sell(const PotteryPoints& pot) {
+    if (potName) potName->text = pot.name;
+    auction->OpenAuction(pot);
 }
 
 }  // namespace clay::scenes

@@ -1,7 +1,7 @@
-// The auction sandbox's stage hand: it throws a pot on the wheel (a preset
-// shape, fired, its lower half glazed), saves it to the library as the game
-// does, and opens the auction of that record. It shows the coin container,
-// which the auction's payout fills.
+// The auction sandbox's stage hand: it puts the library's newest pot on the
+// wheel and opens its auction. With an empty library it throws a pot first (a
+// preset shape, fired, its lower half glazed) and saves it as the game does.
+// It shows the coin container, which the auction's payout fills.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,10 @@
 namespace clay {
 class LocalizedTextNumber;
 class UIAuctionPanel;
+struct PotteryPoints;
+namespace ui {
+class Text;
+}
 
 namespace scenes {
 
@@ -22,13 +26,15 @@ public:
     WheelRig rig;
     UIAuctionPanel* auction = nullptr;
     LocalizedTextNumber* container = nullptr;
+    ui::Text* potName = nullptr;  // the header's line under the title
 
 protected:
     void start() override;
 
 private:
-    Sequence OpenTheSale(SequenceHandle shaping);
+    Sequence OpenTheSale();
     SequenceHandle throwThePot();
+    void sell(const PotteryPoints& pot);
 };
 
 }  // namespace scenes

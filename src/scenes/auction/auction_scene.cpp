@@ -39,15 +39,13 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 
 // The header card: the pot's name, the bid counter and the three dots.
-void header(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAuctionPanel& auction,
-            const std::string& potName) {
+Text& header(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAuctionPanel& auction) {
     SceneObject& card =
         studio::card(rt, screen, "Header", {0, -48}, {984, 440}, pictures.panel, kTop);
     label(rt, card, "Title", "Auction", {0, -36}, {900, 90}, type::title, true, palette::charcoal,
           TextAnchor::MiddleCenter, kTop);
-    label(rt, card, "PotName", "", {0, -126}, {900, 52}, type::body, false, palette::mutedText,
-          TextAnchor::MiddleCenter, kTop)
-        .text = potName;
+    Text& potName = label(rt, card, "PotName", "", {0, -126}, {900, 52}, type::body, false,
+                          palette::mutedText, TextAnchor::MiddleCenter, kTop);
     label(rt, card, "BidLabel", "Current Bid", {0, -196}, {900, 44}, type::small, true,
           palette::mutedText, TextAnchor::MiddleCenter, kTop);
     auto& coin =
@@ -68,6 +66,7 @@ void header(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAuctio
         dot.setActive(false);
         *dots[i] = Handle<SceneObject>(&dot);
     }
+    return potName;
 }
 
 // A stamp across the header's corner once the pot is sold.
@@ -119,7 +118,7 @@ void buildAuctionScene(Runtime& rt) {
     SceneObject& screen = createStretched(rt, "Auction", &canvas.object());
     auto& auction = screen.addComponent<UIAuctionPanel>();
     sandbox.auction = &auction;
-    header(rt, screen, pictures, auction, AuctionSandbox::kPotName);
+    sandbox.potName = &header(rt, screen, pictures, auction);
     bidder(rt, screen, pictures, auction, 1, 60, true);
     bidder(rt, screen, pictures, auction, 2, -120, false);
     bidder(rt, screen, pictures, auction, 3, -330, true);

@@ -382,9 +382,8 @@ SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& picture
 
     SceneObject& field = createElement(rt, "NameField", &body, {0, 40}, {720, 120});
     auto& fieldFace = field.addComponent<Image>();
-    fieldFace.sprite = pictures.bar;
+    fieldFace.sprite = pictures.field;
     fieldFace.type = Image::Type::Sliced;
-    fieldFace.color = palette::creamRaised;
     Text& typed =
         label(rt, field, "Text", "", {0, 0}, {660, 100}, type::body, false, palette::charcoal);
     Text& placeholder = label(rt, field, "Placeholder", "Type a name", {0, 0}, {660, 100},
@@ -393,6 +392,10 @@ SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& picture
     input.textComponent = Handle<Text>(&typed);
     input.placeholder = Handle<Graphic>(&placeholder);
     input.characterLimit = 24;
+    // Focused, the field keeps its face: the selection tint would fade it into the panel.
+    input.colors.selectedColor = Color::white();
+    input.colors.highlightedColor = Color::white();
+    sandbox.nameField = &input;
 
     Button& save =
         textButton(rt, body, "SaveButton", "Save", {0, -110}, {720, 132}, pictures, true);

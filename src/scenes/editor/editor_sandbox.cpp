@@ -10,6 +10,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/input_field.h"
 #include "scenes/studio/studio_stage.h"
 #include "ui/editor_categories.h"
 #include "ui/localized_text.h"
@@ -31,6 +32,12 @@ void EditorSandbox::start() {
     // The economy learns the catalogue's elements (and the parts and presets their identifiers).
     if (rig.prices) rig.prices->UpdateGroups();
     wireHooks();
+    if (nameField && rig.catalogue) {
+        Handle<DataPotteryManager> library(rig.catalogue);
+        nameField->onValueChanged.add([library](const std::string& name) {
+            if (DataPotteryManager* l = library.get()) l->SetName(name);
+        });
+    }
     if (rig.catalogue && !rig.catalogue->textureBackgroundHolder.empty() &&
         !rig.catalogue->textureBackgroundHolder[0].textures.empty())
         SetBackground([&] {
@@ -197,14 +204,23 @@ void EditorSandbox::TakePhoto() {
     if (savePopUp) savePopUp->OpenPanel();
 }
 
+bool EditorSandbox::SaveToLibrary() {
+    if (!rig.catalogue) return false;
+    rig.touch->StopEditing();
+    rig.touch->SavedToLibrary();
+    return rig.catalogue->SavePottery(*rig.touch, rig.catalogue->potteryName).has_value();
+}
+
 void EditorSandbox::SaveAndStartAgain() {
     if (savePopUp) savePopUp->ClosePanel();
+    SaveToLibrary();
     ResetPot();
     Shaping();
 }
 
+// The auction sandbox sells the newest pot of the library: this one.
 void EditorSandbox::SellAtAuction() {
-    object().runtime().loadScene("auction");
+    if (SaveToLibrary()) object().runtime().loadScene("auction");
 }
 
 void EditorSandbox::TogglePrice() {

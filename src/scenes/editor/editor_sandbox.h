@@ -4,8 +4,9 @@
 // background goes behind the pot) and moves between the editor's sub-panels:
 // shaping with the preset shapes, the kiln (five seconds, the bar filling on
 // the quintic ease), painting with the bar's parts, colours and patterns
-// tabs, the camera with the backgrounds, and the save pop-up, whose auction
-// button opens the auction sandbox.
+// tabs, the camera with the backgrounds, and the save pop-up: both of its
+// buttons save the pot to the library under the typed name, and the auction
+// button then opens the auction sandbox, which sells the newest pot.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,9 @@ class UIEditPottery;
 class LocalizedTextNumber;
 struct Info;
 struct TextureList;
+namespace ui {
+class InputField;
+}
 
 namespace scenes {
 
@@ -36,6 +40,7 @@ public:
     SpriteRenderer* backdrop = nullptr;
     LocalizedTextNumber* price = nullptr;  // the estimated price in the coin pop-up
     SceneObject* painCoins = nullptr;
+    ui::InputField* nameField = nullptr;  // the save pop-up's name
 
     // Panels, as the screen manager and the flow controller switch them.
     void Shaping();
@@ -58,6 +63,8 @@ private:
     Sequence FiringPottery();
     Sequence Display(int i);
     void wireHooks();
+    // Saves the pot on the wheel to the library under the typed name.
+    bool SaveToLibrary();
     void SetPart(const Info& item);
     void SetPredefineShap(const Info& item);
     void SetColor(const Info& item);

@@ -74,6 +74,19 @@ std::unique_ptr<Texture> progressTexture() {
     return picture.toTexture("Progress");
 }
 
+std::unique_ptr<Texture> fieldTexture() {
+    constexpr int kSize = 96;
+    CairoPicture picture(kSize, kSize);
+    cairo_t* cr = picture.cr();
+    content::roundedRectangle(cr, 2, 2, kSize - 4, kSize - 4, 24);
+    content::setColor(cr, palette::creamRaised);
+    cairo_fill_preserve(cr);
+    content::setColor(cr, palette::mutedText, 0.45f);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    return picture.toTexture("Field");
+}
+
 }  // namespace
 
 Sprite StudioPictures::own(std::unique_ptr<Texture> texture, Vec4 border) {
@@ -101,6 +114,7 @@ StudioPictures::StudioPictures() {
     dot = own(dotTexture());
     bar = own(barTexture(), Vec4(22.0f));
     progress = own(progressTexture());
+    field = own(fieldTexture(), Vec4(30.0f));
 }
 
 const Sprite& StudioPictures::icon(content::IconKind kind, content::IconInk ink) {

@@ -41,6 +41,7 @@ public:
     Sprite dot;       // a gold bid dot
     Sprite bar;       // a rounded bar to tint, nine-sliced
     Sprite progress;  // a terracotta bar 884 x 32, drawn whole so a fill cuts it
+    Sprite field;     // a text field: raised cream with a muted edge, nine-sliced
 
     // An icon of the family, drawn at twice the size it is shown at.
     const Sprite& icon(content::IconKind kind, content::IconInk ink = content::IconInk::OnCream);
