@@ -167,7 +167,6 @@ SceneObject& shapingPanel(Runtime& rt, SceneObject& editor, StudioPictures& pict
                                 {-252, kSheetTuck + kMargin}, {480, 132}, pictures, false, kBottom);
     out.fire = &iconTextButton(rt, body, "FireButton", "Fire in Kiln", IconKind::Fire,
                                {252, kSheetTuck + kMargin}, {480, 132}, pictures, true, kBottom);
-    out.bottomSheets.push_back(&rectOf(body));
     return panel;
 }
 
@@ -298,8 +297,6 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& p
     out.bar = &animator;
     out.barHelper = &helper;
     out.tabHolder = &holder;
-    out.bottomSheets.push_back(&rectOf(bar));
-    out.bottomSheets.push_back(&rectOf(area));
     return panel;
 }
 
@@ -344,7 +341,6 @@ SceneObject& cameraPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictu
                         {-252, kSheetTuck + kMargin}, {480, 132}, pictures, false, kBottom);
     out.photo = &iconTextButton(rt, body, "PhotoButton", "Take Photo", IconKind::Camera,
                                 {252, kSheetTuck + kMargin}, {480, 132}, pictures, true, kBottom);
-    out.bottomSheets.push_back(&rectOf(body));
     return panel;
 }
 

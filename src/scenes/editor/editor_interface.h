@@ -22,7 +22,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "ui/editor_categories.h"
 
@@ -41,7 +40,6 @@ class UIEditPottery;
 namespace ui {
 class Button;
 class InputField;
-class RectTransform;
 }  // namespace ui
 }  // namespace clay
 
@@ -84,9 +82,6 @@ struct EditorInterface {
     ui::InputField* nameField = nullptr;
     ui::Button* save = nullptr;           // "SaveButton"
     ui::Button* sellAtAuction = nullptr;  // "AuctionButton"
-
-    // The sheets along the bottom (each anchored to the bottom edge).
-    std::vector<ui::RectTransform*> bottomSheets;
 };
 
 struct EditorInterfaceOptions {
