@@ -5,6 +5,7 @@
 
 #include "app/android_back_button.h"
 #include "app/app_manager.h"
+#include "app/camera_screen_shot.h"
 #include "ui/pop_up_animation.h"
 
 namespace clay {
@@ -22,7 +23,12 @@ void FillBackButtonTable(AndroidBackButton& table, AppManager& app, PopUpAnimati
         {"Throwing", [](AppManager& a) { a.BackToMainMenu(); }},
         {"Camera",
          [](AppManager& a) {
-             if (!a.isFiring()) a.StartNewPottery(false);
+             if (a.isFiring()) return;
+             // A retake goes back to the library it came from, not to the pot's shaping.
+             if (a.mCamera && a.mCamera->updatePic)
+                 a.OpenLibrary(a.mCamera->index);
+             else
+                 a.StartNewPottery(false);
          }},
         {"Settings", [](AppManager& a) { a.BackToMainMenu(); }},
         {"CoinContainer", [container](AppManager& a) { a.CloseCoinContainer(container.get()); }},

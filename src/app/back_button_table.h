@@ -4,7 +4,8 @@
 //   0 "MainMenu"       quit the game
 //   1 "Library"        back to the main menu
 //   2 "Throwing"       back to the main menu (also painting resumed)
-//   3 "Camera"         back to painting; nothing while the kiln fires, which
+//   3 "Camera"         back to painting (to the library when a photograph is
+//                      being retaken); nothing while the kiln fires, which
 //                      uses the same index (the firing goes on and opens the
 //                      painting itself)
 //   4 "Settings"       back to the main menu

@@ -70,6 +70,10 @@ void EnvironmentControl::OpenLibrary() {
     show(ground, true);
     show(groundForPottery, true);
     setHolderTexture(kHolderLibrary);
+    // The library's pots slide to the pot's home, the main menu's place: the
+    // stand stands there too, also when the library opens from the workshop
+    // (after a save), where it stood higher.
+    placeStand(1.0f, {0.0f, 0.9f, 0.0f});
 }
 
 void EnvironmentControl::OpenEditMode() {

@@ -1,6 +1,7 @@
 #include "app/ui_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/app_manager.h"
 #include "app/camera_screen_shot.h"
@@ -261,9 +262,12 @@ Sequence UIManager::ListBuilder(const std::vector<PotteryPoints>* potteryPoints,
 
     Handle<ui::Button> remembered;
     for (int i = 0; i < static_cast<int>(potteryPoints->size()); ++i) {
-        SceneObject* entry =
-            i < holder.childCount() ? holder.child(i) : cloneObject(*libraryButton, &holder);
-        if (!entry) break;
+        SceneObject* entry = i < holder.childCount() ? holder.child(i) : nullptr;
+        if (!entry) {
+            entry = cloneObject(*libraryButton, &holder);
+            if (!entry) break;
+            entry->setName("LibraryEntry" + std::to_string(i));  // by position, for scripts
+        }
         entry->setActive(true);
         const PotteryPoints p = (*potteryPoints)[static_cast<size_t>(i)];
         fillEntry(*entry, p);

@@ -26,6 +26,8 @@ Sequence ButtonSoundEffect::Animation() {
     std::shared_ptr<KeyedCurve> curve = app ? app->buttonAnimationEffect : nullptr;
     if (!curve) co_return;
     const float length = curve->length();
+    restScale_ = curve->evaluate(length);
+    ++springs_;
     float t = 0.0f;
     while (t < length) {
         const float scale = curve->evaluate(t);
@@ -33,6 +35,14 @@ Sequence ButtonSoundEffect::Animation() {
         co_await nextFrame();
         t += Time::deltaTime();
     }
+    --springs_;
+}
+
+void ButtonSoundEffect::onDisable() {
+    // Hiding the button stops its spring; it must not stay pressed in.
+    if (springs_ == 0) return;
+    springs_ = 0;
+    transform().setLocalScale(Vec3(restScale_));
 }
 
 Component* ButtonSoundEffect::cloneInto(SceneObject& copy) const {

@@ -4,7 +4,8 @@
 // as a sibling of PriceManager::instance): one step a frame from time 0 while
 // the time is below the curve's length, so the last scale written is the
 // curve's value at the last frame time before its end. Two quick taps run two
-// animations side by side; the later one writes last in each frame.
+// animations side by side; the later one writes last in each frame. A spring
+// cut short by hiding the button leaves it at the curve's end value.
 //
 // UIInputDisabler, on a text field, keeps two buttons interactable exactly
 // while the field holds text (the pot's name field and its confirm buttons).
@@ -31,6 +32,13 @@ public:
     Sequence Animation();
 
     Component* cloneInto(SceneObject& copy) const override;
+
+protected:
+    void onDisable() override;
+
+private:
+    int springs_ = 0;  // presses springing now
+    float restScale_ = 1.0f;
 };
 
 class UIInputDisabler : public Component {

@@ -170,6 +170,11 @@ TEST(EnvironmentControl, TheLibraryShowsTheStandAndFloorWithTheLibraryHolder) {
     SceneHarness h;
     Stage s;
     h.build([&](Runtime& rt) { buildStage(rt, s); });
+    s.env->OpenEditMode();  // a save opens the library from the workshop
+    s.env->OpenLibrary();
+    EXPECT_NEAR(glm::distance(s.standParent->transform().position(), Vec3(0.0f, 0.9f, 0.0f)), 0.0f,
+                1e-6f)
+        << "the stand stands where the library's pots slide to, the pot's home";
     s.env->OpenMainMenu();
     s.env->OpenLibrary();
     EXPECT_FALSE(s.effects->activeSelf());

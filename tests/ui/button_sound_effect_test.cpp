@@ -73,6 +73,17 @@ TEST_F(ButtonFeedbackTest, APressFollowsTheCurveAndEndsJustBeforeItsLength) {
     EXPECT_EQ(scale(), 1.0f);
 }
 
+TEST_F(ButtonFeedbackTest, ASpringCutShortByHidingTheButtonLeavesItAtRest) {
+    // A tap that changes the screen hides its button mid-spring.
+    feedback->OnPointerClick({});
+    h.frame(0.1f);
+    EXPECT_NEAR(scale(), curve->evaluate(0.1f), 1e-6f);
+    button->setActive(false);
+    button->setActive(true);
+    h.frames(3, 0.1f);
+    EXPECT_FLOAT_EQ(scale(), curve->evaluate(curve->length()));
+}
+
 TEST_F(ButtonFeedbackTest, TwoQuickPressesOverlapAndTheLaterWritesLast) {
     feedback->OnPointerClick({});
     h.frame(0.1f);

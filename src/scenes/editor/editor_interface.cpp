@@ -18,7 +18,6 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/editor/editor_sandbox.h"
 #include "scenes/studio/studio_pictures.h"
 #include "scenes/studio/studio_widgets.h"
 #include "ui/button_sound_effect.h"
@@ -44,13 +43,6 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr float kMargin = 48;
 constexpr float kSheetTuck = 40;  // sheets reach this far below the screen, hiding their corners
-
-void onTap(Button& button, EditorSandbox& sandbox, void (EditorSandbox::*op)()) {
-    Handle<EditorSandbox> target(&sandbox);
-    button.onClick.add([target, op] {
-        if (EditorSandbox* s = target.get()) (s->*op)();
-    });
-}
 
 SceneObject& sheet(Runtime& rt, SceneObject& parent, const std::string& name, float height,
                    StudioPictures& pictures) {
@@ -164,20 +156,17 @@ SceneObject& tabRow(Runtime& rt, SceneObject& parent, const std::string& name, V
 // ---- sub-panels --------------------------------------------------------------------
 
 SceneObject& shapingPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
-                          EditorSandbox& sandbox) {
+                          EditorInterface& out) {
     SceneObject& panel = createStretched(rt, "DeformingPanel", &editor);
     hint(rt, panel, "Drag the clay to shape your pot", pictures);
     SceneObject& body = sheet(rt, panel, "ShapingSheet", 508, pictures);
     label(rt, body, "Title", "Shapes", {0, -36}, {900, 56}, type::button, true, palette::charcoal,
           TextAnchor::MiddleCenter, kTop);
     scrollStrip(rt, body, "PresetStrip", {35, -112}, {1045, 156}, 30);
-    Button& reset =
-        iconTextButton(rt, body, "ResetButton", "Reset", IconKind::Reset,
-                       {-252, kSheetTuck + kMargin}, {480, 132}, pictures, false, kBottom);
-    onTap(reset, sandbox, &EditorSandbox::ResetPot);
-    Button& fire = iconTextButton(rt, body, "FireButton", "Fire in Kiln", IconKind::Fire,
-                                  {252, kSheetTuck + kMargin}, {480, 132}, pictures, true, kBottom);
-    onTap(fire, sandbox, &EditorSandbox::Fire);
+    out.reset = &iconTextButton(rt, body, "ResetButton", "Reset", IconKind::Reset,
+                                {-252, kSheetTuck + kMargin}, {480, 132}, pictures, false, kBottom);
+    out.fire = &iconTextButton(rt, body, "FireButton", "Fire in Kiln", IconKind::Fire,
+                               {252, kSheetTuck + kMargin}, {480, 132}, pictures, true, kBottom);
     return panel;
 }
 
@@ -229,13 +218,13 @@ UIButtonSwitchImages& barTab(Runtime& rt, SceneObject& bar, const std::string& n
 }
 
 SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
-                             EditorSandbox& sandbox, UIEditPottery& edit) {
+                             DynamicTexture* painter, UIEditPottery& edit, EditorInterface& out) {
     SceneObject& panel = createStretched(rt, "CustomizationPanel", &editor);
     hint(rt, panel, "Touch the pot to paint it", pictures, 780, -102);
     Button& price = iconButton(rt, panel, "PriceButton", IconKind::Coins, {-kMargin, -kMargin},
                                pictures, false, {1, 1});
     rectOf(price.object()).setPivot({1, 1});
-    onTap(price, sandbox, &EditorSandbox::TogglePrice);
+    out.price = &price;
 
     // The drawer slides out of the bar; the area above the bar clips it while it is parked.
     SceneObject& area = createElement(rt, "DrawerArea", &panel, {0, 216}, {1080, 370}, kBottom);
@@ -275,17 +264,16 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& p
     const std::pair<UIButtonSwitchImages*, BarTab> tabs[] = {{&colorsTab, editor::kBarColors},
                                                              {&patternsTab, editor::kBarPatterns},
                                                              {&partsTab, editor::kBarParts}};
-    Handle<EditorSandbox> target(&sandbox);
     Handle<UIBarAnimator> drawerHandle(&animator);
-    for (const auto& [images, tab] : tabs) {
+    for (size_t k = 0; k < std::size(tabs); ++k) {
+        auto [images, tab] = tabs[k];
         holder.buttonSwitchImages.emplace_back(images);
         const BarTab index = tab;
-        images->onSelected.add([target, index] {
-            if (EditorSandbox* s = target.get()) s->DelayDisplay(editor::displayCategoryOf(index));
-        });
-        images->object().parent()->getComponent<Button>()->onClick.add([drawerHandle, index] {
+        Button* button = images->object().parent()->getComponent<Button>();
+        button->onClick.add([drawerHandle, index] {
             if (UIBarAnimator* d = drawerHandle.get()) d->OpenBar(index);
         });
+        out.tabs[k] = {images, button, tab};
     }
     animator.buttonSwitchHolder = Handle<UIButtonSwitchHolder>(&holder);
     auto& helper = bar.addComponent<UIBarAnimationhelper>();
@@ -293,17 +281,22 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& p
 
     Button& undo = iconButton(rt, bar, "UndoButton", IconKind::Undo, {264, kSheetTuck + kMargin},
                               pictures, true, kBottom);
-    Button& camera = iconButton(rt, bar, "CameraButton", IconKind::Camera,
-                                {420, kSheetTuck + kMargin}, pictures, true, kBottom);
-    onTap(camera, sandbox, &EditorSandbox::OpenCamera);
-    DynamicTexture* painter = sandbox.rig.painter;
-    undo.onClick.add([painter] { painter->Undo(); });
-    painter->replayImage = undo.object().findChild("Icon")->getComponent<Image>();
-    painter->partHolder = &strip;
-    painter->buttonHolderPart = &holder;
+    out.camera = &iconButton(rt, bar, "CameraButton", IconKind::Camera, {420, kSheetTuck + kMargin},
+                             pictures, true, kBottom);
+    out.undo = &undo;
+    if (painter) {
+        Handle<DynamicTexture> brush(painter);
+        undo.onClick.add([brush] {
+            if (DynamicTexture* p = brush.get()) p->Undo();
+        });
+        painter->replayImage = undo.object().findChild("Icon")->getComponent<Image>();
+        painter->partHolder = &strip;
+        painter->buttonHolderPart = &holder;
+    }
 
-    sandbox.bar = &animator;
-    sandbox.barHelper = &helper;
+    out.bar = &animator;
+    out.barHelper = &helper;
+    out.tabHolder = &holder;
     return panel;
 }
 
@@ -335,7 +328,7 @@ SceneObject& firingPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictu
 }
 
 SceneObject& cameraPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
-                         EditorSandbox& sandbox, UIEditPottery& edit) {
+                         UIEditPottery& edit, EditorInterface& out) {
     SceneObject& panel = createStretched(rt, "CameraPanel", &editor);
     hint(rt, panel, "Choose a background", pictures);
     SceneObject& body = sheet(rt, panel, "CameraSheet", 580, pictures);
@@ -343,20 +336,17 @@ SceneObject& cameraPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictu
     SceneObject& strip = scrollStrip(rt, body, "BackgroundStrip", {35, -168}, {1045, 160}, 35);
     edit.customizationBackgroundCategoryPanelHolder = Handle<SceneObject>(&tabs);
     edit.customizationBackgroundPanelHolder = Handle<SceneObject>(&strip);
-    Button& back =
-        iconTextButton(rt, body, "BackButton", "Back", IconKind::Back, {-252, kSheetTuck + kMargin},
-                       {480, 132}, pictures, false, kBottom);
-    onTap(back, sandbox, &EditorSandbox::Painting);
-    Button& photo =
-        iconTextButton(rt, body, "PhotoButton", "Take Photo", IconKind::Camera,
-                       {252, kSheetTuck + kMargin}, {480, 132}, pictures, true, kBottom);
-    onTap(photo, sandbox, &EditorSandbox::TakePhoto);
+    out.cameraBack =
+        &iconTextButton(rt, body, "BackButton", "Back", IconKind::Back,
+                        {-252, kSheetTuck + kMargin}, {480, 132}, pictures, false, kBottom);
+    out.photo = &iconTextButton(rt, body, "PhotoButton", "Take Photo", IconKind::Camera,
+                                {252, kSheetTuck + kMargin}, {480, 132}, pictures, true, kBottom);
     return panel;
 }
 
 // The estimated price of the work: a card over the hint, beside the price button.
 SceneObject& coinPopUp(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
-                       EditorSandbox& sandbox) {
+                       EditorInterface& out) {
     SceneObject& o =
         card(rt, editor, "PainCoins", {kMargin, -kMargin}, {804, 132}, pictures.raised, {0, 1});
     label(rt, o, "Title", "Estimated Price", {-130, 0}, {480, 100}, type::body, false,
@@ -366,13 +356,13 @@ SceneObject& coinPopUp(Runtime& rt, SceneObject& editor, StudioPictures& picture
     coin.raycastTarget = false;
     Text& amount = label(rt, o, "Amount", "", {320, 0}, {160, 100}, type::button, true,
                          palette::charcoal, TextAnchor::MiddleLeft);
-    sandbox.price = &amount.object().addComponent<LocalizedTextNumber>();
-    sandbox.painCoins = &o;
+    out.priceNumber = &amount.object().addComponent<LocalizedTextNumber>();
+    out.painCoins = &o;
     return o;
 }
 
 SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
-                       EditorSandbox& sandbox) {
+                       EditorInterface& out) {
     SceneObject& root = shade(rt, editor, "SavePotteryPanel");
     SceneObject& body = card(rt, root, "Panel", {0, 0}, {840, 760}, pictures.panel);
     label(rt, body, "Title", "Name your pot", {0, 180}, {740, 90}, 56, true, palette::charcoal);
@@ -395,7 +385,7 @@ SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& picture
     // Focused, the field keeps its face: the selection tint would fade it into the panel.
     input.colors.selectedColor = Color::white();
     input.colors.highlightedColor = Color::white();
-    sandbox.nameField = &input;
+    out.nameField = &input;
 
     Button& save =
         textButton(rt, body, "SaveButton", "Save", {0, -110}, {720, 132}, pictures, true);
@@ -404,40 +394,50 @@ SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& picture
     auto& guard = field.addComponent<UIInputDisabler>();
     guard.toDeactivate = Handle<Button>(&save);
     guard.toDeactivate1 = Handle<Button>(&sell);
-    onTap(save, sandbox, &EditorSandbox::SaveAndStartAgain);
-    onTap(sell, sandbox, &EditorSandbox::SellAtAuction);
+    out.save = &save;
+    out.sellAtAuction = &sell;
 
     auto& animation = root.addComponent<PopUpAnimation>();
     animation.background = Handle<Image>(root.getComponent<Image>());
     animation.panelHolder = Handle<SceneObject>(&body);
     close.onClick.add([&animation] { animation.ClosePanel(); });
-    sandbox.savePopUp = &animation;
+    out.savePopUp = &animation;
     root.setActive(false);
     return root;
 }
 
 }  // namespace
 
-void buildEditorInterface(Runtime& rt, StudioPictures& pictures, EditorSandbox& sandbox) {
-    Canvas& canvas = createCanvas(rt, "EditorCanvas");
+EditorInterface buildEditorInterface(Runtime& rt, StudioPictures& pictures,
+                                     DataPotteryManager* catalogue, DynamicTexture* painter,
+                                     const EditorInterfaceOptions& options) {
+    EditorInterface out;
+    Canvas& canvas = createCanvas(rt, "EditorCanvas", options.sortingOrder);
+    out.canvas = &canvas.object();
     SceneObject& editorObject = createStretched(rt, "Editor", &canvas.object());
     auto& edit = editorObject.addComponent<UIEditPottery>();
-    sandbox.editor = &edit;
-    edit.dpm = Handle<DataPotteryManager>(sandbox.rig.catalogue);
+    out.editor = &edit;
+    edit.dpm = Handle<DataPotteryManager>(catalogue);
     edit.elementButtonTemplate = Handle<SceneObject>(&elementTemplate(rt, editorObject, pictures));
     edit.categoryButton = Handle<SceneObject>(&tabTemplate(rt, editorObject, pictures));
     edit.colorSpriteButton = pictures.swatch;
 
-    SceneObject& shaping = shapingPanel(rt, editorObject, pictures, sandbox);
+    SceneObject& shaping = shapingPanel(rt, editorObject, pictures, out);
     edit.deformingPanel = Handle<SceneObject>(&shaping);
     edit.customizationPredefineShapesPanelHolder =
         Handle<SceneObject>(shaping.find("ShapingSheet/PresetStripView/PresetStrip"));
     edit.customizationPanel =
-        Handle<SceneObject>(&decorationPanel(rt, editorObject, pictures, sandbox, edit));
+        Handle<SceneObject>(&decorationPanel(rt, editorObject, pictures, painter, edit, out));
     edit.firingPanel = Handle<SceneObject>(&firingPanel(rt, editorObject, pictures, edit));
-    edit.cameraPanel = Handle<SceneObject>(&cameraPanel(rt, editorObject, pictures, sandbox, edit));
-    edit.painCoins = Handle<SceneObject>(&coinPopUp(rt, editorObject, pictures, sandbox));
-    edit.savePotteryPanel = Handle<SceneObject>(&savePopUp(rt, editorObject, pictures, sandbox));
+    edit.cameraPanel = Handle<SceneObject>(&cameraPanel(rt, editorObject, pictures, edit, out));
+    edit.painCoins = Handle<SceneObject>(&coinPopUp(rt, editorObject, pictures, out));
+    Handle<SceneObject> card(out.painCoins);
+    out.price->onClick.add([card] {
+        if (SceneObject* c = card.get()) c->setActive(!c->activeSelf());
+    });
+    if (options.savePopUp)
+        edit.savePotteryPanel = Handle<SceneObject>(&savePopUp(rt, editorObject, pictures, out));
+    return out;
 }
 
 }  // namespace clay::scenes

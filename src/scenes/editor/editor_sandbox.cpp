@@ -223,8 +223,4 @@ void EditorSandbox::SellAtAuction() {
     if (SaveToLibrary()) object().runtime().loadScene("auction");
 }
 
-void EditorSandbox::TogglePrice() {
-    if (painCoins) painCoins->setActive(!painCoins->activeSelf());
-}
-
 }  // namespace clay::scenes

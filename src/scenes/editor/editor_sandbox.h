@@ -51,7 +51,6 @@ public:
     void SaveAndStartAgain();
     void SellAtAuction();
     void ResetPot();
-    void TogglePrice();
     // The bar's tab for display category i (0 parts, 1 colours, 2 patterns) was chosen.
     void DelayDisplay(int i);
 
