@@ -56,33 +56,43 @@ namespace {
 
 // ---- the play-throughs -------------------------------------------------------------
 
-// With the whole game: consent, then per pot: new pot, shape, fire, paint,
-// photograph and save, retake the photograph, sell from the library.
-const char* const kMainGameScript = R"({"t":0.5,"tap":"AcceptButton"}
-)";
-
-// Without the game scene: the editor sandbox saves two pots (the second
-// through the auction button), the auction sandbox sells the newest.
-const char* const kSandboxScript = R"({"t":0.5,"tap":"FireButton"}
-{"t":7,"tap":"CameraButton"}
-{"t":8,"tap":"PhotoButton"}
-{"t":9,"tap":"NameField"}
-{"t":9.2,"text":"Kiln pot"}
-{"t":9.6,"tap":"SaveButton"}
-{"t":10.5,"tap":"FireButton"}
-{"t":17,"tap":"CameraButton"}
-{"t":18,"tap":"PhotoButton"}
-{"t":19,"tap":"NameField"}
-{"t":19.2,"text":"Sold pot"}
-{"t":19.6,"tap":"AuctionButton"}
-{"t":58,"tap":"CollectButton"}
-{"t":59,"quit":true}
+// With the whole game (consent given before, see prepareFolder): a new pot,
+// shaped, fired, photographed and saved, its photograph retaken, sold from
+// the library, the coins collected, and the game quit from the main menu.
+const char* const kMainGameScript = R"({"t":1.5,"tap":"NewPotButton"}
+{"t":3,"drag":{"from":[120,260],"to":[60,260],"seconds":0.5}}
+{"t":4.5,"tap":"FireButton"}
+{"t":12.5,"tap":"CameraButton"}
+{"t":14.5,"tap":"SaveButton"}
+{"t":16,"tap":"PotNameField"}
+{"t":16.2,"text":"Kiln pot"}
+{"t":16.6,"tap":"SaveToLibraryButton"}
+{"t":19.5,"tap":"RetakePhotoButton"}
+{"t":21.5,"tap":"SaveButton"}
+{"t":24.5,"tap":"SellOpenButton"}
+{"t":25.5,"tap":"SellButton"}
+{"t":56,"tap":"CollectButton"}
+{"t":58.5,"tap":"QuitButton"}
+{"t":59.5,"tap":"QuitYesButton"}
 )";
 
 struct Scenario {
-    std::string scene;   // empty: the game's first scene
-    std::string script;  // file
+    std::string script;          // file
+    std::string remoteSettings;  // file
 };
+
+// The player has agreed to the terms and was asked for a rating already, and
+// the remote settings show no advertisement: nothing covers the road.
+const char* const kRemoteSettings =
+    R"({"googleplay_has_banner": false, "googleplay_interstitial_in_offset": -1})";
+
+bool prepareFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    clay::PreferenceStore store(folder / clay::PreferenceStore::kFileName);
+    store.setInt("userAgreedGDPR", 1);
+    store.setInt("RateUs", 2);
+    return store.persist();
+}
 
 // ---- processes -------------------------------------------------------------
 
@@ -195,14 +205,23 @@ struct Tool {
     }
 
     std::vector<std::string> gameCommand(const fs::path& exe, const fs::path& folder, int seed) {
-        std::vector<std::string> argv = {
-            exe.string(), "--offscreen", "--fixed-dt",         "0.1",      "--size",
-            "180x320",    "--data-dir",  folder.string(),      "--script", scenario.script.c_str(),
-            "--log-info", "--seed",      std::to_string(seed), "--clock",  clockFor(starts++)};
-        if (!scenario.scene.empty()) {
-            argv.push_back("--scene");
-            argv.push_back(scenario.scene);
-        }
+        std::vector<std::string> argv = {exe.string(),
+                                         "--offscreen",
+                                         "--fixed-dt",
+                                         "0.1",
+                                         "--size",
+                                         "270x480",
+                                         "--data-dir",
+                                         folder.string(),
+                                         "--script",
+                                         scenario.script.c_str(),
+                                         "--log-info",
+                                         "--seed",
+                                         std::to_string(seed),
+                                         "--clock",
+                                         clockFor(starts++),
+                                         "--remote-settings",
+                                         scenario.remoteSettings};
         return argv;
     }
 
@@ -246,7 +265,10 @@ struct KillFigures {
 
 KillFigures killRounds(Tool& tool, double seconds, int rounds) {
     KillFigures figures;
-    fs::create_directories(tool.data);
+    if (!prepareFolder(tool.data)) {
+        tool.fault("the data folder " + tool.data.string() + " cannot be prepared");
+        return figures;
+    }
     // One whole run first: how long the play-through lasts, so kills land anywhere in it.
     const Run whole = runProgram(tool.gameCommand(tool.game, tool.data, 1), tool.work / "out.log",
                                  tool.work / "round.log", -1.0);
@@ -397,20 +419,18 @@ int main(int argc, char** argv) {
     }
     tool.data = tool.work / "data";
 
-    // The whole game when it is there, else the sandboxes.
     const Run scenes = runProgram({tool.game.string(), "--scene", "list"}, tool.work / "scenes.txt",
                                   tool.work / "scenes.log", -1.0, 60.0);
-    const std::string names = slurp(tool.work / "scenes.txt");
-    const bool wholeGame = names.find("Main Game\n") != std::string::npos;
-    tool.scenario.script = (tool.work / "play.jsonl").string();
-    std::ofstream(tool.scenario.script) << (wholeGame ? kMainGameScript : kSandboxScript);
-    tool.scenario.scene = wholeGame ? "" : "editor";
-    if (scenes.exitCode != 0) {
-        std::fprintf(stderr, "fault_injection: %s does not run\n", tool.game.c_str());
+    if (scenes.exitCode != 0 ||
+        slurp(tool.work / "scenes.txt").find("Main Game\n") == std::string::npos) {
+        std::fprintf(stderr, "fault_injection: %s does not run the game\n", tool.game.c_str());
         return 2;
     }
-    std::printf("fault injection in %s, on %s\n", tool.work.c_str(),
-                wholeGame ? "the whole game" : "the editor and auction sandboxes");
+    tool.scenario.script = (tool.work / "play.jsonl").string();
+    std::ofstream(tool.scenario.script) << kMainGameScript;
+    tool.scenario.remoteSettings = (tool.work / "remote-settings.json").string();
+    std::ofstream(tool.scenario.remoteSettings) << kRemoteSettings;
+    std::printf("fault injection in %s\n", tool.work.c_str());
     std::fflush(stdout);
 
     if (kills) {
