@@ -371,9 +371,256 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
     return figures;
 }
 
-}  // namespace
+// ---- damage ----------------------------------------------------------------------
 
-int runDamage(Tool& tool, int& cases);
+// A pot saved with its photograph retaken, then back to the main menu and
+// quit; the consent first when the store was lost.
+std::string keepScript(bool consent) {
+    const double shift = consent ? 1.5 : 0.0;
+    std::ostringstream script;
+    if (consent) script << R"({"t":0.5,"tap":"AcceptButton"})" << '\n';
+    const std::pair<double, const char*> events[] = {
+        {1.5, R"("tap":"NewPotButton")"},
+        {3, R"("drag":{"from":[120,260],"to":[60,260],"seconds":0.5})"},
+        {4.5, R"("tap":"FireButton")"},
+        {12.5, R"("tap":"CameraButton")"},
+        {14.5, R"("tap":"SaveButton")"},
+        {16, R"("tap":"PotNameField")"},
+        {16.2, R"("text":"Kept pot")"},
+        {16.6, R"("tap":"SaveToLibraryButton")"},
+        {19.5, R"("tap":"RetakePhotoButton")"},
+        {21.5, R"("tap":"SaveButton")"},
+        {24.5, R"("tap":"LibraryBackButton")"},
+        {26, R"("tap":"QuitButton")"},
+        {27, R"("tap":"QuitYesButton")"},
+    };
+    for (const auto& [t, what] : events) script << "{\"t\":" << t + shift << "," << what << "}\n";
+    return script.str();
+}
+
+// The preference key of a stored pot's record, from its index entry.
+std::string recordKeyOf(clay::PreferenceStore& store, const std::string& id) {
+    const std::string entry = store.getString(id);
+    return entry.substr(0, entry.rfind('-')) + "-Points" + id;
+}
+
+bool setString(const fs::path& folder, const std::string& key, const std::string& value) {
+    clay::PreferenceStore store(folder / clay::PreferenceStore::kFileName);
+    store.setString(key, value);
+    return store.persist();
+}
+
+// A stored pot record, edited as JSON.
+bool editRecord(const fs::path& folder, const std::string& id,
+                const std::function<void(Json&)>& edit) {
+    clay::PreferenceStore store(folder / clay::PreferenceStore::kFileName);
+    const std::string key = recordKeyOf(store, id);
+    Json record = Json::parse(store.getString(key), nullptr, false);
+    if (record.is_discarded()) return false;
+    edit(record);
+    store.setString(key, record.dump());
+    return store.persist();
+}
+
+struct DamageCase {
+    const char* name;
+    const char* said;   // in the one new warning
+    bool consent;       // the store is lost: the terms are asked again
+    bool languageCopy;  // the game runs from a copy of itself and its resources
+    std::function<bool(const fs::path& folder, const fs::path& remote, const fs::path& copy)>
+        damage;
+    std::set<std::string> gone;  // ids of the sound folder's pots no longer listed; "*": all
+};
+
+// A run of the keep road on a folder: its warnings and what store_check reads after it.
+struct DamageRun {
+    Run run;
+    Reported reported;
+    Json check;
+};
+
+DamageRun keepRun(Tool& tool, const fs::path& exe, const fs::path& folder, const fs::path& remote,
+                  bool consent) {
+    const fs::path script = tool.work / "keep.jsonl";
+    std::ofstream(script) << keepScript(consent);
+    const std::vector<std::string> argv = {
+        exe.string(), "--offscreen", "--fixed-dt", "0.1", "--size", "270x480", "--data-dir",
+        folder.string(), "--script", script.string(), "--log-info", "--seed", "5", "--clock",
+        tool.clockFor(tool.starts++), "--remote-settings", remote.string(),
+        // A store without advertisement identifiers: whatever the remote settings say,
+        // no advertisement covers the road.
+        "--store", "sideload"};
+    DamageRun r;
+    r.run = runProgram(argv, tool.work / "out.log", tool.work / "damage.log", -1.0, 300.0);
+    r.reported = readLog(r.run.log);
+    int exitCode = 0;
+    r.check = tool.check(folder, exitCode);
+    return r;
+}
+
+void copyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+int runDamage(Tool& tool) {
+    // A sound folder: a pot sold (coins in the profile) and three pots kept.
+    const fs::path sound = tool.work / "sound";
+    const fs::path remote = tool.work / "remote-settings.json";
+    if (!prepareFolder(sound)) {
+        tool.fault("the sound folder cannot be prepared");
+        return 0;
+    }
+    const Run sale = runProgram(tool.gameCommand(tool.game, sound, 3), tool.work / "out.log",
+                                tool.work / "damage.log", -1.0, 300.0);
+    if (sale.exitCode != 0) tool.fault("the sale on the sound folder failed:\n" + sale.log);
+    for (int i = 0; i < 3; ++i) {
+        const DamageRun kept = keepRun(tool, tool.game, sound, remote, false);
+        if (kept.run.exitCode != 0)
+            tool.fault("a save on the sound folder failed:\n" + kept.run.log);
+    }
+    int soundExit = 0;
+    const Json soundState = tool.check(sound, soundExit);
+    if (soundState.is_null() || soundExit != 0 || listedOf(soundState).size() != 3) {
+        tool.fault("the sound folder does not hold three whole pots: " + soundState.dump());
+        return 0;
+    }
+    std::vector<std::string> ids;
+    std::map<std::string, std::string> photographOf;
+    for (const auto& pot : soundState["listed"]) {
+        ids.push_back(pot["id"].get<std::string>());
+        photographOf[ids.back()] = pot["photograph"].get<std::string>();
+    }
+
+    // The warnings of the keep road on an undamaged copy: what every run says anyway.
+    const fs::path folder = tool.work / "damaged";
+    copyFolder(sound, folder);
+    const DamageRun baseline = keepRun(tool, tool.game, folder, remote, false);
+    if (baseline.run.exitCode != 0) tool.fault("the keep road fails:\n" + baseline.run.log);
+
+    const fs::path copy = tool.work / "copy";
+    const std::vector<DamageCase> cases = {
+        {"the database cut short",
+         "moved aside",
+         true,
+         false,
+         [](const fs::path& f, const fs::path&, const fs::path&) {
+             const fs::path db = f / clay::PreferenceStore::kFileName;
+             std::error_code error;
+             fs::resize_file(db, fs::file_size(db) / 2, error);
+             return !error;
+         },
+         {"*"}},
+        {"garbage in a pot's record",
+         "is skipped",
+         false,
+         false,
+         [&](const fs::path& f, const fs::path&, const fs::path&) {
+             clay::PreferenceStore store(f / clay::PreferenceStore::kFileName);
+             store.setString(recordKeyOf(store, ids[1]), "{\"name\":\x01garbage]]");
+             return store.persist();
+         },
+         {ids[1]}},
+        {"garbage in the profile",
+         "stored profile cannot be read",
+         false,
+         false,
+         [](const fs::path& f, const fs::path&, const fs::path&) {
+             return setString(f, "Profile", "bm90IGEgcHJvZmlsZQ==");
+         },
+         {}},
+        {"a deleted photograph",
+         "without its photograph",
+         false,
+         false,
+         [&](const fs::path& f, const fs::path&, const fs::path&) {
+             return fs::remove(f / photographOf[ids[0]]);
+         },
+         {}},
+        {"a photograph path outside the folder",
+         "outside the data folder",
+         false,
+         false,
+         [&](const fs::path& f, const fs::path&, const fs::path&) {
+             return editRecord(f, ids[2], [](Json& r) { r["iconImage"] = "/etc/hostname"; });
+         },
+         {}},
+        {"malformed remote settings",
+         "does not hold a JSON object",
+         false,
+         false,
+         [](const fs::path&, const fs::path& r, const fs::path&) {
+             std::ofstream(r) << "{\"googleplay_has_banner\": tru";
+             return true;
+         },
+         {}},
+        {"a broken language table",
+         "language table 'English'",
+         false,
+         true,
+         [&tool](const fs::path&, const fs::path&, const fs::path& c) {
+             std::error_code error;
+             fs::remove_all(c, error);
+             fs::create_directories(c);
+             fs::copy_file(tool.game, c / "clayspin", error);
+             if (error) return false;
+             fs::copy(tool.game.parent_path() / "resources", c / "resources",
+                      fs::copy_options::recursive, error);
+             std::ofstream(c / "resources/Localization/English.json") << "{\"items\":[{\"key\":";
+             return !error;
+         },
+         {}},
+    };
+
+    int ran = 0;
+    for (const auto& c : cases) {
+        copyFolder(sound, folder);
+        const fs::path caseRemote = tool.work / "remote-damaged.json";
+        fs::copy_file(remote, caseRemote, fs::copy_options::overwrite_existing);
+        const std::string where = std::string("damage, ") + c.name;
+        if (!c.damage(folder, caseRemote, copy)) {
+            tool.fault(where + ": the damage could not be made");
+            continue;
+        }
+        ++ran;
+        const fs::path exe = c.languageCopy ? copy / "clayspin" : tool.game;
+        const DamageRun r = keepRun(tool, exe, folder, caseRemote, c.consent);
+        if (r.run.exitCode != 0)
+            tool.fault(where + ": the game did not play on (exit " +
+                       std::to_string(r.run.exitCode) + "):\n" + r.run.log);
+        // One warning more than on the sound folder, and it says what was skipped.
+        std::multiset<std::string> fresh(r.reported.warnings.begin(), r.reported.warnings.end());
+        for (const auto& w : baseline.reported.warnings)
+            if (auto it = fresh.find(w); it != fresh.end()) fresh.erase(it);
+        std::printf("%s: %zu new warning%s%s\n", c.name, fresh.size(), fresh.size() == 1 ? "" : "s",
+                    fresh.empty() ? "" : (": " + *fresh.begin()).c_str());
+        if (fresh.size() != 1 || fresh.begin()->find(c.said) == std::string::npos) {
+            std::string all;
+            for (const auto& w : fresh) all += "\n  " + w;
+            tool.fault(where + ": wanted one new warning saying \"" + c.said + "\", got " +
+                       std::to_string(fresh.size()) + ":" + all);
+        }
+        // Everything else is intact: the other pots, and the pot saved in this run.
+        if (r.check.is_null()) {
+            tool.fault(where + ": store_check did not report");
+            continue;
+        }
+        const auto listed = listedOf(r.check);
+        for (const auto& id : ids) {
+            const bool expectGone = c.gone.contains("*") || c.gone.contains(id);
+            if (listed.contains(id) == expectGone)
+                tool.fault(where + ": the pot " + id + (expectGone ? " is still" : " is not") +
+                           " listed");
+        }
+        if (r.reported.saved.size() != 1 || !listed.contains(r.reported.saved.begin()->first))
+            tool.fault(where + ": the pot saved in the run is not listed");
+        if (!r.check["storeOpened"].get<bool>())
+            tool.fault(where + ": the store does not open after the run");
+    }
+    return ran;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     double seconds = 60.0;
@@ -442,16 +689,10 @@ int main(int argc, char** argv) {
             tool.starts / 90 + 1);
     }
     if (damage) {
-        int cases = 0;
-        runDamage(tool, cases);
+        const int cases = runDamage(tool);
         std::printf("damage runs: %d cases\n", cases);
     }
     std::printf("%zu faults\n", tool.faults.size());
     if (keep.empty() && tool.faults.empty()) fs::remove_all(tool.work);
     return tool.faults.empty() ? 0 : 1;
-}
-
-int runDamage(Tool&, int& cases) {
-    cases = 0;
-    return 0;
 }

@@ -17,19 +17,6 @@
 #include "platform/store/preference_store.h"
 
 namespace clay {
-namespace {
-
-bool isPhotographName(const std::string& name) {
-    constexpr std::string_view kHead = "Prev_";
-    constexpr std::string_view kTail = ".jpg";
-    if (name.size() <= kHead.size() + kTail.size()) return false;
-    if (name.compare(0, kHead.size(), kHead) != 0) return false;
-    if (name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0) return false;
-    return std::all_of(name.begin() + kHead.size(), name.end() - kTail.size(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
-}  // namespace
 
 CameraScreenShot::Cut CameraScreenShot::CutFor(int screenWidth, int screenHeight) {
     const int w = std::min(kMaxPhotographWidth, screenWidth);
@@ -43,12 +30,22 @@ std::string CameraScreenShot::PhotographPath(int n) {
     return DataFolder::path().string() + "/Prev_" + std::to_string(n) + ".jpg";
 }
 
+bool CameraScreenShot::IsPhotographName(const std::string& name) {
+    constexpr std::string_view kHead = "Prev_";
+    constexpr std::string_view kTail = ".jpg";
+    if (name.size() <= kHead.size() + kTail.size()) return false;
+    if (name.compare(0, kHead.size(), kHead) != 0) return false;
+    if (name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0) return false;
+    return std::all_of(name.begin() + kHead.size(), name.end() - kTail.size(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
 bool CameraScreenShot::IsPhotographFile(const std::string& path) {
     if (path.empty()) return false;
     auto inside = DataFolder::resolve(path);
     if (!inside) return false;
     return inside->parent_path() == DataFolder::path() &&
-           isPhotographName(inside->filename().string());
+           IsPhotographName(inside->filename().string());
 }
 
 void CameraScreenShot::awake() {

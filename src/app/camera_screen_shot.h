@@ -58,6 +58,8 @@ public:
     static std::string PhotographPath(int n);
     // Whether `path` names a photograph file of ours: "Prev_<n>.jpg" directly in the data folder.
     static bool IsPhotographFile(const std::string& path);
+    // "Prev_" + decimal digits + ".jpg": the name of a photograph this class writes.
+    static bool IsPhotographName(const std::string& fileName);
 
 protected:
     void awake() override;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "app/camera_screen_shot.h"
 #include "app/ui_manager.h"
 #include "economy/stored_record.h"
 #include "library/data_pottery_manager.h"
@@ -60,6 +61,18 @@ Status checkLayer(const std::string& base64Text, const char* what) {
 // read these to know what it had persisted.
 void tellPersisted(const PreferenceStore& store, const std::string& what) {
     if (!store.inBatch() && store.pendingChanges() == 0) log::info(what);
+}
+
+// Records hold the photograph's full path, and a data folder that has moved
+// since (a backup restored elsewhere, a phone's new app folder) leaves them
+// naming the old one: a photograph's own name is then looked up in this folder.
+Result<std::filesystem::path> photographInDataFolder(const std::string& path) {
+    auto inside = DataFolder::resolve(path);
+    if (inside) return inside;
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (!CameraScreenShot::IsPhotographName(name)) return inside;
+    auto moved = DataFolder::resolve(name);
+    return moved && std::filesystem::exists(*moved) ? moved : inside;
 }
 
 Result<std::string> encodeLayer(const Texture* layer, const char* what) {
@@ -355,8 +368,9 @@ Sequence DataPotteryManager::GetPotteries() {
 
         std::optional<std::filesystem::path> photograph;
         if (!record->iconImage.empty()) {
-            if (auto inside = DataFolder::resolve(record->iconImage)) {
+            if (auto inside = photographInDataFolder(record->iconImage)) {
                 photograph = std::move(*inside);
+                record->iconImage = photograph->string();
             } else {
                 log::warning(describePot(*name, id) +
                              " names a photograph outside the data folder (" + inside.error() +

@@ -130,34 +130,44 @@ TEST_F(LibraryRobustness, PhotographsThatCannotBeShownLeaveThePotWithoutAPicture
         const char* name;
         std::function<std::string()> photograph;  // the record's iconImage
         bool picture;
-        bool pathKept;
+        // The listed record's iconImage: nullptr the stored one, "" none, else a file of the
+        // folder.
+        const char* listedAs;
     } cases[] = {
-        {"Good", [] { return writePhotograph("Prev_0.jpg", 640, 480); }, true, true},
-        {"Missing", [] { return (DataFolder::path() / "Prev_9.jpg").string(); }, false, true},
+        {"Good", [] { return writePhotograph("Prev_0.jpg", 640, 480); }, true, nullptr},
+        {"Missing", [] { return (DataFolder::path() / "Prev_9.jpg").string(); }, false, nullptr},
         {"Cut",
          [] {
              const std::string path = writePhotograph("Prev_1.jpg");
              std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
              return path;
          },
-         false, true},
+         false, nullptr},
         {"NotJpeg",
          [] {
              const std::string path = (DataFolder::path() / "Prev_2.jpg").string();
              (void)files::writeAtomic(path, std::string_view("not a picture"));
              return path;
          },
-         false, true},
-        {"Absolute", [] { return std::string("/etc/hostname"); }, false, false},
-        {"Parent", [&] { return outside.string(); }, false, false},
+         false, nullptr},
+        {"Absolute", [] { return std::string("/etc/hostname"); }, false, ""},
+        {"Parent", [&] { return outside.string(); }, false, ""},
         {"Link",
          [] {
              const auto link = DataFolder::path() / "Prev_3.jpg";
              std::filesystem::create_symlink("/etc/hostname", link);
              return link.string();
          },
-         false, false},
-        {"None", [] { return std::string(); }, false, true},
+         false, ""},
+        {"None", [] { return std::string(); }, false, nullptr},
+        // The data folder was moved (a backup restored elsewhere): the full path names the
+        // old folder, and the photograph of that name is found in this one.
+        {"Moved",
+         [] {
+             writePhotograph("Prev_4.jpg");
+             return std::string("/home/someone-else/.local/share/clayspin/Prev_4.jpg");
+         },
+         true, "Prev_4.jpg"},
     };
     std::vector<std::string> paths;
     {
@@ -182,10 +192,13 @@ TEST_F(LibraryRobustness, PhotographsThatCannotBeShownLeaveThePotWithoutAPicture
     for (size_t i = 0; i < std::size(cases); ++i) {
         const PotteryPoints& pot = scene.library->potteries[i];
         EXPECT_EQ(pot.icon.has_value(), cases[i].picture) << cases[i].name;
-        EXPECT_EQ(pot.iconImage, cases[i].pathKept ? paths[i] : "") << cases[i].name;
+        const std::string listedAs = !cases[i].listedAs   ? paths[i]
+                                     : *cases[i].listedAs ? (data / cases[i].listedAs).string()
+                                                          : std::string();
+        EXPECT_EQ(pot.iconImage, listedAs) << cases[i].name;
     }
     // Only files inside the data folder were opened; the good one is decoded to fit the list.
-    EXPECT_EQ(scene.library->photographsDecoded(), 4);
+    EXPECT_EQ(scene.library->photographsDecoded(), 5);
     const Sprite& picture = *scene.library->potteries[0].icon;
     EXPECT_EQ(picture.width, 240.0f);
     EXPECT_EQ(picture.height, 180.0f);
