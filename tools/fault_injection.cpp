@@ -77,7 +77,8 @@ const char* const kMainGameScript = R"({"t":1.5,"tap":"NewPotButton"}
 )";
 
 struct Scenario {
-    std::string script;          // file
+    std::string script;          // file: the whole road
+    std::string sellOldest;      // file
     std::string remoteSettings;  // file
 };
 
@@ -93,6 +94,19 @@ bool prepareFolder(const fs::path& folder) {
     store.setInt("RateUs", 2);
     return store.persist();
 }
+
+// A road for a library that has grown (kills leave the pots of unfinished
+// roads behind): the oldest pot sold from the library, the coins collected.
+const char* const kSellOldestScript = R"({"t":1.5,"tap":"LibraryButton"}
+{"t":5,"tap":"LibraryEntry0"}
+{"t":6.5,"tap":"SellOpenButton"}
+{"t":7.5,"tap":"SellButton"}
+{"t":38,"tap":"CollectButton"}
+{"t":40.5,"tap":"QuitButton"}
+{"t":41.5,"tap":"QuitYesButton"}
+)";
+// From this many pots in the library, a round sells the oldest.
+constexpr size_t kLibraryKept = 10;
 
 // ---- processes -------------------------------------------------------------
 
@@ -204,7 +218,8 @@ struct Tool {
         return clay::Clock::isoText(day);
     }
 
-    std::vector<std::string> gameCommand(const fs::path& exe, const fs::path& folder, int seed) {
+    std::vector<std::string> gameCommand(const fs::path& exe, const fs::path& folder, int seed,
+                                         bool sellOldest = false) {
         std::vector<std::string> argv = {exe.string(),
                                          "--offscreen",
                                          "--fixed-dt",
@@ -214,7 +229,7 @@ struct Tool {
                                          "--data-dir",
                                          folder.string(),
                                          "--script",
-                                         scenario.script.c_str(),
+                                         sellOldest ? scenario.sellOldest : scenario.script,
                                          "--log-info",
                                          "--seed",
                                          std::to_string(seed),
@@ -299,7 +314,8 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         if (rounds > 0 ? round > rounds : elapsed >= seconds) break;
         const double killAt = moment(tool.random);
-        const Run run = runProgram(tool.gameCommand(tool.game, tool.data, round + 1),
+        const bool sellOldest = before["listed"].size() >= kLibraryKept;
+        const Run run = runProgram(tool.gameCommand(tool.game, tool.data, round + 1, sellOldest),
                                    tool.work / "out.log", tool.work / "round.log", killAt);
         ++figures.rounds;
         if (run.killed) {
@@ -675,6 +691,8 @@ int main(int argc, char** argv) {
     }
     tool.scenario.script = (tool.work / "play.jsonl").string();
     std::ofstream(tool.scenario.script) << kMainGameScript;
+    tool.scenario.sellOldest = (tool.work / "sell-oldest.jsonl").string();
+    std::ofstream(tool.scenario.sellOldest) << kSellOldestScript;
     tool.scenario.remoteSettings = (tool.work / "remote-settings.json").string();
     std::ofstream(tool.scenario.remoteSettings) << kRemoteSettings;
     std::printf("fault injection in %s\n", tool.work.c_str());
