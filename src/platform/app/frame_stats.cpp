@@ -1,6 +1,5 @@
 #include "platform/app/frame_stats.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +18,7 @@ std::string FrameStatsRecorder::toJson() const {
         j["fixedMs"] = f.stages.fixedMs;
         j["updateMs"] = f.stages.updateMs;
         j["sequencesMs"] = f.stages.sequencesMs;
+        j["sequencesCpuMs"] = f.stages.sequencesCpuMs;
         j["lateUpdateMs"] = f.stages.lateUpdateMs;
         j["drawMs"] = f.stages.drawMs;
         j["renderWaitMs"] = f.renderWaitMs;
@@ -34,12 +34,6 @@ std::string FrameStatsRecorder::toJson() const {
 
 bool FrameStatsRecorder::write(const std::string& path) const {
     return writeStraight("frame statistics", path, toJson() + '\n');
-}
-
-double threadCpuMilliseconds() {
-    timespec now{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0.0;
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double residentMegabytes() {

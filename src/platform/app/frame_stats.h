@@ -1,10 +1,12 @@
 // Collects each frame's timings and writes them as JSON (--frame-stats):
 //   {"startupMs":310.2,
 //    "frames":[{"frame":1,"frameMs":4.1,"fixedMs":0.01,"updateMs":0.2,
-//               "sequencesMs":0.0,"lateUpdateMs":0.0,"drawMs":1.5,
+//               "sequencesMs":0.0,"sequencesCpuMs":0.0,"lateUpdateMs":0.0,"drawMs":1.5,
 //               "renderWaitMs":2.2,"cpuMs":3.0,"residentMB":98.2}, ...]}
 //   startupMs     from the start of the run (the command line read) to the end
 //                 of the first frame's swap: start-up to the first drawn frame
+//   sequencesCpuMs  the CPU time of the sequences stage (the library's loader
+//                 works there), without the time the thread was not running
 //   cpuMs         the CPU time the game's main thread spent in the frame (the
 //                 software renderer's own threads are not in it)
 //   residentMB    the process's resident memory at the frame's end, in MiB
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/cpu_time.h"
 #include "platform/runtime/runtime.h"
 
 namespace clay::app {
@@ -51,8 +54,6 @@ private:
     double startupMs_ = 0.0;
 };
 
-// The CPU time of the calling thread so far, in milliseconds.
-double threadCpuMilliseconds();
 // The resident memory of this process now, in MiB (0 where it cannot be read).
 double residentMegabytes();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/cpu_time.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
@@ -426,8 +427,10 @@ void Runtime::frame(float deltaTime) {
     stats_.updateMs = millisecondsSince(mark);
 
     mark = Clock::now();
+    double cpu = threadCpuMilliseconds();
     scheduler_.resumeFrameWaiters(Time::frameCount(), dt);
     stats_.sequencesMs = millisecondsSince(mark);
+    stats_.sequencesCpuMs = threadCpuMilliseconds() - cpu;
 
     mark = Clock::now();
     forEachLive([](Component& c) { c.lateUpdate(); });
@@ -438,8 +441,10 @@ void Runtime::frame(float deltaTime) {
     stats_.drawMs = millisecondsSince(mark);
 
     mark = Clock::now();
+    cpu = threadCpuMilliseconds();
     scheduler_.resumeEndOfFrameWaiters(Time::frameCount());
     stats_.sequencesMs += millisecondsSince(mark);
+    stats_.sequencesCpuMs += threadCpuMilliseconds() - cpu;
 
     flushDestroyed();
     inFrame_ = false;

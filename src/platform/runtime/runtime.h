@@ -27,12 +27,13 @@
 
 namespace clay {
 
-// CPU milliseconds one frame spent in each stage.
+// Wall-clock milliseconds one frame spent in each stage; the sequences' CPU time too.
 struct FrameStats {
     std::int64_t frame = 0;
     double fixedMs = 0.0;
     double updateMs = 0.0;
     double sequencesMs = 0.0;
+    double sequencesCpuMs = 0.0;
     double lateUpdateMs = 0.0;
     double drawMs = 0.0;
 };

@@ -98,6 +98,8 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
         EXPECT_GE(f["frameMs"].get<double>(), parts) << "the frame holds every part of it";
         EXPECT_GT(f["residentMB"].get<double>(), 1.0);
         EXPECT_GE(f["cpuMs"].get<double>(), 0.0);
+        EXPECT_LE(f["sequencesCpuMs"].get<double>(), f["sequencesMs"].get<double>() + 0.5)
+            << "one thread's CPU time within its wall-clock time";
     }
     EXPECT_GE(json["startupMs"].get<double>(), frames[0]["frameMs"].get<double>())
         << "start-up ends with the first frame";
