@@ -1,10 +1,13 @@
 // The memory of a loaded library (a developer's tool, not shipped):
 //   build/library_memory [pots]       (500 by default)
+//   build/library_memory --fill FOLDER [pots]
 // saves that many pots painted all over, each with a 1080 x 1440 photograph
 // file, into a fresh temporary data folder, then starts itself again on that
 // folder as the game would start: it opens the store, runs the library loader
 // to the end and prints the resident memory before and after, and the peak.
-// The folder is removed at the end.
+// The folder is removed at the end. With --fill it only saves the pots into
+// FOLDER, as a player would have (the terms agreed and the rating asked), for
+// a run of the game itself on a large library (tools/library_load.sh).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +104,17 @@ int load(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--load") return load(argv[2]);
+    if (argc >= 3 && std::string(argv[1]) == "--fill") {
+        const std::filesystem::path folder = argv[2];
+        std::filesystem::create_directories(folder);
+        {
+            PreferenceStore store(folder / PreferenceStore::kFileName);
+            store.setInt("userAgreedGDPR", 1);
+            store.setInt("RateUs", 2);
+            if (!store.persist()) return 1;
+        }
+        return fill(std::filesystem::canonical(folder), argc > 3 ? std::atoi(argv[3]) : 500);
+    }
     const int pots = argc > 1 ? std::atoi(argv[1]) : 500;
     TempFolder folder;
     std::printf("saving %d pots into %s\n", pots, folder.path().c_str());

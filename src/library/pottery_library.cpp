@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/text_format.h"
+#include "platform/core/time.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/files.h"
@@ -403,6 +404,8 @@ Sequence DataPotteryManager::GetPotteries() {
     }
 
     if (auto* screens = getComponent<UIManager>()) screens->SetLibraryButton(!potteries.empty());
+    log::info("The library's loader has listed " + std::to_string(potteries.size()) +
+              " pots, by frame " + std::to_string(Time::frameCount()));
 }
 
 }  // namespace clay
