@@ -286,7 +286,7 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
     }
     // One whole run first: how long the play-through lasts, so kills land anywhere in it.
     const Run whole = runProgram(tool.gameCommand(tool.game, tool.data, 1), tool.work / "out.log",
-                                 tool.work / "round.log", -1.0);
+                                 tool.work / "round.log", -1.0, 300.0);
     if (whole.exitCode != 0) {
         tool.fault("the uninterrupted play-through exited with " + std::to_string(whole.exitCode) +
                    ":\n" + whole.log);
@@ -309,6 +309,8 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
     for (const auto& [id, coins] : first.sold) soldEver.insert(id);
     const auto begin = std::chrono::steady_clock::now();
     std::uniform_real_distribution<double> moment(0.0, whole.seconds);
+    // A round that runs far longer than the whole play-through did has hung.
+    const double hung = std::max(60.0, 4.0 * whole.seconds);
     for (int round = 1;; ++round) {
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -316,7 +318,7 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
         const double killAt = moment(tool.random);
         const bool sellOldest = before["listed"].size() >= kLibraryKept;
         const Run run = runProgram(tool.gameCommand(tool.game, tool.data, round + 1, sellOldest),
-                                   tool.work / "out.log", tool.work / "round.log", killAt);
+                                   tool.work / "out.log", tool.work / "round.log", killAt, hung);
         ++figures.rounds;
         if (run.killed) {
             ++figures.kills;

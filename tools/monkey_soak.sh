@@ -2,7 +2,7 @@
 # The monkey soak: random taps, drags, back keys, tilts and typing (the game's
 # --monkey) across every screen of the game, offscreen at a fixed frame time.
 #   tools/monkey_soak.sh [frames] [seed]        (default 100000 frames, seed 1)
-#   tools/monkey_soak.sh --seconds S [seed]     as many frames as S seconds allow (CI)
+#   tools/monkey_soak.sh --seconds S [seed]     as many frames as S seconds allow, S/2 a run (CI)
 # Run 1, for memory: the monkey avoids the quit and save buttons; the run must
 # end well, with no sanitizer report and no leak at exit, and leave the library
 # empty. It prints the resident memory at 10 000 frames (or a tenth of the run)
@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 
 seconds=""
 if [[ "${1:-}" == "--seconds" ]]; then
-  seconds=$2
+  seconds=$(($2 / 2))
   shift 2
   frames=100000000
 else
