@@ -321,6 +321,33 @@ TEST_F(LibraryRobustness, ASaveAndASaleEachReachTheFileInOnePersistThatJoinsTheC
     EXPECT_TRUE(scene.library->potteries.empty());
 }
 
+// Tools that kill the game read these lines as "it is on disk": never before the persist.
+TEST_F(LibraryRobustness, EachOperationSaysSoOnlyOnceItIsOnDisk) {
+    log::setInfoEnabled(true);
+    SceneHarness h;
+    LibraryScene scene = buildLibraryScene(h);
+    h.frame();
+    const auto said = [&h](const std::string& start) {
+        int n = 0;
+        for (const auto& line : h.log().texts(log::Level::Info)) n += line.rfind(start, 0) == 0;
+        return n;
+    };
+    auto pot = scene.library->SavePottery(*scene.wheel, "A");
+    EXPECT_EQ(said("Saved the pot 1 \"A\" at the price "), 1);
+    scene.library->Updatepotterypoint(*pot);
+    EXPECT_EQ(said("Rewrote the pot 1 \"A\""), 1);
+    {
+        PreferenceStore::Batch batch(store());
+        scene.library->SavePottery(*scene.wheel, "B");
+        scene.library->SetPotterySold("1", "A");
+    }
+    EXPECT_EQ(said("Saved the pot 2"), 0) << "saved inside a caller's batch: the caller tells";
+    EXPECT_EQ(said("Sold the pot 1"), 0);
+    scene.library->SetPotterySold("2", "B");
+    EXPECT_EQ(said("Sold the pot 2 \"B\""), 1);
+    log::setInfoEnabled(false);
+}
+
 TEST_F(LibraryRobustness, ARetakeRewritesTheListedPotInPlace) {
     SceneHarness h;
     LibraryScene scene = buildLibraryScene(h);
