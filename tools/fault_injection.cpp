@@ -3,9 +3,13 @@
 //                         [--damage-only | --no-damage]
 // Kill rounds: plays a scripted offscreen play-through of the game that
 // saves, retakes and sells pots, at a fixed frame time, and kills it with
-// SIGKILL at a random moment; then checks the data folder with store_check
-// (the game's own store, loader and profile code) and starts the next round
-// on the same folder. A round checks:
+// SIGKILL: odd rounds at a random moment, even rounds right after one of the
+// store's persists (the game's --kill-after-persist, dealt from a shuffled
+// deck of every persist a whole play-through makes), so the instants between
+// two persists, which a random moment all but never hits, are reached in turn.
+// After each kill it checks the data folder with store_check (the game's own
+// store, loader and profile code) and starts the next round on the same
+// folder. A round checks:
 //   - the store opens in place, every index entry names a whole record that
 //     the loader lists, every listed photograph is there, the profile reads;
 //   - every pot the game had reported saved ("Saved the pot N ..." once the
@@ -30,10 +34,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -219,7 +225,7 @@ struct Tool {
     }
 
     std::vector<std::string> gameCommand(const fs::path& exe, const fs::path& folder, int seed,
-                                         bool sellOldest = false) {
+                                         bool sellOldest = false, long long killAfterPersist = 0) {
         std::vector<std::string> argv = {exe.string(),
                                          "--offscreen",
                                          "--fixed-dt",
@@ -237,6 +243,10 @@ struct Tool {
                                          clockFor(starts++),
                                          "--remote-settings",
                                          scenario.remoteSettings};
+        if (killAfterPersist > 0) {
+            argv.push_back("--kill-after-persist");
+            argv.push_back(std::to_string(killAfterPersist));
+        }
         return argv;
     }
 
@@ -275,7 +285,8 @@ long long salePrice(double price) {
 }
 
 struct KillFigures {
-    int rounds = 0, kills = 0, cleanEnds = 0, saved = 0, sold = 0, rewrites = 0, lost = 0;
+    int rounds = 0, kills = 0, persistKills = 0, cleanEnds = 0, saved = 0, sold = 0, rewrites = 0,
+        lost = 0;
 };
 
 KillFigures killRounds(Tool& tool, double seconds, int rounds) {
@@ -301,12 +312,17 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
     const Reported first = readLog(whole.log);
     figures.saved += static_cast<int>(first.saved.size());
     figures.sold += static_cast<int>(first.sold.size());
-    std::printf("play-through: %.1f s, %zu saves, %zu sales, %d rewrites\n", whole.seconds,
-                first.saved.size(), first.sold.size(), first.rewrites);
+    // How many persists a whole road makes: a persist round kills right after one of them.
+    long long persists = 0;
+    if (const size_t at = whole.log.rfind("The store persisted "); at != std::string::npos)
+        persists = std::atoll(whole.log.c_str() + at + std::strlen("The store persisted "));
+    std::printf("play-through: %.1f s, %lld persists, %zu saves, %zu sales, %d rewrites\n",
+                whole.seconds, persists, first.saved.size(), first.sold.size(), first.rewrites);
     std::fflush(stdout);
 
     std::set<std::string> soldEver;
     for (const auto& [id, coins] : first.sold) soldEver.insert(id);
+    std::vector<long long> deck;
     const auto begin = std::chrono::steady_clock::now();
     std::uniform_real_distribution<double> moment(0.0, whole.seconds);
     // A round that runs far longer than the whole play-through did has hung.
@@ -315,13 +331,29 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         if (rounds > 0 ? round > rounds : elapsed >= seconds) break;
-        const double killAt = moment(tool.random);
+        // Odd rounds kill at a random moment; even ones right after a persist, dealt
+        // from a shuffled deck of all of them, so every gap between two persists (a
+        // payout and its sale, "Preview" and its save) is reached in turn.
+        const bool atPersist = persists > 0 && round % 2 == 0;
+        if (atPersist && deck.empty()) {
+            for (long long p = 1; p <= persists; ++p) deck.push_back(p);
+            std::shuffle(deck.begin(), deck.end(), tool.random);
+        }
+        long long persist = 0;
+        if (atPersist) {
+            persist = deck.back();
+            deck.pop_back();
+        }
+        const double killAt = atPersist ? -1.0 : moment(tool.random);
         const bool sellOldest = before["listed"].size() >= kLibraryKept;
-        const Run run = runProgram(tool.gameCommand(tool.game, tool.data, round + 1, sellOldest),
-                                   tool.work / "out.log", tool.work / "round.log", killAt, hung);
+        const Run run =
+            runProgram(tool.gameCommand(tool.game, tool.data, round + 1, sellOldest, persist),
+                       tool.work / "out.log", tool.work / "round.log", killAt, hung);
         ++figures.rounds;
-        if (run.killed) {
+        const bool killedItself = atPersist && run.exitCode == 128 + SIGKILL;
+        if (run.killed || killedItself) {
             ++figures.kills;
+            if (killedItself) ++figures.persistKills;
         } else if (run.exitCode == 0) {
             ++figures.cleanEnds;
         } else {
@@ -334,8 +366,10 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
         figures.rewrites += reported.rewrites;
 
         const Json after = tool.check(tool.data, checkExit);
-        const std::string where = "round " + std::to_string(round) + " (killed after " +
-                                  std::to_string(killAt).substr(0, 5) + " s)";
+        const std::string where =
+            "round " + std::to_string(round) +
+            (atPersist ? " (killed after persist " + std::to_string(persist) + ")"
+                       : " (killed after " + std::to_string(killAt).substr(0, 5) + " s)");
         if (after.is_null()) {
             tool.fault(where + ": store_check did not report");
             break;
@@ -703,10 +737,11 @@ int main(int argc, char** argv) {
     if (kills) {
         const KillFigures f = killRounds(tool, seconds, rounds);
         std::printf(
-            "kill rounds: %d rounds (%d killed, %d ran to the end), %d saves, %d rewrites and %d "
-            "sales reported, %d pots lost, %d game starts on %d days\n",
-            f.rounds, f.kills, f.cleanEnds, f.saved, f.rewrites, f.sold, f.lost, tool.starts,
-            tool.starts / 90 + 1);
+            "kill rounds: %d rounds (%d killed, %d of them right after a persist; %d ran to the "
+            "end), %d saves, %d rewrites and %d sales reported, %d pots lost, %d game starts on %d "
+            "days\n",
+            f.rounds, f.kills, f.persistKills, f.cleanEnds, f.saved, f.rewrites, f.sold, f.lost,
+            tool.starts, tool.starts / 90 + 1);
     }
     if (damage) {
         const int cases = runDamage(tool);

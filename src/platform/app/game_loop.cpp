@@ -32,6 +32,7 @@
 #include "platform/services/link_opener.h"
 #include "platform/services/services.h"
 #include "platform/store/data_folder.h"
+#include "platform/store/preference_store.h"
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
@@ -142,6 +143,8 @@ int runGame(const Options& options) {
     const auto runStart = std::chrono::steady_clock::now();
     log::setInfoEnabled(options.debug || options.logInfo);
     if (options.clock) Clock::startAt(*options.clock);
+    if (options.killAfterPersist > 0)
+        PreferenceStore::setKillAfterPersist(options.killAfterPersist);
     if (options.scene == "list") {
         listScenes();
         return kExitOk;
@@ -320,6 +323,7 @@ int runGame(const Options& options) {
             exitCode == kExitOk)
             exitCode = kExitCannotRun;
     }
+    log::info("The store persisted " + std::to_string(PreferenceStore::persistCount()) + " times");
     accelerometer.reset();
     renderer.reset();
     audio::SoundService::instance().shutdown();

@@ -78,7 +78,11 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         "refused, and a summary is printed at exit",
         cxxopts::value<std::uint32_t>())(
         "monkey-avoid", "names of objects the monkey never presses, comma-separated",
-        cxxopts::value<std::vector<std::string>>())("version", "print the version and exit")(
+        cxxopts::value<std::vector<std::string>>())(
+        "kill-after-persist",
+        "fault injection: the game kills itself (SIGKILL) right after the store's Nth persist "
+        "(N >= 1); the log's last information line tells how many a run made",
+        cxxopts::value<std::int64_t>())("version", "print the version and exit")(
         "h,help", "print this help and exit");
     result.helpText = spec.help();
     try {
@@ -135,6 +139,13 @@ ParseResult parseOptions(int argc, const char* const* argv) {
                 return result;
             }
             o.clock = *at;
+        }
+        if (parsed.count("kill-after-persist")) {
+            o.killAfterPersist = parsed["kill-after-persist"].as<std::int64_t>();
+            if (o.killAfterPersist < 1) {
+                result.error = "--kill-after-persist wants a count of 1 or more";
+                return result;
+            }
         }
         if (parsed.count("monkey")) o.monkey = parsed["monkey"].as<std::uint32_t>();
         if (parsed.count("monkey-avoid")) {

@@ -31,6 +31,7 @@ struct Options {
     std::optional<UtcTime> clock;          // the wall clock starts here (UTC) and runs on
     std::optional<std::uint32_t> monkey;   // seed of the monkey's random input (see monkey.h)
     std::vector<std::string> monkeyAvoid;  // objects the monkey never presses, by name
+    std::int64_t killAfterPersist = 0;     // fault injection: SIGKILL after the nth persist
     bool help = false;
     bool version = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/store/preference_store.h"
 
 #include <cmath>
+#include <csignal>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -477,6 +478,24 @@ PreferenceStore::Batch::~Batch() {
     store_.persist();
 }
 
+std::int64_t& PreferenceStore::persistCounter() {
+    static std::int64_t count = 0;
+    return count;
+}
+
+std::int64_t& PreferenceStore::killAfterPersist() {
+    static std::int64_t n = 0;
+    return n;
+}
+
+std::int64_t PreferenceStore::persistCount() {
+    return persistCounter();
+}
+
+void PreferenceStore::setKillAfterPersist(std::int64_t n) {
+    killAfterPersist() = n;
+}
+
 bool PreferenceStore::persist() {
     if (batchDepth_ > 0) {
         persistRequested_ = true;
@@ -492,6 +511,9 @@ bool PreferenceStore::persist() {
     if (writeChanges(why)) {
         dirty_.clear();
         clearAll_ = false;
+        ++persistCounter();
+        // Fault injection: the process ends as a crash would, right after this commit.
+        if (killAfterPersist() > 0 && persistCounter() == killAfterPersist()) ::raise(SIGKILL);
         return true;
     }
     log::warning("Preference store " + file_.string() + " could not save " +

@@ -39,6 +39,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -113,6 +114,13 @@ public:
     };
     bool inBatch() const { return batchDepth_ > 0; }
 
+    // Persists that reached a file, in this process, every store counted.
+    static std::int64_t persistCount();
+    // Fault injection (the game's --kill-after-persist): the process kills
+    // itself with SIGKILL right after the nth persist that reached a file, as
+    // a crash between that persist and the next would. 0: never.
+    static void setKillAfterPersist(std::int64_t n);
+
     const std::filesystem::path& file() const { return file_; }
     // False when the database could not be opened: the store lives in memory.
     bool backedByFile() const { return static_cast<bool>(db_); }
@@ -139,6 +147,8 @@ private:
     bool writeChanges(std::string& why);
     void markDirty(std::string_view key);
     void closeDatabase();
+    static std::int64_t& persistCounter();
+    static std::int64_t& killAfterPersist();
 
     std::filesystem::path file_;
     Options options_;

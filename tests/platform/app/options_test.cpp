@@ -45,13 +45,14 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_FALSE(defaults.options.clock || defaults.options.monkey || defaults.options.logInfo);
 }
 
-TEST(Options, ClockLogAndMonkeyOptionsAreRead) {
-    const auto r =
-        parse({"--clock", "2030-01-05T12:00:00Z", "--log-info", "--monkey", "42", "--monkey-avoid",
-               "QuitButton,SaveToLibraryButton", "--monkey-avoid", "SaveAndSellButton"});
+TEST(Options, ClockLogMonkeyAndKillOptionsAreRead) {
+    const auto r = parse({"--kill-after-persist", "12", "--clock", "2030-01-05T12:00:00Z",
+                          "--log-info", "--monkey", "42", "--monkey-avoid",
+                          "QuitButton,SaveToLibraryButton", "--monkey-avoid", "SaveAndSellButton"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(*r.options.clock, utcTime(2030, 1, 5, 12));
     EXPECT_TRUE(r.options.logInfo);
+    EXPECT_EQ(r.options.killAfterPersist, 12);
     EXPECT_EQ(*r.options.monkey, 42u);
     EXPECT_EQ(r.options.monkeyAvoid,
               (std::vector<std::string>{"QuitButton", "SaveToLibraryButton", "SaveAndSellButton"}));
@@ -75,6 +76,7 @@ TEST(Options, BadCommandLinesAreReportedNotObeyed) {
         {"--clock", "2030-01-05"},
         {"--clock", "2030-02-30T12:00:00Z"},
         {"--monkey", "-1"},
+        {"--kill-after-persist", "0"},
         {"--monkey-avoid", "QuitButton"},
     };
     for (const auto& words : bad) {

@@ -182,3 +182,33 @@ TEST(PreferenceStoreCrashSafety, AWriterKilledAtRandomLeavesExactlyOnePersistedS
 
 }  // namespace
 }  // namespace clay
+
+namespace clay {
+namespace {
+
+// The fault-injection seam: the process dies right after the chosen persist,
+// and the file holds that persist and nothing after it.
+TEST(PreferenceStoreCrashSafety, AKillAfterTheNthPersistEndsTheProcessWithThatPersistOnDisk) {
+    testing::TempFolder folder;
+    const fs::path file = folder / PreferenceStore::kFileName;
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        PreferenceStore::setKillAfterPersist(PreferenceStore::persistCount() + 3);
+        PreferenceStore store(file);
+        for (int k = 1; k <= 5; ++k) {
+            store.setInt("seq", k);
+            store.persist();
+            if (k == 1) store.persist();  // nothing pending: not a persist that reaches the file
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    PreferenceStore store(file);
+    EXPECT_EQ(store.getInt("seq", 0), 3);
+}
+
+}  // namespace
+}  // namespace clay
