@@ -102,14 +102,20 @@ bool prepareFolder(const fs::path& folder) {
 }
 
 // A road for a library that has grown (kills leave the pots of unfinished
-// roads behind): the oldest pot sold from the library, the coins collected.
+// roads behind), run to its end between kill rounds: the two oldest pots sold
+// from the library, the coins collected after each.
 const char* const kSellOldestScript = R"({"t":1.5,"tap":"LibraryButton"}
 {"t":5,"tap":"LibraryEntry0"}
 {"t":6.5,"tap":"SellOpenButton"}
 {"t":7.5,"tap":"SellButton"}
 {"t":38,"tap":"CollectButton"}
-{"t":40.5,"tap":"QuitButton"}
-{"t":41.5,"tap":"QuitYesButton"}
+{"t":41,"tap":"LibraryButton"}
+{"t":44.5,"tap":"LibraryEntry0"}
+{"t":46,"tap":"SellOpenButton"}
+{"t":47,"tap":"SellButton"}
+{"t":78,"tap":"CollectButton"}
+{"t":80.5,"tap":"QuitButton"}
+{"t":81.5,"tap":"QuitYesButton"}
 )";
 // From this many pots in the library, a round sells the oldest.
 constexpr size_t kLibraryKept = 10;
@@ -286,7 +292,7 @@ long long salePrice(double price) {
 
 struct KillFigures {
     int rounds = 0, kills = 0, persistKills = 0, cleanEnds = 0, saved = 0, sold = 0, rewrites = 0,
-        lost = 0;
+        lost = 0, maintenance = 0;
 };
 
 KillFigures killRounds(Tool& tool, double seconds, int rounds) {
@@ -334,7 +340,9 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
         // Odd rounds kill at a random moment; even ones right after a persist, dealt
         // from a shuffled deck of all of them, so every gap between two persists (a
         // payout and its sale, "Preview" and its save) is reached in turn.
-        const bool atPersist = persists > 0 && round % 2 == 0;
+        // A grown library is first brought back down by a road that runs to its end.
+        const bool sellOldest = before["listed"].size() >= kLibraryKept;
+        const bool atPersist = !sellOldest && persists > 0 && round % 2 == 0;
         if (atPersist && deck.empty()) {
             for (long long p = 1; p <= persists; ++p) deck.push_back(p);
             std::shuffle(deck.begin(), deck.end(), tool.random);
@@ -344,18 +352,21 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
             persist = deck.back();
             deck.pop_back();
         }
-        const double killAt = atPersist ? -1.0 : moment(tool.random);
-        const bool sellOldest = before["listed"].size() >= kLibraryKept;
+        const double killAt = atPersist || sellOldest ? -1.0 : moment(tool.random);
         const Run run =
             runProgram(tool.gameCommand(tool.game, tool.data, round + 1, sellOldest, persist),
                        tool.work / "out.log", tool.work / "round.log", killAt, hung);
-        ++figures.rounds;
+        if (sellOldest) {
+            ++figures.maintenance;
+        } else {
+            ++figures.rounds;
+        }
         const bool killedItself = atPersist && run.exitCode == 128 + SIGKILL;
         if (run.killed || killedItself) {
             ++figures.kills;
             if (killedItself) ++figures.persistKills;
         } else if (run.exitCode == 0) {
-            ++figures.cleanEnds;
+            if (!sellOldest) ++figures.cleanEnds;
         } else {
             tool.fault("round " + std::to_string(round) + ": the game exited with " +
                        std::to_string(run.exitCode) + ":\n" + run.log);
@@ -368,8 +379,9 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
         const Json after = tool.check(tool.data, checkExit);
         const std::string where =
             "round " + std::to_string(round) +
-            (atPersist ? " (killed after persist " + std::to_string(persist) + ")"
-                       : " (killed after " + std::to_string(killAt).substr(0, 5) + " s)");
+            (sellOldest  ? " (selling the two oldest)"
+             : atPersist ? " (killed after persist " + std::to_string(persist) + ")"
+                         : " (killed after " + std::to_string(killAt).substr(0, 5) + " s)");
         if (after.is_null()) {
             tool.fault(where + ": store_check did not report");
             break;
@@ -738,10 +750,11 @@ int main(int argc, char** argv) {
         const KillFigures f = killRounds(tool, seconds, rounds);
         std::printf(
             "kill rounds: %d rounds (%d killed, %d of them right after a persist; %d ran to the "
-            "end), %d saves, %d rewrites and %d sales reported, %d pots lost, %d game starts on %d "
-            "days\n",
-            f.rounds, f.kills, f.persistKills, f.cleanEnds, f.saved, f.rewrites, f.sold, f.lost,
-            tool.starts, tool.starts / 90 + 1);
+            "end; %d runs that sold the two oldest pots between them), %d saves, %d rewrites and "
+            "%d "
+            "sales reported, %d pots lost, %d game starts on %d days\n",
+            f.rounds, f.kills, f.persistKills, f.cleanEnds, f.maintenance, f.saved, f.rewrites,
+            f.sold, f.lost, tool.starts, tool.starts / 90 + 1);
     }
     if (damage) {
         const int cases = runDamage(tool);
