@@ -1,8 +1,11 @@
 // Collects each frame's timings and writes them as JSON (--frame-stats):
-//   {"frames":[{"frame":1,"frameMs":4.1,"fixedMs":0.01,"updateMs":0.2,
+//   {"startToFirstFrameMs":412.5,"frames":[{"frame":1,"frameMs":4.1,"fixedMs":0.01,"updateMs":0.2,
 //               "sequencesMs":0.0,"lateUpdateMs":0.0,"drawMs":1.5,
 //               "renderWaitMs":2.2}, ...]}
 // Every field is wall-clock milliseconds on a steady clock:
+//   startToFirstFrameMs  from the start of the run (before the window opens)
+//                 to the end of the first frame's buffer swap: what a player
+//                 waits for the first picture
 //   frameMs       the whole frame: from polling the system's events to the end
 //                 of the buffer swap (the frame-rate cap's sleep is not in it)
 //   fixedMs, updateMs, lateUpdateMs   the fixed steps, updates, late updates
@@ -34,6 +37,7 @@ public:
     void record(const FrameStats& stages, double frameMs, double renderWaitMs) {
         frames_.push_back({stages, frameMs, renderWaitMs});
     }
+    void setStartToFirstFrame(double ms) { startToFirstFrameMs_ = ms; }
     size_t count() const { return frames_.size(); }
     std::string toJson() const;
     // Writes straight into the path; false after an error naming it (see output_files.h).
@@ -41,6 +45,7 @@ public:
 
 private:
     std::vector<Frame> frames_;
+    double startToFirstFrameMs_ = 0.0;
 };
 
 }  // namespace clay::app

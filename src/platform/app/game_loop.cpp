@@ -126,6 +126,7 @@ std::unique_ptr<Window> openWindow(const Options& options) {
 }  // namespace
 
 int runGame(const Options& options) {
+    const auto runStart = std::chrono::steady_clock::now();
     log::setInfoEnabled(options.debug);
     if (options.scene == "list") {
         listScenes();
@@ -252,6 +253,8 @@ int runGame(const Options& options) {
             renderer->waitForPreviousFrame();  // the loop's only wait for the renderer
             if (!options.frameStats.empty()) {
                 const auto swapEnd = Clock::now();
+                if (frame == 1)
+                    frameStats.setStartToFirstFrame(millisecondsBetween(runStart, swapEnd));
                 frameStats.record(runtime.lastFrameStats(),
                                   millisecondsBetween(frameStart, swapEnd),
                                   millisecondsBetween(swapStart, swapEnd));
