@@ -154,6 +154,8 @@ int runGame(const Options& options) {
         log::warning("The data folder cannot be used: " + folder.error());
 
     chooseAudioDriver();
+    // Opened now, so the music is synthesised while the window and the scene are made.
+    audio::SoundService::instance();
     auto window = openWindow(options);
     if (!window) {
         if (options.offscreen) log::error("No OpenGL ES 3.0 context could be made offscreen");
