@@ -8,6 +8,7 @@
 #include "platform/codec/base64.h"
 #include "platform/codec/jpeg.h"
 #include "platform/codec/png.h"
+#include "support/painted_layers.h"
 
 namespace {
 
@@ -64,6 +65,36 @@ void BM_JpegEncode(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond);
+
+// The encoder's choices on layers as the painter leaves them, both layers of
+// a pot: range(0) is a set of png::Filter bits, range(1) the zlib level,
+// range(2) 1 for a pot painted all over, 0 for a few rings and stamps.
+void BM_PngEncodePaintedLayers(benchmark::State& state) {
+    using namespace clay::testing;
+    const Coverage coverage = state.range(2) ? Coverage::AllOver : Coverage::Light;
+    const clay::Image layers[] = {paintedColourLayer(512, 301, coverage)->toImage(),
+                                  paintedPatternLayer(512, 301, coverage)->toImage()};
+    clay::png::EncodeOptions options;
+    options.filters = static_cast<unsigned>(state.range(0));
+    options.compressionLevel = static_cast<int>(state.range(1));
+    size_t size = 0;
+    for (auto _ : state) {
+        size = 0;
+        for (const auto& layer : layers) {
+            auto file = clay::png::encode(layer, options);
+            size += file->size();
+            benchmark::DoNotOptimize(file);
+        }
+    }
+    state.counters["file_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_PngEncodePaintedLayers)
+    ->ArgsProduct({{clay::png::kFilterSub | clay::png::kFilterUp | clay::png::kFilterPaeth,
+                    clay::png::kFilterAll, clay::png::kFilterUp, clay::png::kFilterSub,
+                    clay::png::kFilterNone},
+                   {1, 3, 6},
+                   {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 clay::Bytes recordBytes() {
     clay::Bytes bytes(300 * 1024);

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/color.h"
 #include "platform/core/hook.h"
@@ -33,14 +34,23 @@ struct Info {
     CLAY_FIELDS(identifier)
 };
 
-// A body the wheel can swap in. Only identifier and id are written when a pot
-// stores the part it was made on; the icon is never stored.
+// A body the wheel can swap in. A saved pot stores the part it was made on
+// as identifier, icon and id; the icon is written as its picture's name (""
+// without one), a reference of our own that nothing reads back.
 struct PotteryPartInfo : Info {
     std::optional<Sprite> icon;
     // Index of the body mesh on the wheel; 0 is the default body.
     int id = 0;
 
-    CLAY_FIELDS_EXTENDING(Info, id)
+    template <class Self, class Visitor>
+    static void visitFields(Self& self, Visitor&& visit) {
+        Info::visitFields(self, visit);
+        if constexpr (std::is_const_v<Self>) {
+            const std::string iconName = self.icon ? self.icon->name : std::string();
+            visit("icon", iconName);
+        }
+        visit("id", self.id);
+    }
 };
 
 // A preset shape: the key values of `shape` are the targets of the pot's shape

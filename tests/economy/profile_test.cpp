@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "economy/stored_record.h"
 #include "platform/core/log.h"
 #include "platform/services/clock.h"
+#include "platform/services/device_identifier.h"
 #include "platform/store/preference_store.h"
 
 namespace clay {
@@ -115,7 +117,15 @@ TEST_F(ProfileTest, AProfileOfAnotherDeviceIsKeptAsideAndTheGroupsKeepTheirRecor
         groupRecords.emplace_back(group->preferenceKey(),
                                   store().getString(group->preferenceKey()));
 
-    testing::ScopedDataFolder otherDevice;  // a new data folder: a new device identifier
+    // A new data folder is a new device. Only the identifier's first character
+    // reaches a two-group profile's key, so the other device's starts otherwise.
+    const std::string thisDevice = DeviceIdentifier::get();
+    testing::ScopedDataFolder otherDevice;
+    {
+        std::ofstream file(otherDevice / DeviceIdentifier::kFileName);
+        file << (thisDevice[0] == 'a' ? 'b' : 'a') << thisDevice.substr(1) << "\n";
+    }
+    ASSERT_NE(DeviceIdentifier::get()[0], thisDevice[0]);
     log.clear();
     store().setString(Profile::kPreferenceKey, otherDevicesProfile);
     for (const auto& [key, text] : groupRecords) store().setString(key, text);

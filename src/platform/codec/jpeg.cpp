@@ -2,6 +2,7 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -55,7 +56,24 @@ Result<Bytes> encode(const Image& image, int quality) {
     return Bytes(output, output + length);
 }
 
-Result<Image> decode(ByteView file, ImageLimits limits) {
+namespace {
+
+// The scale to decode at, in eighths: the largest at which width x height
+// fits inside the box, at least one eighth. No box (0 x 0) means full size.
+int eighthsFor(int width, int height, int boxWidth, int boxHeight) {
+    if (boxWidth <= 0 && boxHeight <= 0) return 8;
+    for (int eighths = 8; eighths > 1; --eighths) {
+        const tjscalingfactor factor{eighths, 8};
+        if (TJSCALED(width, factor) <= boxWidth && TJSCALED(height, factor) <= boxHeight)
+            return eighths;
+    }
+    return 1;
+}
+
+Result<Image> decodeAt(ByteView file, ImageLimits limits, int boxWidth, int boxHeight,
+                       int channels) {
+    if (channels != 3 && channels != 4)
+        return Failure{"JPEG decodes to 3 or 4 channels, not " + std::to_string(channels)};
     if (file.size() < 4 || file[0] != 0xff || file[1] != 0xd8)
         return Failure{"not a JPEG file (no start marker)"};
     Handle handle(tjInitDecompress());
@@ -79,16 +97,31 @@ Result<Image> decode(ByteView file, ImageLimits limits) {
     }
     if (!hasEndMarker(file)) return Failure{"JPEG data is truncated"};
 
-    Image image(width, height, 4);
+    const tjscalingfactor factor{eighthsFor(width, height, boxWidth, boxHeight), 8};
+    const int scaledWidth = TJSCALED(width, factor);
+    const int scaledHeight = TJSCALED(height, factor);
+    Image image(scaledWidth, scaledHeight, channels);
     // Stop at the first warning (premature end, corrupt data) instead of
     // returning a half-grey picture; limit progressive scans against files
     // built to make decoding slow.
     const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
     if (tjDecompress2(handle.get(), file.data(), static_cast<unsigned long>(file.size()),
-                      image.pixels.data(), width, 0, height, TJPF_RGBA, flags) != 0) {
+                      image.pixels.data(), scaledWidth, 0, scaledHeight,
+                      channels == 4 ? TJPF_RGBA : TJPF_RGB, flags) != 0) {
         return turboFailure("decode", handle.get());
     }
     return image;
+}
+
+}  // namespace
+
+Result<Image> decode(ByteView file, ImageLimits limits) {
+    return decodeAt(file, limits, 0, 0, 4);
+}
+
+Result<Image> decodeScaled(ByteView file, int boxWidth, int boxHeight, ImageLimits limits,
+                           int channels) {
+    return decodeAt(file, limits, std::max(boxWidth, 1), std::max(boxHeight, 1), channels);
 }
 
 }  // namespace clay::jpeg

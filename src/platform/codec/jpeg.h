@@ -5,6 +5,12 @@
 // rows top to bottom. Decoding refuses, before it allocates the pixels, a
 // picture larger than the limits and data without its end marker (truncated);
 // a warning of the codec while decoding (corrupt data) is a failure too.
+// decodeScaled decodes straight to a reduced size with the codec's own
+// scaling (the picture is never held at its full size): the largest of the
+// scales 1/8, 2/8, ... 8/8 at which it fits inside the box, or 1/8 when even
+// that does not fit, as RGBA (channels 4) or RGB (channels 3, a quarter
+// less memory for pictures that are never transparent). The limits apply to
+// the declared, full size.
 #pragma once
 
 #include "platform/codec/image_limits.h"
@@ -18,5 +24,7 @@ inline constexpr int kPhotographQuality = 75;
 
 Result<Bytes> encode(const Image& image, int quality);
 Result<Image> decode(ByteView file, ImageLimits limits = {});
+Result<Image> decodeScaled(ByteView file, int boxWidth, int boxHeight, ImageLimits limits = {},
+                           int channels = 4);
 
 }  // namespace clay::jpeg

@@ -19,7 +19,6 @@ struct MallocDeleter {
     void operator()(void* p) const { std::free(p); }
 };
 
-constexpr int kCompressionLevel = 3;
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // A single chunk larger than this is not one we wrote or want to read.
 constexpr std::uint32_t kMaxChunkBytes = 64u << 20;
@@ -69,24 +68,34 @@ Status checkStructure(ByteView file, ImageLimits limits) {
     return Failure{"PNG data is truncated"};
 }
 
+int filterChoice(unsigned filters) {
+    int choice = 0;
+    if (filters & kFilterNone) choice |= SPNG_FILTER_CHOICE_NONE;
+    if (filters & kFilterSub) choice |= SPNG_FILTER_CHOICE_SUB;
+    if (filters & kFilterUp) choice |= SPNG_FILTER_CHOICE_UP;
+    if (filters & kFilterAverage) choice |= SPNG_FILTER_CHOICE_AVG;
+    if (filters & kFilterPaeth) choice |= SPNG_FILTER_CHOICE_PAETH;
+    return choice;
+}
+
 }  // namespace
 
-Result<Bytes> encode(const Image& image) {
+Result<Bytes> encode(const Image& image, const EncodeOptions& options) {
     if (image.empty() || (image.channels != 4 && image.channels != 3) ||
         image.pixels.size() < image.rowBytes() * static_cast<size_t>(image.height)) {
         return Failure{"PNG encode wants a non-empty 8-bit RGB or RGBA image"};
     }
+    if (options.compressionLevel < 0 || options.compressionLevel > 9)
+        return Failure{"PNG compression level " + std::to_string(options.compressionLevel) +
+                       " is not 0 to 9"};
+    if ((options.filters & kFilterAll) == 0 || (options.filters & ~unsigned{kFilterAll}) != 0)
+        return Failure{"PNG encode wants a non-empty set of the five row filters"};
     Context context(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!context) return Failure{"PNG encoder could not be created"};
     if (int e = spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1))
         return spngFailure("encode", e);
-    // Measured on painting layers: zlib level 3 with three row filters to try
-    // takes half to a third of the time of the defaults (level 6, all five
-    // filters) for files up to a fifth larger. A save encodes two layers in
-    // one frame.
-    spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, kCompressionLevel);
-    spng_set_option(context.get(), SPNG_FILTER_CHOICE,
-                    SPNG_FILTER_CHOICE_SUB | SPNG_FILTER_CHOICE_UP | SPNG_FILTER_CHOICE_PAETH);
+    spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, options.compressionLevel);
+    spng_set_option(context.get(), SPNG_FILTER_CHOICE, filterChoice(options.filters));
 
     spng_ihdr header{};
     header.width = static_cast<std::uint32_t>(image.width);

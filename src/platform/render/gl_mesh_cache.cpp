@@ -45,9 +45,10 @@ bool MeshCache::upload(Entry& entry, const MeshRenderer& renderer) {
     }
 
     std::vector<Vec4> tangents;
-    computeTangents(positions, mesh.normals(), mesh.uv(), triangles, tangents);
+    const std::vector<Vec3>& normals =
+        skinned && renderer.blends() ? skinned->bakedNormals() : mesh.normals();
+    computeTangents(positions, normals, mesh.uv(), triangles, tangents);
     scratch_.resize(n * kFloatsPerVertex);
-    const auto& normals = mesh.normals();
     const auto& uv = mesh.uv();
     for (size_t i = 0; i < n; ++i) {
         float* v = scratch_.data() + i * kFloatsPerVertex;

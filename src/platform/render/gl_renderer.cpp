@@ -136,7 +136,9 @@ bool GlRenderer::init() {
 }
 
 GLuint GlRenderer::prepareTexture(Texture& texture) {
-    return textures_.prepare(texture);
+    const GLuint name = textures_.prepare(texture);
+    stats_.textureRowsUploaded = textures_.rowsUploaded();
+    return name;
 }
 
 GLuint GlRenderer::textureOr(Texture* texture, GLuint fallback) {

@@ -24,7 +24,7 @@ void main() {
 }
 )";
 
-// Clay under two paint layers, then a simple energy-conserving Blinn-Phong:
+// Clay under the colour layer under the pattern layer, then a simple energy-conserving Blinn-Phong:
 // glossiness narrows the highlight, metallic tints it with the surface colour
 // and takes the same share away from the diffuse part.
 const char* const kLitFragment = R"(#version 300 es
@@ -55,10 +55,11 @@ vec2 st(vec2 uv, vec4 scaleOffset) { return uv * scaleOffset.xy + scaleOffset.zw
 
 void main() {
     vec3 albedo = texture(_MainTex, st(v_uv, _MainTex_ST)).rgb * u_color.rgb;
-    vec4 pattern = texture(_SecondaryTex, st(v_uv, _SecondaryTex_ST));
-    albedo = mix(albedo, pattern.rgb, pattern.a);
+    // The colour layer glazes the clay; the pattern layer is laid over the glaze.
     vec4 paint = texture(_ThirdTex, st(v_uv, _ThirdTex_ST));
     albedo = mix(albedo, paint.rgb, paint.a);
+    vec4 pattern = texture(_SecondaryTex, st(v_uv, _SecondaryTex_ST));
+    albedo = mix(albedo, pattern.rgb, pattern.a);
 
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;

@@ -8,9 +8,9 @@
 // Shaders and the properties they read:
 //   Lit          "_MainTex" (white), "_BumpMap" (flat; a tangent-space normal
 //                map), "_Glossiness" (0.5), "_Metallic" (0), then the paint
-//                layers "_SecondaryTex" (pattern) and "_ThirdTex" (colour),
-//                laid over the clay by their alpha (transparent: no change),
-//                lit by the scene's lights. Opaque.
+//                layers: "_ThirdTex" (colour) over the clay, "_SecondaryTex"
+//                (pattern) over that, each by its alpha (transparent: no
+//                change), lit by the scene's lights. Opaque.
 //   Unlit        "_MainTex" x colour, opaque.
 //   Transparent  "_MainTex" x colour, alpha blended over what is drawn.
 //   Additive     "_MainTex" x colour x alpha added to what is drawn (glow).

@@ -98,14 +98,18 @@ const Bounds& Mesh::bounds() const {
     return bounds_;
 }
 
-int Mesh::addBlendShape(std::string shapeName, std::vector<Vec3> deltaVertices) {
-    if (deltaVertices.size() != vertices_.size()) {
+int Mesh::addBlendShape(std::string shapeName, std::vector<Vec3> deltaVertices,
+                        std::vector<Vec3> deltaNormals) {
+    if (deltaVertices.size() != vertices_.size() ||
+        (!deltaNormals.empty() && deltaNormals.size() != vertices_.size())) {
         log::warning("Mesh '" + name + "': blend shape '" + shapeName + "' has " +
-                     std::to_string(deltaVertices.size()) + " offsets for " +
+                     std::to_string(deltaVertices.size()) + " offsets and " +
+                     std::to_string(deltaNormals.size()) + " normal offsets for " +
                      std::to_string(vertices_.size()) + " vertices");
         return -1;
     }
-    blendShapes_.push_back(BlendShape{std::move(shapeName), std::move(deltaVertices)});
+    blendShapes_.push_back(
+        BlendShape{std::move(shapeName), std::move(deltaVertices), std::move(deltaNormals)});
     ++blendShapeVersion_;
     return static_cast<int>(blendShapes_.size()) - 1;
 }
@@ -136,6 +140,32 @@ void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>
         // A shape added before the vertices were replaced may no longer fit; it adds what it can.
         const size_t n = std::min(deltas.size(), out.size());
         for (size_t i = 0; i < n; ++i) out[i] += deltas[i] * w;
+    }
+}
+
+bool Mesh::blendsNormals(const std::vector<float>& weights) const {
+    const size_t shapes = std::min(weights.size(), blendShapes_.size());
+    for (size_t s = 0; s < shapes; ++s)
+        if (weights[s] != 0.0f && !blendShapes_[s].deltaNormals.empty()) return true;
+    return false;
+}
+
+void Mesh::applyBlendShapeNormals(const std::vector<float>& weights, std::vector<Vec3>& out) const {
+    out.assign(normals_.begin(), normals_.end());
+    const size_t shapes = std::min(weights.size(), blendShapes_.size());
+    bool changed = false;
+    for (size_t s = 0; s < shapes; ++s) {
+        const float w = weights[s] / 100.0f;
+        const auto& deltas = blendShapes_[s].deltaNormals;
+        if (w == 0.0f || deltas.empty()) continue;
+        const size_t n = std::min(deltas.size(), out.size());
+        for (size_t i = 0; i < n; ++i) out[i] += deltas[i] * w;
+        changed = true;
+    }
+    if (!changed) return;
+    for (Vec3& n : out) {
+        const float length = glm::length(n);
+        if (length > 1e-12f) n /= length;
     }
 }
 

@@ -15,7 +15,9 @@
 //
 // Blend shapes: weights run from 0 (no offset) to 100 (the whole offset) and
 // are held by each SkinnedMeshRenderer, not by the mesh; values outside that
-// range extrapolate. A shape must have one offset per vertex.
+// range extrapolate. A shape must have one offset per vertex; it may also
+// offset the normals (one per vertex, or none), so a shape that changes the
+// surface's form is lit as its new form.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,7 @@ struct Bounds {
 struct BlendShape {
     std::string name;
     std::vector<Vec3> deltaVertices;
+    std::vector<Vec3> deltaNormals;  // empty: the shape leaves the normals alone
 };
 
 class Mesh : public Trackable {
@@ -74,7 +77,8 @@ public:
 
     // --- blend shapes -------------------------------------------------------
     // The new shape's index, or -1 (with a warning) when the offsets do not fit.
-    int addBlendShape(std::string shapeName, std::vector<Vec3> deltaVertices);
+    int addBlendShape(std::string shapeName, std::vector<Vec3> deltaVertices,
+                      std::vector<Vec3> deltaNormals = {});
     void clearBlendShapes();
     int blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
     // -1 when no shape has the name.
@@ -82,6 +86,10 @@ public:
     const BlendShape* blendShape(int index) const;
     // out = vertices + sum over shapes of offset x weight / 100 (missing weights are 0).
     void applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>& out) const;
+    // out = normals + sum over shapes of normal offset x weight / 100, each normalised.
+    void applyBlendShapeNormals(const std::vector<float>& weights, std::vector<Vec3>& out) const;
+    // Whether any shape with a weight other than 0 offsets the normals.
+    bool blendsNormals(const std::vector<float>& weights) const;
 
     // Change counters the renderer compares against what it uploaded.
     std::uint64_t vertexVersion() const { return vertexVersion_; }

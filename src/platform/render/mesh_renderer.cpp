@@ -45,4 +45,17 @@ const std::vector<Vec3>& SkinnedMeshRenderer::bakedVertices() const {
     return baked_;
 }
 
+const std::vector<Vec3>& SkinnedMeshRenderer::bakedNormals() const {
+    static const std::vector<Vec3> kNone;
+    if (!mesh) return kNone;
+    if (!mesh->blendsNormals(weights_)) return mesh->normals();
+    const Stamp stamp{mesh->trackSlot(), mesh->trackGeneration(), mesh->vertexVersion(),
+                      mesh->blendShapeVersion(), weightsVersion_};
+    if (!(stamp == bakedNormalsStamp_)) {
+        mesh->applyBlendShapeNormals(weights_, bakedNormals_);
+        bakedNormalsStamp_ = stamp;
+    }
+    return bakedNormals_;
+}
+
 }  // namespace clay

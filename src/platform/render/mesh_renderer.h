@@ -43,6 +43,9 @@ public:
     bool blends() const override;
     // The mesh's vertices with the blend shapes applied at the current weights.
     const std::vector<Vec3>& bakedVertices() const;
+    // The mesh's normals with the shapes' normal offsets applied (the mesh's own
+    // normals when no weighted shape offsets them).
+    const std::vector<Vec3>& bakedNormals() const;
 
 private:
     std::vector<float> weights_;
@@ -50,10 +53,12 @@ private:
     mutable std::vector<Vec3> baked_;
     struct Stamp {
         std::uint32_t slot = 0, generation = 0;  // which mesh (a freed mesh's address may return)
-        std::uint64_t vertices = 0, shapes = 0, weights = 0;
+        std::uint64_t vertices = 0, shapes = 0, weights = 0;  // normals count as vertices
         bool operator==(const Stamp&) const = default;
     };
     mutable Stamp bakedStamp_;
+    mutable std::vector<Vec3> bakedNormals_;
+    mutable Stamp bakedNormalsStamp_;
 };
 
 }  // namespace clay

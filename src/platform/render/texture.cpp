@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace clay {
@@ -37,6 +38,44 @@ Image Texture::toImage() const {
     return image;
 }
 
+std::unique_ptr<Texture> Texture::shrunk(int factor) const {
+    factor = std::max(factor, 1);
+    const int width = (width_ + factor - 1) / factor;
+    const int height = (height_ + factor - 1) / factor;
+    auto out = std::make_unique<Texture>(width, height, format_, mipmaps_);
+    out->name = name;
+    out->wrapMode = wrapMode;
+    out->filterMode = filterMode;
+    const int ch = channels();
+    const size_t rowBytes = static_cast<size_t>(width_) * ch;
+    // The rows of a block are summed byte by byte first (a loop the compiler
+    // vectorises), then each block's columns.
+    std::vector<std::uint32_t> columnSums(rowBytes);
+    for (int oy = 0; oy < height; ++oy) {
+        std::fill(columnSums.begin(), columnSums.end(), 0u);
+        const int y0 = oy * factor;
+        const int y1 = std::min(height_, y0 + factor);
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row = data_.data() + rowBytes * y;
+            std::uint32_t* sums = columnSums.data();
+            for (size_t i = 0; i < rowBytes; ++i) sums[i] += row[i];
+        }
+        std::uint8_t* target = out->data_.data() + static_cast<size_t>(oy) * width * ch;
+        for (int ox = 0; ox < width; ++ox) {
+            const int x0 = ox * factor;
+            const int x1 = std::min(width_, x0 + factor);
+            const auto count = static_cast<std::uint32_t>((x1 - x0) * (y1 - y0));
+            for (int c = 0; c < ch; ++c) {
+                std::uint32_t sum = 0;
+                for (int x = x0; x < x1; ++x) sum += columnSums[static_cast<size_t>(x) * ch + c];
+                target[ox * ch + c] = static_cast<std::uint8_t>((sum + count / 2) / count);
+            }
+        }
+    }
+    out->apply();
+    return out;
+}
+
 Color32 Texture::getPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
@@ -54,17 +93,25 @@ void Texture::setPixel(int x, int y, Color32 color) {
     touchRows(y, y);
 }
 
+// Color32 is laid out as the RGBA bytes of a pixel, so RGBA rows copy whole.
+static_assert(sizeof(Color32) == 4 && offsetof(Color32, r) == 0 && offsetof(Color32, a) == 3);
+
 std::vector<Color32> Texture::getPixels(int x, int y, int blockWidth, int blockHeight) const {
     std::vector<Color32> out;
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + blockWidth), y1 = std::min(height_, y + blockHeight);
     if (x1 <= x0 || y1 <= y0) return out;
-    out.reserve(static_cast<size_t>(x1 - x0) * (y1 - y0));
+    const size_t rowPixels = static_cast<size_t>(x1 - x0);
+    out.resize(rowPixels * (y1 - y0));
     const int c = channels();
-    for (int row = y0; row < y1; ++row) {
+    Color32* to = out.data();
+    for (int row = y0; row < y1; ++row, to += rowPixels) {
         const std::uint8_t* p = data_.data() + offset(x0, row);
-        for (int col = x0; col < x1; ++col, p += c)
-            out.push_back({p[0], p[1], p[2], c == 4 ? p[3] : std::uint8_t{255}});
+        if (c == 4) {
+            std::memcpy(to, p, rowPixels * 4);
+            continue;
+        }
+        for (size_t col = 0; col < rowPixels; ++col, p += c) to[col] = {p[0], p[1], p[2], 255};
     }
     return out;
 }
@@ -74,18 +121,23 @@ void Texture::setPixels(int x, int y, int blockWidth, int blockHeight,
     if (blockWidth <= 0 || blockHeight <= 0) return;
     if (colors.size() < static_cast<size_t>(blockWidth) * blockHeight) return;
     const int c = channels();
+    // The part of each block row that lies on the texture.
+    const int x0 = std::max(0, x), x1 = std::min(width_, x + blockWidth);
+    if (x1 <= x0) return;
+    const size_t count = static_cast<size_t>(x1 - x0);
     for (int row = 0; row < blockHeight; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= height_) continue;
-        for (int col = 0; col < blockWidth; ++col) {
-            const int tx = x + col;
-            if (tx < 0 || tx >= width_) continue;
-            const Color32& color = colors[static_cast<size_t>(row) * blockWidth + col];
-            std::uint8_t* p = data_.data() + offset(tx, ty);
-            p[0] = color.r;
-            p[1] = color.g;
-            p[2] = color.b;
-            if (c == 4) p[3] = color.a;
+        const Color32* from = colors.data() + static_cast<size_t>(row) * blockWidth + (x0 - x);
+        std::uint8_t* p = data_.data() + offset(x0, ty);
+        if (c == 4) {
+            std::memcpy(p, from, count * 4);
+            continue;
+        }
+        for (size_t col = 0; col < count; ++col, p += c) {
+            p[0] = from[col].r;
+            p[1] = from[col].g;
+            p[2] = from[col].b;
         }
     }
     touchRows(std::max(0, y), std::min(height_ - 1, y + blockHeight - 1));

@@ -76,6 +76,11 @@ public:
 
     // Image with rows top to bottom (what encoders want).
     Image toImage() const;
+    // A copy at 1/factor of the size (rounded up), of the same format, each
+    // pixel the average of the factor x factor block it stands for; blocks
+    // at the right and top edges average the pixels they have. Factors below
+    // 1 count as 1 (a copy). Wrap and filter modes and the name are kept.
+    std::unique_ptr<Texture> shrunk(int factor) const;
 
 private:
     size_t offset(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * channels(); }

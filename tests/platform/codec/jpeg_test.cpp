@@ -86,6 +86,61 @@ TEST(Jpeg, RefusesHugeDeclaredSizesAndHonoursLimits) {
     }
 }
 
+TEST(Jpeg, ScaledDecodingFitsTheBoxAtTheCodecsScales) {
+    const Image original = gradientImage(320, 200, 3);
+    const Bytes file = *jpeg::encode(original, 90);
+    const struct {
+        int boxWidth, boxHeight, width, height;
+    } cases[] = {
+        {320, 200, 320, 200},    // fits whole
+        {4000, 4000, 320, 200},  // never enlarged
+        {200, 200, 200, 125},    // 5/8
+        {100, 100, 80, 50},      // 2/8: 3/8 would be 120 wide
+        {1, 1, 40, 25},          // the smallest scale when nothing fits
+        {0, -3, 40, 25},
+    };
+    for (const auto& c : cases) {
+        auto scaled = jpeg::decodeScaled(file, c.boxWidth, c.boxHeight);
+        ASSERT_TRUE(scaled) << scaled.error();
+        EXPECT_EQ(scaled->width, c.width) << c.boxWidth << " x " << c.boxHeight;
+        EXPECT_EQ(scaled->height, c.height) << c.boxWidth << " x " << c.boxHeight;
+    }
+
+    // A quarter-size picture is the full one averaged over 4 x 4 blocks, the
+    // right way up.
+    const Image full = *jpeg::decode(file);
+    const Image quarter = *jpeg::decodeScaled(file, 80, 50);
+    double difference = 0.0;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx)
+                        sum += full.row(y * 4 + dy)[(x * 4 + dx) * 4 + c];
+                difference += std::abs(sum / 16.0 - quarter.row(y)[x * 4 + c]);
+            }
+        }
+    }
+    EXPECT_LT(difference / (80 * 50 * 3), 3.0);
+    EXPECT_GT(quarter.row(1)[1 * 4], 200);  // the red block, top left
+    EXPECT_EQ(quarter.row(49)[79 * 4 + 3], 255);
+    // RGB holds the same colours without the alpha byte.
+    const Image rgb = *jpeg::decodeScaled(file, 80, 50, {}, 3);
+    ASSERT_EQ(rgb.channels, 3);
+    for (int i = 0; i < 80 * 50; ++i)
+        for (int c = 0; c < 3; ++c) ASSERT_EQ(rgb.pixels[i * 3 + c], quarter.pixels[i * 4 + c]);
+    EXPECT_FALSE(jpeg::decodeScaled(file, 80, 50, {}, 2));
+
+    // Limits count the full size; damage fails at any scale.
+    EXPECT_FALSE(jpeg::decodeScaled(file, 40, 25, ImageLimits{319, 200}));
+    const Bytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2));
+    EXPECT_FALSE(jpeg::decodeScaled(cut, 40, 25));
+    Bytes damaged = file;
+    for (size_t i = file.size() / 2; i < file.size() / 2 + 64; ++i) damaged[i] = 0x00;
+    EXPECT_FALSE(jpeg::decodeScaled(damaged, 40, 25));
+}
+
 TEST(Jpeg, RefusesTruncatedAndGarbageData) {
     const Bytes file = *jpeg::encode(gradientImage(64, 64, 3), 75);
     for (size_t cut : {size_t{0}, size_t{2}, size_t{3}, size_t{100}, file.size() / 2,

@@ -1,8 +1,10 @@
 #include "platform/codec/png.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "platform/codec/test_images.h"
+#include "support/painted_layers.h"
 
 namespace clay {
 namespace {
@@ -28,6 +30,59 @@ TEST(Png, RoundTripsRgbaExactlyWithRowsTopToBottom) {
     EXPECT_EQ(decoded->pixels, original.pixels);
     // The hard-edged block sits in the first rows.
     EXPECT_EQ(decoded->row(0)[0], 250);
+}
+
+// The pixels libpng reads from a file, as 8-bit RGBA rows top to bottom:
+// a reader that shares no code with ours.
+Image readWithLibpng(const Bytes& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    Image out(static_cast<int>(image.width), static_cast<int>(image.height), 4);
+    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) return {};
+    return out;
+}
+
+TEST(Png, EveryFilterAndLevelGivesFilesAnyReaderDecodesToTheSamePixels) {
+    const Image layer =
+        testing::paintedPatternLayer(512, 301, testing::Coverage::AllOver)->toImage();
+    const Image pictures[] = {gradientImage(61, 37, 4), layer};
+    const png::EncodeOptions choices[] = {
+        {},  // the default
+        {0, png::kFilterNone},
+        {1, png::kFilterSub},
+        {3, png::kFilterUp},
+        {6, png::kFilterAverage},
+        {9, png::kFilterPaeth},
+        {3, png::kFilterAll},
+        {1, png::kFilterNone | png::kFilterUp},
+    };
+    for (const Image& picture : pictures) {
+        for (const auto& options : choices) {
+            SCOPED_TRACE("level " + std::to_string(options.compressionLevel) + ", filters " +
+                         std::to_string(options.filters) + ", " + std::to_string(picture.width) +
+                         " wide");
+            auto file = png::encode(picture, options);
+            ASSERT_TRUE(file) << file.error();
+            auto ours = png::decode(*file);
+            ASSERT_TRUE(ours) << ours.error();
+            EXPECT_EQ(ours->pixels, picture.pixels);
+            const Image theirs = readWithLibpng(*file);
+            ASSERT_EQ(theirs.width, picture.width);
+            EXPECT_EQ(theirs.pixels, picture.pixels);
+        }
+    }
+    // Flat rows and side-by-side stamps: the painter's layers pack small.
+    EXPECT_LT(png::encode(layer, {3, png::kFilterNone})->size(), layer.pixels.size() / 20);
+}
+
+TEST(Png, EncoderRefusesOptionsOutsideTheFormat) {
+    const Image picture = gradientImage(8, 8, 4);
+    for (const png::EncodeOptions& bad :
+         {png::EncodeOptions{-1, png::kFilterUp}, png::EncodeOptions{10, png::kFilterUp},
+          png::EncodeOptions{3, 0u}, png::EncodeOptions{3, png::kFilterUp | 0x20u}})
+        EXPECT_FALSE(png::encode(picture, bad)) << bad.compressionLevel << " / " << bad.filters;
 }
 
 TEST(Png, RgbInputDecodesAsOpaqueRgba) {

@@ -55,6 +55,33 @@ TEST(BlendShapes, WeightsMoveVerticesByTheirShareOfTheOffsets) {
     EXPECT_EQ(body->bakedVertices()[0], Vec3(5, 5, 5) + Vec3(-1, 0.5f, 0));
 }
 
+// A shape that changes the surface's form can turn its normals too: the baked
+// normals blend by the same weight and come out of unit length; shapes without
+// normal offsets leave the mesh's normals as they are.
+TEST(BlendShapes, NormalOffsetsTurnTheNormalsByTheirWeight) {
+    SceneHarness harness;
+    SkinnedMeshRenderer* body = nullptr;
+    harness.build([&](Runtime& rt) {
+        auto mesh = twoVertexMesh();  // "lump" and "lean" offset positions only
+        mesh->setNormals({{1, 0, 0}, {1, 0, 0}});
+        EXPECT_EQ(mesh->addBlendShape("dome", {{0, 0, 0}, {0, 0, 0}}, {{-1, 1, 0}, {0, 0, 0}}), 2);
+        body = &rt.createObject("Body").addComponent<SkinnedMeshRenderer>();
+        body->mesh = mesh;
+    });
+    body->SetBlendShapeWeight(0, 100.0f);
+    EXPECT_EQ(&body->bakedNormals(), &body->mesh->normals()) << "no weighted shape turns them";
+    body->SetBlendShapeWeight(2, 100.0f);
+    EXPECT_NEAR(glm::distance(body->bakedNormals()[0], Vec3(0, 1, 0)), 0.0f, 1e-6f);
+    body->SetBlendShapeWeight(2, 50.0f);
+    EXPECT_NEAR(glm::distance(body->bakedNormals()[0], glm::normalize(Vec3(0.5f, 0.5f, 0))), 0.0f,
+                1e-6f);
+    EXPECT_EQ(body->bakedNormals()[1], Vec3(1, 0, 0));
+    // The mesh's own normals changing (a deformer turning them) shows in the bake.
+    body->mesh->editNormals()[1] = {0, 0, 1};
+    EXPECT_EQ(body->bakedNormals()[1], Vec3(0, 0, 1));
+    EXPECT_EQ(body->mesh->addBlendShape("odd", {{0, 0, 0}, {0, 0, 0}}, {{0, 1, 0}}), -1);
+}
+
 TEST(BlendShapes, BadIndicesAndOffsetsAreRefusedWithAWarning) {
     SceneHarness harness;
     SkinnedMeshRenderer* body = nullptr;

@@ -95,7 +95,7 @@ TEST_F(GlSceneTest, LitTexturedLatheShowsItsColourWhereItIsAndTheClearColourElse
     EXPECT_TRUE(harness().log().lines().empty()) << harness().log().lines().front().text;
 }
 
-TEST_F(GlSceneTest, PaintLayersCoverTheClayByTheirAlphaPatternFirstThenColour) {
+TEST_F(GlSceneTest, PaintLayersCoverTheClayByTheirAlphaColourFirstThenPattern) {
     PotScene scene;
     harness().build([&](Runtime& rt) { scene.build(rt); });
     const Image bare = drawFrame(renderer(), runtime());
@@ -107,17 +107,18 @@ TEST_F(GlSceneTest, PaintLayersCoverTheClayByTheirAlphaPatternFirstThenColour) {
     const Image transparent = drawFrame(renderer(), runtime());
     EXPECT_EQ(transparent.pixels, bare.pixels) << "transparent layers change the clay";
 
-    // Rows run bottom to top: the pattern's lower half is blue, the colour's upper half green.
+    // Rows run bottom to top: the pattern's lower half is blue, the colour green all over.
     pattern->setPixels(0, 0, 16, 8, std::vector<Color32>(16 * 8, Color32{0, 0, 255, 255}));
-    pattern->setPixels(0, 8, 16, 8, std::vector<Color32>(16 * 8, Color32{0, 0, 255, 255}));
     pattern->apply();
-    colour->setPixels(0, 8, 16, 8, std::vector<Color32>(16 * 8, Color32{0, 255, 0, 255}));
+    colour->setPixels(0, 0, 16, 16, std::vector<Color32>(16 * 16, Color32{0, 255, 0, 255}));
     colour->apply();
     const Image painted = drawFrame(renderer(), runtime());
     const Color32 low = at(painted, scene.wallPixel(kPotHeight * 0.25f));
     const Color32 high = at(painted, scene.wallPixel(kPotHeight * 0.75f));
-    EXPECT_GT(low.b, low.r + 40) << "pattern shows under a clear colour layer: " << describe(low);
-    EXPECT_GT(high.g, high.b + 40) << "colour lies over the pattern: " << describe(high);
+    EXPECT_GT(low.b, low.g + 40) << "the pattern lies over the colour: " << describe(low);
+    EXPECT_GT(low.b, low.r + 40) << describe(low);
+    EXPECT_GT(high.g, high.b + 40)
+        << "the colour shows where the pattern is clear: " << describe(high);
     EXPECT_GT(high.g, high.r + 40) << describe(high);
 }
 

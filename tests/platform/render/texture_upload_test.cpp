@@ -54,6 +54,12 @@ TEST_F(GlSceneTest, ApplyUploadsOnlyTheChangedRowsAndTheyLandWhereTheyBelong) {
 
     drawFrame(renderer(), runtime(), ui);
     EXPECT_EQ(renderer().stats().textureRowsUploaded, 37u) << "nothing pending, nothing uploaded";
+
+    // An upload asked for outside a frame (prepareTexture) counts as well.
+    texture.setPixels(0, 2, 64, 3, std::vector<Color32>(64 * 3, Color32{0, 255, 0, 255}));
+    texture.apply();
+    renderer().prepareTexture(texture);
+    EXPECT_EQ(renderer().stats().textureRowsUploaded, 40u);
 }
 
 TEST_F(GlSceneTest, TexturesThatGoLoseTheirGpuCopyAndAReusedSlotGetsItsOwn) {

@@ -21,7 +21,11 @@ public:
     explicit Recorder(std::string t = "") : tag(std::move(t)) {}
 
 protected:
-    void note(const char* stage) { g_journal->push_back(tag + "." + stage); }
+    // The scene this file registers outlives its tests: other tests that load every
+    // scene build it with no journal to write to.
+    void note(const char* stage) {
+        if (g_journal) g_journal->push_back(tag + "." + stage);
+    }
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
     void start() override { note("start"); }

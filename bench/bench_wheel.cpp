@@ -1,0 +1,78 @@
+// Benchmarks of the wheel's hot path: one flare application to a body of N
+// vertices, against copying the arrays that application reads and writes once.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/lathe.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/runtime/harness.h"
+#include "wheel/flare_deformer.h"
+
+namespace {
+
+// A body of at least `vertices` vertices: rings of 65 (64 segments and the seam).
+std::shared_ptr<clay::Mesh> body(int vertices) {
+    const int rings = std::max(2, (vertices + 64) / 65);
+    std::vector<clay::Vec2> profile;
+    for (int i = 0; i < rings; ++i) {
+        const float t = static_cast<float>(i) / (rings - 1);
+        profile.emplace_back(0.6f + 0.1f * std::sin(t * 6.0f),
+                             t * clay::FlareDeformer::kReferenceHeight);
+    }
+    return clay::buildLathe(profile, {64});
+}
+
+struct Wheel {
+    clay::SceneHarness harness;
+    clay::FlareDeformer* deformer = nullptr;
+
+    explicit Wheel(int vertices) {
+        harness.build([&](clay::Runtime& rt) {
+            auto& object = rt.createObject("Body");
+            object.addComponent<clay::SkinnedMeshRenderer>().mesh = body(vertices);
+            deformer = &object.addComponent<clay::FlareDeformer>();
+            deformer->isStatic = true;
+        });
+        deformer->Init();
+        std::vector<clay::Keyframe> keys;
+        for (int k = 0; k < 15; ++k) keys.push_back({k / 15.0f, 0.75f + 0.02f * k, 0.3f, 0.3f});
+        deformer->Refinecurve = std::make_shared<clay::KeyedCurve>(keys);
+    }
+};
+
+void BM_FlareUp(benchmark::State& state) {
+    Wheel wheel(static_cast<int>(state.range(0)));
+    auto& curve = *wheel.deformer->Refinecurve;
+    std::vector<clay::Keyframe> keys = curve.keys();
+    int frame = 0;
+    for (auto _ : state) {
+        // Shaping changes a value every frame; the key times stay.
+        keys[7].value = 0.8f + 0.01f * static_cast<float>(frame++ % 20);
+        curve.setKeys(keys);
+        wheel.deformer->flareUP();
+        benchmark::DoNotOptimize(wheel.deformer->deformingMesh->vertices().data());
+    }
+    state.SetItemsProcessed(state.iterations() * wheel.deformer->deformingMesh->vertexCount());
+}
+BENCHMARK(BM_FlareUp)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyVertices(benchmark::State& state) {
+    Wheel wheel(static_cast<int>(state.range(0)));
+    clay::FlareDeformer& d = *wheel.deformer;
+    for (auto _ : state) {
+        std::copy(d.originalVertices.begin(), d.originalVertices.end(),
+                  d.displacedVertices.begin());
+        auto& normals = d.deformingMesh->editNormals();
+        std::copy(d.normalVerts.begin(), d.normalVerts.end(), normals.begin());
+        auto& positions = d.deformingMesh->editVertices();
+        std::copy(d.displacedVertices.begin(), d.displacedVertices.end(), positions.begin());
+        benchmark::DoNotOptimize(positions.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * d.deformingMesh->vertexCount());
+}
+BENCHMARK(BM_CopyVertices)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Hides another object every time its own object is switched on.
+#pragma once
+
+#include "platform/runtime/component.h"
+
+namespace clay {
+
+class SceneObject;
+
+class DisableOther : public Component {
+public:
+    SceneObject* toDisable = nullptr;  // scene-set; lives as long as the scene
+
+protected:
+    void onEnable() override;
+};
+
+}  // namespace clay

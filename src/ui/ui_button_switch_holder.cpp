@@ -1,0 +1,1 @@
+#include "ui/ui_button_switch_holder.h"

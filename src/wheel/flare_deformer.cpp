@@ -1,0 +1,320 @@
+#include "wheel/flare_deformer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/core/log.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/runtime/transform.h"
+
+namespace clay {
+namespace {
+
+// How far a vertex is pushed along its normal before the flare: keeps vertices
+// that sit on the axis from collapsing onto each other.
+constexpr float kNormalPush = 1.0f / 100000.0f;
+
+bool sameTimes(const std::vector<Keyframe>& keys, const std::vector<float>& times) {
+    if (keys.size() != times.size()) return false;
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (std::bit_cast<std::uint32_t>(keys[i].time) != std::bit_cast<std::uint32_t>(times[i]))
+            return false;
+    return true;
+}
+
+void markUniform(flare_detail::Run& run, const std::vector<Vec3>& positions,
+                 const std::vector<Vec3>& normals) {
+    const auto radial = [&](std::uint32_t i) {
+        return normals[i].x * normals[i].x + normals[i].z * normals[i].z;
+    };
+    const auto reach = [&](std::uint32_t i) {
+        return positions[i].x * normals[i].x + positions[i].z * normals[i].z;
+    };
+    run.radialNormal = radial(run.begin);
+    run.reach = reach(run.begin);
+    run.upNormal = normals[run.begin].y;
+    run.uniform = true;
+    constexpr float kTolerance = 1e-6f;
+    for (std::uint32_t i = run.begin + 1; i < run.end && run.uniform; ++i)
+        run.uniform =
+            std::abs(radial(i) - run.radialNormal) <= kTolerance &&
+            std::abs(reach(i) - run.reach) <= kTolerance * std::max(1.0f, std::abs(run.reach)) &&
+            std::abs(normals[i].y - run.upNormal) <= kTolerance;
+}
+
+// Vertex arrays as flat floats: x, y, z of vertex i at 3i, 3i + 1, 3i + 2. The
+// loops below take four vertices (twelve floats, three vectors of four) at a
+// time, with a scale and an addend that repeat every vertex: GCC's and Clang's
+// vector types compile to SSE here and to NEON on phones.
+using Float4 = float __attribute__((vector_size(16)));
+
+Float4 load4(const float* p) {
+    Float4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+void store4(float* p, Float4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// (x, y, z) repeated over twelve floats, as three vectors.
+struct Pattern {
+    Float4 v[3];
+    float lane[3];
+    Pattern(float x, float y, float z)
+        : v{{x, y, z, x}, {y, z, x, y}, {z, x, y, z}}, lane{x, y, z} {}
+};
+
+// One pass over a run: position = in x scale + along x add; and, when `normals`
+// is set, normal = along x normalScale + normalAdd.
+void flareBlock(const float* in, const float* along, float* out, float* normals, std::size_t first,
+                std::size_t last, const Pattern& scale, const Pattern& add,
+                const Pattern& normalScale, const Pattern& normalAdd) {
+    std::size_t j = first;
+    for (; j + 12 <= last; j += 12)
+        for (int q = 0; q < 3; ++q) {
+            const std::size_t at = j + 4 * static_cast<std::size_t>(q);
+            const Float4 n = load4(along + at);
+            const Float4 v = load4(in + at) * scale.v[q] + n * add.v[q];
+            store4(out + at, v);
+            if (normals) store4(normals + at, n * normalScale.v[q] + normalAdd.v[q]);
+        }
+    for (; j < last; ++j) {
+        const std::size_t k = (j - first) % 3;
+        out[j] = in[j] * scale.lane[k] + along[j] * add.lane[k];
+        if (normals) normals[j] = along[j] * normalScale.lane[k] + normalAdd.lane[k];
+    }
+}
+
+// One run of vertices that share a curve value c and slope dc/dy.
+// The normal is the modelled one under the inverse transpose of the flare's
+// Jacobian: (nx, c ny - slope (x nx + z nz), nz), flipped when c < 0.
+void flareRun(const flare_detail::Run& run, const Vec3* original, const Vec3* modelledNormals,
+              float c, float slope, Vec3* displaced, Vec3* normals) {
+    const std::size_t first = std::size_t{run.begin} * 3, last = std::size_t{run.end} * 3;
+    const float push = c * kNormalPush;
+    const float sign = c < 0.0f ? -1.0f : 1.0f;
+    // position = (c x + push nx, y, c z + push nz)
+    const Pattern scale(c, 1.0f, c), add(push, 0.0f, push);
+    if (!normals || run.uniform) {
+        // normal = (nx s, y s, nz s): one length all round the ring
+        const float y = c * run.upNormal - slope * run.reach;
+        const float s = sign / std::sqrt(std::max(run.radialNormal + y * y, 1e-20f));
+        flareBlock(&original[0].x, &modelledNormals[0].x, &displaced[0].x,
+                   normals ? &normals[0].x : nullptr, first, last, scale, add, Pattern(s, 0.0f, s),
+                   Pattern(0.0f, y * s, 0.0f));
+        return;
+    }
+    flareBlock(&original[0].x, &modelledNormals[0].x, &displaced[0].x, nullptr, first, last, scale,
+               add, Pattern(0, 0, 0), Pattern(0, 0, 0));
+    for (std::uint32_t i = run.begin; i < run.end; ++i) {
+        const Vec3 p = original[i];
+        const Vec3 n = modelledNormals[i];
+        const float y = c * n.y - slope * (p.x * n.x + p.z * n.z);
+        const float lengthSquared = n.x * n.x + y * y + n.z * n.z;
+        const float s = sign / std::sqrt(std::max(lengthSquared, 1e-20f));
+        normals[i] = Vec3{n.x * s, y * s, n.z * s};
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<KeyedCurve> FlareDeformer::flatCurve() {
+    return std::make_shared<KeyedCurve>(
+        std::vector<Keyframe>{{0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+}
+
+void FlareDeformer::Init() {
+    auto* renderer = getComponent<SkinnedMeshRenderer>();
+    if (!renderer || !renderer->mesh) {
+        log::warning("FlareDeformer on " + name() + " has no skinned mesh to deform");
+        return;
+    }
+    deformingMesh = renderer->mesh;
+    originalVertices = deformingMesh->vertices();
+    const size_t count = originalVertices.size();
+    normalVerts.assign(count, Vec3{0.0f});
+    displacedVertices.assign(count, Vec3{0.0f});
+    const auto& normals = deformingMesh->normals();
+    smallestY = 0.0f;
+    largestX = 0.0f;
+    for (size_t i = 0; i < count; ++i) {
+        if (i < normals.size() && glm::dot(normals[i], normals[i]) > 0.0f)
+            normalVerts[i] = glm::normalize(normals[i]);
+        displacedVertices[i] = originalVertices[i];
+        smallestY = std::min(smallestY, originalVertices[i].y);
+        largestX = std::max(largestX, originalVertices[i].x);
+    }
+    largestY = kReferenceHeight;
+    buildHeightSlots();
+}
+
+void FlareDeformer::buildHeightSlots() {
+    heightSlot_.resize(originalVertices.size());
+    heights_.clear();
+    runs_.clear();
+    std::unordered_map<std::uint32_t, std::uint32_t> slotOfHeight;
+    for (size_t i = 0; i < originalVertices.size(); ++i) {
+        const float y = originalVertices[i].y;
+        const auto [at, added] = slotOfHeight.try_emplace(
+            std::bit_cast<std::uint32_t>(y), static_cast<std::uint32_t>(heights_.size()));
+        if (added) heights_.push_back(HeightBasis{y});
+        heightSlot_[i] = at->second;
+        if (runs_.empty() || runs_.back().slot != at->second)
+            runs_.push_back(flare_detail::Run{static_cast<std::uint32_t>(i),
+                                              static_cast<std::uint32_t>(i), at->second});
+        runs_.back().end = static_cast<std::uint32_t>(i + 1);
+    }
+    for (flare_detail::Run& run : runs_) markUniform(run, originalVertices, normalVerts);
+    slotValue_.assign(heights_.size(), 0.0f);
+    slotSlope_.assign(heights_.size(), 0.0f);
+    basisValid_ = false;
+}
+
+void FlareDeformer::refreshBasis(const KeyedCurve& curve) {
+    const auto& keys = curve.keys();
+    if (basisValid_ && cachedSmallest_ == smallestY && cachedLargest_ == largestY &&
+        sameTimes(keys, cachedTimes_))
+        return;
+    cachedTimes_.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) cachedTimes_[i] = keys[i].time;
+    cachedSmallest_ = smallestY;
+    cachedLargest_ = largestY;
+    basisValid_ = true;
+    if (keys.empty()) return;
+
+    const float range = largestY - smallestY;
+    const auto last = static_cast<std::uint32_t>(keys.size() - 1);
+    for (HeightBasis& b : heights_) {
+        b = HeightBasis{b.y};
+        const float t = (b.y - smallestY) / range;
+        // Outside the keys (and for a height that is not a number) the end value holds.
+        if (!(t > keys.front().time)) {
+            b.w[0] = 1.0f;
+            continue;
+        }
+        if (t >= keys.back().time) {
+            b.k0 = b.k1 = last;
+            b.w[0] = 1.0f;
+            continue;
+        }
+        const auto right = std::upper_bound(keys.begin(), keys.end(), t,
+                                            [](float x, const Keyframe& k) { return x < k.time; });
+        b.k1 = static_cast<std::uint32_t>(right - keys.begin());
+        b.k0 = b.k1 - 1;
+        const float gap = keys[b.k1].time - keys[b.k0].time;
+        if (gap <= 0.0f) {
+            b.k0 = b.k1;
+            b.w[0] = 1.0f;
+            continue;
+        }
+        const float s = (t - keys[b.k0].time) / gap;
+        const float s2 = s * s, s3 = s2 * s;
+        b.w[0] = 2.0f * s3 - 3.0f * s2 + 1.0f;
+        b.w[1] = (s3 - 2.0f * s2 + s) * gap;
+        b.w[2] = -2.0f * s3 + 3.0f * s2;
+        b.w[3] = (s3 - s2) * gap;
+        b.dw[0] = (6.0f * s2 - 6.0f * s) / gap;
+        b.dw[1] = 3.0f * s2 - 4.0f * s + 1.0f;
+        b.dw[2] = (-6.0f * s2 + 6.0f * s) / gap;
+        b.dw[3] = 3.0f * s2 - 2.0f * s;
+    }
+}
+
+void FlareDeformer::evaluateHeights(const KeyedCurve& curve) {
+    const auto& keys = curve.keys();
+    if (keys.empty()) {
+        std::fill(slotValue_.begin(), slotValue_.end(), 0.0f);
+        std::fill(slotSlope_.begin(), slotSlope_.end(), 0.0f);
+        return;
+    }
+    const float perY = 1.0f / (largestY - smallestY);
+    for (size_t i = 0; i < heights_.size(); ++i) {
+        const HeightBasis& b = heights_[i];
+        const Keyframe& k0 = keys[b.k0];
+        const Keyframe& k1 = keys[b.k1];
+        if (b.k0 != b.k1 && (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent))) {
+            slotValue_[i] = k0.value;  // a step
+            slotSlope_[i] = 0.0f;
+            continue;
+        }
+        slotValue_[i] =
+            b.w[0] * k0.value + b.w[1] * k0.outTangent + b.w[2] * k1.value + b.w[3] * k1.inTangent;
+        slotSlope_[i] = (b.dw[0] * k0.value + b.dw[1] * k0.outTangent + b.dw[2] * k1.value +
+                         b.dw[3] * k1.inTangent) *
+                        perY;
+    }
+}
+
+void FlareDeformer::flareUP() {
+    if (!deformingMesh || !Refinecurve) return;
+    const size_t count = originalVertices.size();
+    if (static_cast<size_t>(deformingMesh->vertexCount()) != count) {
+        log::warning("FlareDeformer on " + name() +
+                     ": the mesh changed its vertex count since Init");
+        return;
+    }
+    const KeyedCurve& curve = *Refinecurve;
+    refreshBasis(curve);
+    evaluateHeights(curve);
+
+    std::vector<Vec3>& normals = deformingMesh->editNormals();
+    const bool turnNormals = normals.size() == count;
+    for (const flare_detail::Run& run : runs_) {
+        const float c = slotValue_[run.slot];
+        const float slope = slotSlope_[run.slot];
+        flareRun(run, originalVertices.data(), normalVerts.data(), c, slope,
+                 displacedVertices.data(), turnNormals ? normals.data() : nullptr);
+    }
+    if (count > 0) {
+        const float range = largestY - smallestY;
+        normalized = (originalVertices[count - 1].y - smallestY) / range;
+        curveValue = slotValue_[heightSlot_[count - 1]];
+    }
+    // The output array becomes the mesh's positions, and the mesh's old array the
+    // output of the next application: no copy, no allocation.
+    std::swap(deformingMesh->editVertices(), displacedVertices);
+}
+
+void FlareDeformer::ResetMesh() {
+    Refinecurve = flatCurve();
+    if (deformingMesh) flareUP();
+}
+
+Vec3 FlareDeformer::ConvertPercantageToWorldSpace(float i) const {
+    const float c = Refinecurve ? Refinecurve->evaluate(i) : 1.0f;
+    return Vec3{c * largestX, largestY * i * transform().lossyScale().y, 0.0f} +
+           transform().position();
+}
+
+Sequence FlareDeformer::DeformExternalMesh(std::shared_ptr<Mesh> mesh) {
+    if (!mesh) co_return;
+    if (!(largestY > smallestY)) {
+        log::warning("FlareDeformer on " + name() + ": Init must run before DeformExternalMesh");
+        co_return;
+    }
+    const std::vector<Vec3> positions = mesh->vertices();
+    std::vector<Vec3> normals(positions.size(), Vec3{0.0f});
+    for (size_t i = 0; i < normals.size() && i < mesh->normals().size(); ++i)
+        if (glm::dot(mesh->normals()[i], mesh->normals()[i]) > 0.0f)
+            normals[i] = glm::normalize(mesh->normals()[i]);
+    std::vector<Vec3> out(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vec3 p = positions[i];
+        const float h = (p.y - smallestY) / (largestY - smallestY);
+        const float c = Refinecurve ? Refinecurve->evaluate(h) : 1.0f;
+        out[i] = Vec3{c * (p.x + normals[i].x * kNormalPush), p.y,
+                      c * (p.z + normals[i].z * kNormalPush)};
+        if (i % 1000 == 999) co_await nextFrame();
+    }
+    if (static_cast<size_t>(mesh->vertexCount()) == out.size()) mesh->setVertices(std::move(out));
+}
+
+void FlareDeformer::fixedUpdate() {
+    if (!isStatic) flareUP();
+}
+
+}  // namespace clay

@@ -1,0 +1,32 @@
+// The two rules of touch shaping that decide which key moves and how far:
+// the key nearest to a finger's normalised height, and the wall edit's move
+// of that key within its neighbour window.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/keyed_curve.h"
+#include "platform/core/math.h"
+
+namespace clay {
+
+// The index of the key whose time is nearest to r; on a tie the lower index
+// wins (only a strictly smaller distance replaces the best). -1 without keys.
+int nearestKeyIndex(const std::vector<Keyframe>& keys, float r);
+
+struct WallEditTuning {
+    Vec2 limits{0.25f, 1.25f};  // xAxisLimits
+    float maxInnerDeltaDistance = 0.25f;
+    float touchEffectMultiplier = 1.0f;
+};
+
+// Key k's value after a wall movement dx (outward positive) in a frame of
+// frameTime seconds. The window: below the upper limit and above the lower
+// one, narrowed to within maxInnerDeltaDistance of each neighbour's value. The
+// key moves only when value + dx lies strictly inside the window and dx < 0.3;
+// it then moves by dx x multiplier x frame time (clamped to 0..1), so the
+// test uses the whole dx and the change a share of it.
+float movedKeyValue(const std::vector<Keyframe>& keys, size_t k, float dx, float frameTime,
+                    const WallEditTuning& tuning);
+
+}  // namespace clay

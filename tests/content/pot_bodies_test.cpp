@@ -1,0 +1,98 @@
+// The pot's bodies as the wheel and the painter rely on them: they reach the
+// reference height, their faces and normals point out of the clay, one
+// paint-layer row is one ring, and the base body's lump is irregular.
+#include "content/pot_bodies.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace clay {
+namespace {
+
+TEST(PotBodies, EveryBodyIsAVesselUpToTheReferenceHeightWithRowsAsRings) {
+    const auto bodies = content::buildPotBodies();
+    ASSERT_EQ(bodies.size(), 4u);
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body->name);
+        float top = -1.0f, bottom = 1.0f;
+        for (const Vec3& v : body->vertices()) {
+            top = std::max(top, v.y);
+            bottom = std::min(bottom, v.y);
+        }
+        EXPECT_NEAR(top, content::kPotReferenceHeight, 1e-4f);
+        EXPECT_NEAR(bottom, 0.0f, 1e-6f);
+        for (size_t i = 0; i < body->uv().size(); i += 7)
+            ASSERT_NEAR(body->uv()[i].y, body->vertices()[i].y / 3.6f, 1e-6f) << i;
+
+        // Each face turns the way its vertices' normals say: out of the clay, on the
+        // outside and on the inside wall alike (the inside faces the hollow).
+        const auto& v = body->vertices();
+        const auto& n = body->normals();
+        const auto& t = body->triangles();
+        int agreeing = 0, faces = 0;
+        for (size_t f = 0; f < t.size(); f += 3) {
+            const Vec3 face = glm::cross(v[t[f + 1]] - v[t[f]], v[t[f + 2]] - v[t[f]]);
+            if (glm::length(face) < 1e-9f) continue;  // the axis closes rings to a point
+            ++faces;
+            if (glm::dot(face, n[t[f]] + n[t[f + 1]] + n[t[f + 2]]) > 0.0f) ++agreeing;
+        }
+        EXPECT_EQ(agreeing, faces);
+
+        // Inside the rim there is an inner wall facing the axis: a vessel, not a post.
+        bool innerWall = false;
+        for (size_t i = 0; i < v.size() && !innerWall; ++i) {
+            const float radius = std::hypot(v[i].x, v[i].z);
+            innerWall = v[i].y > 1.0f && v[i].y < 2.0f && radius > 0.7f * content::kPotRadius &&
+                        radius < 0.95f * content::kPotRadius &&
+                        glm::dot(Vec3{v[i].x, 0, v[i].z}, n[i]) < -0.9f * radius;
+        }
+        EXPECT_TRUE(innerWall);
+    }
+}
+
+TEST(PotBodies, TheBaseBodyIsFineEnoughToShapeAndItsLumpIsIrregular) {
+    const auto body = content::buildBaseBody();
+    std::set<float> heights;
+    for (const Vec3& v : body->vertices())
+        if (std::hypot(v.x, v.z) > content::kPotRadius - 1e-4f) heights.insert(v.y);
+    EXPECT_GE(heights.size(), 64u) << "rings up the outer wall";
+    EXPECT_EQ(body->vertexCount() % (content::kPotSegments + 1), 0);
+    EXPECT_GE(content::kPotSegments, 64);
+
+    ASSERT_EQ(body->blendShapeCount(), 1);
+    std::vector<Vec3> lump;
+    body->applyBlendShapes({100.0f}, lump);
+    float top = 0.0f, widest = 0.0f;
+    for (const Vec3& p : lump) {
+        top = std::max(top, p.y);
+        widest = std::max(widest, std::hypot(p.x, p.z));
+    }
+    EXPECT_LT(top, 0.6f * content::kPotReferenceHeight) << "a low mound";
+    EXPECT_GT(widest, content::kPotRadius) << "wider than the thrown wall";
+    // Irregular: one ring of the outer wall halfway up is not round in the lump.
+    const int columns = content::kPotSegments + 1;
+    const int ring = 11 + 48;  // base (12 rings) and about half the wall
+    float low = 1e9f, high = 0.0f;
+    for (int c = 0; c < columns; ++c) {
+        const Vec3 p = lump[static_cast<size_t>(ring * columns + c)];
+        low = std::min(low, std::hypot(p.x, p.z));
+        high = std::max(high, std::hypot(p.x, p.z));
+    }
+    EXPECT_GT(high - low, 0.1f * high);
+    for (const Vec3& p : lump) ASSERT_GE(p.y, -1e-5f) << "the lump sits on the wheel";
+}
+
+TEST(PotBodies, TheInitialShapeCurveHasTheFifteenKeysOfThePresets) {
+    const auto curve = content::initialShapeCurve();
+    ASSERT_EQ(curve->keyCount(), 15);
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_FLOAT_EQ((*curve)[i].time, i / 15.0f);
+        EXPECT_EQ((*curve)[i].value, 1.25f);
+    }
+}
+
+}  // namespace
+}  // namespace clay

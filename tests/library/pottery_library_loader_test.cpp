@@ -1,0 +1,129 @@
+// The start-up loader's pacing: what each frame reads, decodes and lists.
+#include <gtest/gtest.h>
+
+#include "library/library_scene.h"
+
+namespace clay::testing {
+namespace {
+
+class LibraryLoader : public ::testing::Test {
+protected:
+    PreferenceStore& store() { return PreferenceStore::shared(); }
+
+    ScopedDataFolder data;
+};
+
+struct Step {
+    size_t listed;
+    int decoded;
+    bool loading;
+    bool operator==(const Step&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Step& s) {
+    return out << "{" << s.listed << ", " << s.decoded << ", " << s.loading << "}";
+}
+
+TEST_F(LibraryLoader, EmptyEntriesGoOnAtOnceEmptyRecordsWaitAFrameAndPhotographsTwo) {
+    {
+        SceneHarness h;
+        LibraryScene scene = buildLibraryScene(h);
+        h.frame();
+        scene.library->SavePottery(*scene.wheel, "Plain");  // 1
+        scene.library->SavePottery(*scene.wheel, "Sold");   // 2
+        scene.library->SetPotterySold("2", "Sold");
+        scene.library->SavePottery(*scene.wheel, "Blank");  // 3: its record emptied
+        store().setString("Blank-Points3", "");
+        takePhotograph(*scene.library, "Prev_0.jpg");
+        scene.library->SavePottery(*scene.wheel, "Photo");  // 4
+        store().persist();
+    }
+    restart();
+    SceneHarness h;
+    LibraryScene scene = buildLibraryScene(h);
+    std::vector<Step> steps;
+    auto note = [&] {
+        steps.push_back({scene.library->potteries.size(), scene.library->photographsDecoded(),
+                         scene.library->isLoadingLibrary()});
+    };
+    note();  // after start-up: index 0 (absent) and pot 1 in the first frame
+    for (int f = 0; f < 5; ++f) {
+        h.frame(1.0f / 60.0f);
+        note();
+    }
+    EXPECT_EQ(steps, (std::vector<Step>{{1, 0, true},   // pot 1 listed, waiting
+                                        {1, 0, true},   // 2 sold (same frame), 3 empty: waits
+                                        {1, 1, true},   // 4's photograph decoded, waits
+                                        {2, 1, true},   // 4 listed with its picture, waits
+                                        {2, 1, false},  // done: the button is set
+                                        {2, 1, false}}));
+    EXPECT_TRUE(scene.library->potteries[1].icon);
+    EXPECT_TRUE(scene.libraryButton->interactable());
+}
+
+TEST_F(LibraryLoader, AHundredPotsDecodeAtMostOnePhotographAFrame) {
+    constexpr int kPots = 100;
+    {
+        SceneHarness h;
+        LibraryScene scene = buildLibraryScene(h);
+        h.frame();
+        for (int i = 0; i < kPots; ++i) {
+            takePhotograph(*scene.library, "Prev_" + std::to_string(i) + ".jpg", 64, 48);
+            ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Pot"));
+        }
+    }
+    restart();
+    SceneHarness h;
+    LibraryScene scene = buildLibraryScene(h);
+    int frames = 0;
+    int decoded = scene.library->photographsDecoded();
+    EXPECT_LE(decoded, 1);
+    while (scene.library->isLoadingLibrary() && frames < 1000) {
+        h.frame(1.0f / 60.0f);
+        ++frames;
+        const int now = scene.library->photographsDecoded();
+        ASSERT_LE(now - decoded, 1) << "frame " << frames;
+        decoded = now;
+    }
+    EXPECT_EQ(decoded, kPots);
+    EXPECT_GE(frames, 2 * kPots);
+    ASSERT_EQ(scene.library->potteries.size(), static_cast<size_t>(kPots));
+    for (int i = 0; i < kPots; ++i) {
+        EXPECT_EQ(scene.library->potteries[i].id, std::to_string(i + 1));
+        EXPECT_TRUE(scene.library->potteries[i].icon);
+    }
+}
+
+TEST_F(LibraryLoader, AskingForTheListWhileTheLoaderRunsStartsNoSecondOne) {
+    {
+        SceneHarness h;
+        LibraryScene scene = buildLibraryScene(h);
+        h.frame();
+        for (int i = 0; i < 3; ++i) {
+            takePhotograph(*scene.library, "Prev_" + std::to_string(i) + ".jpg");
+            scene.library->SavePottery(*scene.wheel, "P");
+        }
+    }
+    restart();
+    SceneHarness h;
+    LibraryScene scene = buildLibraryScene(h);
+    // The main menu's return asks for the list every frame while it is still empty.
+    for (int f = 0; f < 20; ++f) {
+        EXPECT_EQ(scene.library->GetAllPotteries().size(), scene.library->potteries.size());
+        // A loader started directly while one runs ends at once.
+        if (scene.library->isLoadingLibrary())
+            scene.library->startSequence(scene.library->GetPotteries());
+        h.frame(1.0f / 60.0f);
+    }
+    EXPECT_FALSE(scene.library->isLoadingLibrary());
+    EXPECT_EQ(listedIds(*scene.library), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(scene.library->photographsDecoded(), 3);
+
+    // Once everything is sold, asking again reads the (empty) library anew.
+    for (const char* id : {"1", "2", "3"}) scene.library->SetPotterySold(id, "P");
+    EXPECT_TRUE(scene.library->GetAllPotteries().empty());
+    EXPECT_FALSE(scene.library->isLoadingLibrary());
+}
+
+}  // namespace
+}  // namespace clay::testing
