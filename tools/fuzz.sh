@@ -3,10 +3,12 @@
 #   tools/fuzz.sh BUILD_DIR SECONDS
 # Each target starts from its seeds (fuzz/corpus/<target>, only read) and from
 # what its earlier runs kept (BUILD_DIR/fuzz-corpus/<target>, where new inputs
-# go). A crash, a broken check, a sanitizer report, a leak, an input slower
-# than 10 s or a target that does not stop in time fails the run: the input is
-# kept under BUILD_DIR/fuzz-artifacts/, the end of the target's log and the
-# command that replays the input are printed, and the other targets still run.
+# go), with its dictionary of tokens (fuzz/dictionaries/<target>.dict) if
+# there is one. A crash, a broken check, a sanitizer report, a leak, an input
+# slower than 10 s or a target that does not stop in time fails the run: the
+# input is kept under BUILD_DIR/fuzz-artifacts/, the end of the target's log
+# and the command that replays the input are printed, and the other targets
+# still run.
 set -uo pipefail
 
 build=$(cd "$1" && pwd)
@@ -39,11 +41,14 @@ for program in "${programs[@]}"; do
   work="$build/fuzz-corpus/$name"
   log="$build/fuzz-logs/$name.log"
   mkdir -p "$work"
+  extra=()
+  dictionary="$root/fuzz/dictionaries/$name.dict"
+  [[ -f "$dictionary" ]] && extra+=(-dict="$dictionary")
   # libFuzzer stops itself after its share; timeout is the backstop for a target
   # that hangs outside an input (loading its corpus, checking for leaks at exit).
   timeout --kill-after=10 $((share + 120)) "$program" \
     -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/fuzz-artifacts/$name-" \
+    -use_value_profile=1 -artifact_prefix="$build/fuzz-artifacts/$name-" "${extra[@]}" \
     "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1
   status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

@@ -3,6 +3,7 @@
 // plain text and as the stored text), the game's language tables, number
 // texts from the abbreviation, codec output. Run it again when a format
 // changes:  ./build/fuzz/fuzz_seeds fuzz/corpus
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,16 +17,20 @@
 #include "economy/vantrelsky_aes.h"
 #include "fuzz_targets.h"
 #include "json_shapes.h"
+#include "library/data_pottery_manager.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/jpeg.h"
 #include "platform/codec/png.h"
 #include "platform/core/log.h"
+#include "platform/runtime/harness.h"
 #include "platform/services/clock.h"
 #include "platform/store/json_record.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/resources.h"
+#include "pot_scene.h"
 #include "record_subjects.h"
 #include "ui/localization_data.h"
+#include "wheel/touch_control.h"
 
 namespace clay::fuzz {
 namespace {
@@ -240,6 +245,42 @@ void codecSeeds() {
     for (const auto& [name, text] : texts) seed("utf8_text", name, text);
 }
 
+void potSeeds() {
+    FuzzDataFolder data;
+    storePot("");  // the photograph
+    SceneHarness harness;
+    PotScene scene;
+    harness.build([&](Runtime& rt) { scene = buildPotScene(rt); });
+    harness.frames(2);
+    DataPotteryManager& library = *scene.library;
+    PreferenceStore::shared().deleteAll();
+    library.potteryIconPath = kPhotographName;
+    // A thrown shape: a foot, a belly and a narrow neck.
+    std::vector<Keyframe> keys = scene.wheel->shapeCurve()->keys();
+    for (size_t k = 0; k < keys.size(); ++k)
+        keys[k].value = 0.6f + 0.5f * std::sin(static_cast<float>(k) * 0.4f);
+    scene.wheel->shapeCurve()->setKeys(keys);
+    const auto saved = library.SavePottery(*scene.wheel, kPotName);
+    if (!saved || saved->id != kPotId) {
+        std::fprintf(stderr, "fuzz_seeds: the pot was not saved as pot 1\n");
+        std::exit(1);
+    }
+    const std::string text =
+        PreferenceStore::shared().getString(DataPotteryManager::RecordKey(kPotName, kPotId));
+    seed("pot_record", "saved-on-the-wheel.json", text);
+
+    // The same pot with small layers, so that most mutations land on its numbers.
+    auto small = json::read<PotteryPoints>(text);
+    const auto layer = png::encode(gradient(4, 4, 4));
+    if (!small || !layer) {
+        std::fprintf(stderr, "fuzz_seeds: the saved pot does not read back\n");
+        std::exit(1);
+    }
+    small->coloringImage = base64::encode(ByteView(*layer));
+    small->patternImage = small->coloringImage;
+    seed("pot_record", "small-layers.json", jsonOf(*small));
+}
+
 void jsonRecordSeeds() {
     ScopedClock clock(utcTime(2024, 3, 7, 9, 15));
     UserDataHolder profile = UserDataHolder::createNew();
@@ -268,6 +309,7 @@ int main(int argc, char** argv) {
     numberSeeds();
     codecSeeds();
     jsonRecordSeeds();
+    potSeeds();
     std::printf("fuzz_seeds: %d seeds under %s\n", written, root.string().c_str());
     return 0;
 }

@@ -28,6 +28,7 @@ constexpr std::array kTargets = {
     Target{"jpeg_file", jpegFile},
     Target{"utf8_text", utf8Text},
     Target{"json_record", jsonRecord},
+    Target{"pot_record", potRecord},
 };
 
 FaultHandler& handler() {

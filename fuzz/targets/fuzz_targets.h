@@ -63,6 +63,8 @@ void utf8Text(std::span<const std::uint8_t> input);
 // First byte: the record shape (modulo the number of shapes); the rest is
 // its JSON text.
 void jsonRecord(std::span<const std::uint8_t> input);
+// A saved pot's stored record (see pot_scene.h), into the library and onto the wheel.
+void potRecord(std::span<const std::uint8_t> input);
 
 // ---- helpers shared by the entries -----------------------------------------
 

@@ -49,6 +49,13 @@ protected:
     std::vector<std::string> faults;
 };
 
+TEST_F(FuzzEntry, EverySeedFolderBelongsToATarget) {
+    for (const auto& folder :
+         fs::directory_iterator(fs::path(CLAYSPIN_SOURCE_DIR) / "fuzz" / "corpus"))
+        EXPECT_NE(fuzz::findTarget(folder.path().filename().string()), nullptr)
+            << folder.path() << " names no fuzz target";
+}
+
 TEST_F(FuzzEntry, EverySeedOfEveryTargetRunsWithoutAFault) {
     for (const fuzz::Target& target : fuzz::targets()) {
         const fs::path folder = fs::path(CLAYSPIN_SOURCE_DIR) / "fuzz" / "corpus" / target.name;
