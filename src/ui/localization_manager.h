@@ -41,6 +41,8 @@ public:
     std::string GetLocalizedValue(const std::string& key) const;
     std::string ConvertNumber(const std::string& number) const;
     bool GetIsReady() const { return isReady; }
+    // Whether the current language reads right to left (its rows are mirrored).
+    bool IsRightToLeft() const { return isArabic(); }
 
 protected:
     void awake() override;

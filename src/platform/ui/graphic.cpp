@@ -19,6 +19,7 @@ Canvas* Graphic::canvas() const {
 void Graphic::copyGraphicTo(Graphic& copy) const {
     copy.color = color;
     copy.raycastTarget = raycastTarget;
+    copy.raycastWhileClear = raycastWhileClear;
     copy.tint_ = tint_;
 }
 

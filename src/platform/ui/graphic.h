@@ -2,7 +2,10 @@
 // RawImage, Text). It has a colour, a tint that buttons and toggles set
 // (multiplied with the colour, so code that sets the colour and a button's
 // state transitions do not fight), and raycastTarget: whether hit tests see
-// it. It draws over its RectTransform's rectangle.
+// it. A target is hit whatever its opacity, unless raycastWhileClear is off:
+// then it lets taps through while it is fully transparent (colour alpha x
+// tint alpha is 0), the way a fade overlay must once it has cleared. It draws
+// over its RectTransform's rectangle.
 #pragma once
 
 #include "platform/core/color.h"
@@ -18,6 +21,7 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    bool raycastWhileClear = true;  // false: no hits while colour x tint alpha is 0
 
     // Multiplies the colour; set by selectables (state colours) and toggles (checkmark).
     const Color& tint() const { return tint_; }
@@ -35,6 +39,10 @@ public:
     virtual bool raycastHit(Vec2 localPoint) const {
         (void)localPoint;
         return true;
+    }
+    // Whether hit tests see it at all now: a target, and not a clear one that lets taps through.
+    bool takesHits() const {
+        return raycastTarget && (raycastWhileClear || color.a * tint_.a > 0.0f);
     }
     // Sizes the layout groups ask for along an axis (0 = x, 1 = y); < 0: no opinion.
     virtual float layoutMinSize(int axis) const {

@@ -18,8 +18,7 @@ std::vector<UiHit> raycastAll(Runtime& runtime, Vec2 screenPoint) {
         bool inverted = false;
         Vec2 local{0.0f};
         for (Graphic* graphic : v.parts.graphics) {
-            if (!graphic->raycastTarget || !graphic->isActiveAndEnabled() ||
-                graphic->isDestroying())
+            if (!graphic->takesHits() || !graphic->isActiveAndEnabled() || graphic->isDestroying())
                 continue;
             if (!inverted) {
                 const Vec4 p = glm::inverse(v.world) * Vec4(screenPoint, 0.0f, 1.0f);

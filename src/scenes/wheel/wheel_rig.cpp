@@ -22,6 +22,19 @@
 namespace clay::scenes {
 namespace {
 
+// The workbench keeps the flow controller for the painter's pacing and undo,
+// switched off so the game's start-up (advertisements, music, the main menu)
+// stays out of it. Its early initialisation still switches shaping off; this
+// one, made after it and so woken after it, puts the pot back on the wheel
+// ready to be shaped before anything starts.
+class ThrowingAtStart : public Component {
+public:
+    TouchControl* touch = nullptr;
+
+protected:
+    void awake() override { touch->setEnabled(true); }
+};
+
 void addLights(Runtime& rt) {
     RenderSettings::ambientLight = Color{0.30f, 0.27f, 0.25f, 1.0f};
     auto& key = rt.createObject("Key light");
@@ -134,6 +147,10 @@ WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options) {
         rig.prices->playerProfile = std::make_shared<Profile>();
         rig.app = &managers.addComponent<AppManager>();
         rig.app->potteryController = rig.touch;
+        if (options.workbench) {
+            rig.app->setEnabled(false);
+            managers.addComponent<ThrowingAtStart>().touch = rig.touch;
+        }
     }
     return rig;
 }

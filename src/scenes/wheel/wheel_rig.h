@@ -1,8 +1,9 @@
 // The pottery wheel as a scene holds it: camera and lights, the wheel head,
 // the pot (turntable, wheel controller, the four bodies with their deformers,
 // the painter with its highlight overlay) and the shared manager object with
-// the catalogue, the economy and the flow controller. The wheel sandbox and
-// the tests build it the same way.
+// the catalogue, the economy and the flow controller (switched off: the
+// workbench keeps it for the painter's pacing and undo, not for the game's
+// start-up). The wheel sandbox and the tests build it the same way.
 //
 // Places: the pot's base sits at world height 0.24 (minus the painter's touch
 // offset, so layer row 0 is the bottom of the pot) and the pot has no scale of
@@ -57,6 +58,10 @@ struct WheelRig {
 struct WheelRigOptions {
     bool managers = true;   // the manager object with catalogue, economy and flow controller
     bool catalogue = true;  // fill the catalogue (pictures drawn in code)
+    // A workbench: the flow controller switched off and the pot ready to be
+    // shaped at once. The game scene turns it off, so its flow controller
+    // starts the game at the main menu.
+    bool workbench = true;
 };
 
 WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options = {});

@@ -63,6 +63,22 @@ TEST_F(UiRaycastTest, InvisibleTargetsCountButNonTargetsGroupsAndInactiveObjects
     EXPECT_EQ(namesAt({200, 550}), Names{});
 }
 
+TEST_F(UiRaycastTest, AnOverlayThatLetsTapsThroughWhileClearBlocksOnlyWhileItShows) {
+    Image& overlay = *over->getComponent<Image>();
+    overlay.raycastWhileClear = false;
+    struct Case {
+        float colorAlpha, tintAlpha;
+        bool blocks;
+    };
+    for (const Case& c : {Case{0.0f, 1.0f, false}, Case{0.01f, 1.0f, true}, Case{1.0f, 0.0f, false},
+                          Case{1.0f, 1.0f, true}}) {
+        overlay.color = Color{0, 0, 0, c.colorAlpha};
+        overlay.setTintAlpha(c.tintAlpha);
+        EXPECT_EQ(namesAt({300, 400}), c.blocks ? (Names{"Over", "Panel"}) : (Names{"Panel"}))
+            << c.colorAlpha << " x " << c.tintAlpha;
+    }
+}
+
 TEST_F(UiRaycastTest, MasksClipTheirChildren) {
     rectOf(*inner).setAnchoredPosition({-80, 0});  // half outside the panel, to the left
     EXPECT_EQ(namesAt({140, 550}), (Names{"Inner"}));

@@ -1,0 +1,137 @@
+#include "app/camera_screen_shot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "app/app_manager.h"
+#include "library/data_pottery_manager.h"
+#include "platform/codec/jpeg.h"
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/texture.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/store/data_folder.h"
+#include "platform/store/files.h"
+#include "platform/store/preference_store.h"
+
+namespace clay {
+namespace {
+
+bool isPhotographName(const std::string& name) {
+    constexpr std::string_view kHead = "Prev_";
+    constexpr std::string_view kTail = ".jpg";
+    if (name.size() <= kHead.size() + kTail.size()) return false;
+    if (name.compare(0, kHead.size(), kHead) != 0) return false;
+    if (name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0) return false;
+    return std::all_of(name.begin() + kHead.size(), name.end() - kTail.size(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
+CameraScreenShot::Cut CameraScreenShot::CutFor(int screenWidth, int screenHeight) {
+    const int w = std::min(kMaxPhotographWidth, screenWidth);
+    const int h = static_cast<int>(static_cast<float>(screenHeight) * 0.75f);
+    const int x = screenWidth / 2 - w / 2;
+    const int y = static_cast<int>(static_cast<float>(screenHeight) * 0.2f);
+    return {x, y, w, h};
+}
+
+std::string CameraScreenShot::PhotographPath(int n) {
+    return DataFolder::path().string() + "/Prev_" + std::to_string(n) + ".jpg";
+}
+
+bool CameraScreenShot::IsPhotographFile(const std::string& path) {
+    if (path.empty()) return false;
+    auto inside = DataFolder::resolve(path);
+    if (!inside) return false;
+    return inside->parent_path() == DataFolder::path() &&
+           isPhotographName(inside->filename().string());
+}
+
+void CameraScreenShot::awake() {
+    Camera* camera = getComponent<Camera>();
+    camera_ = camera;
+    if (!camera) {
+        log::warning("The picture taker on \"" + object().name() +
+                     "\" has no camera beside it; it takes no photographs");
+        return;
+    }
+    afterDraw_ = camera->afterDraw.add([this] { OnAfterDraw(); });
+}
+
+void CameraScreenShot::onDestroy() {
+    if (Camera* camera = camera_.get()) camera->afterDraw.remove(afterDraw_);
+}
+
+void CameraScreenShot::TakeScreenShot(AppManager* a) {
+    takePic = true;
+    app = a;
+}
+
+void CameraScreenShot::OnAfterDraw() {
+    if (!takePic) return;
+    takePic = false;
+    takePhotograph();
+}
+
+void CameraScreenShot::takePhotograph() {
+    if (!app || !app->dataManager || !camera_) {
+        log::warning("A photograph was asked for without the flow controller and its library");
+        return;
+    }
+    DataPotteryManager& library = *app->dataManager;
+    const Cut cut = CutFor(Screen::width(), Screen::height());
+    // Read-back and encoder both count rows from the top; the texture keeps
+    // them from the bottom, as every texture does.
+    std::unique_ptr<Texture> picture =
+        Texture::fromImage(camera_.get()->readPixels(cut.x, cut.y, cut.width, cut.height));
+    picture->name = "Photograph";
+    auto bytes = jpeg::encode(picture->toImage(), jpeg::kPhotographQuality);
+
+    PreferenceStore& store = PreferenceStore::shared();
+    const int handedOut = std::max(0, store.getInt(kPreviewKey, 0));
+    const bool retake = updatePic;
+    const bool rewritesOwnFile = retake && IsPhotographFile(potteryPoints.iconImage);
+    std::string path;
+    if (rewritesOwnFile) {
+        path = DataFolder::resolve(potteryPoints.iconImage)->string();
+    } else {
+        if (retake && !potteryPoints.iconImage.empty())
+            log::warning("The photograph \"" + potteryPoints.iconImage + "\" of the pot \"" +
+                         potteryPoints.name +
+                         "\" is not one of the game's photograph files; the retake gets a new one");
+        store.setInt(kPreviewKey, handedOut + 1);
+        store.persist();
+        path = PhotographPath(handedOut);
+    }
+
+    bool written = false;
+    if (!bytes) {
+        log::warning("The photograph could not be encoded: " + bytes.error());
+    } else if (auto status = files::writeAtomic(path, *bytes); !status) {
+        log::warning("The photograph \"" + path + "\" could not be written: " + status.error());
+    } else {
+        written = true;
+    }
+
+    library.potteryIcon = std::move(picture);
+    library.potteryIconPath = written ? path : std::string();
+
+    if (!retake) {
+        app->SavePottery(false);
+        app->OpenLibraryLastItem();
+        return;
+    }
+    if (written) potteryPoints.iconImage = path;
+    Sprite icon = Sprite::whole(*library.potteryIcon);
+    icon.pivot = Vec2(0.5f);
+    potteryPoints.icon = icon;
+    potteryPoints.backgroundID = library.backgroundID;
+    library.Updatepotterypoint(potteryPoints);
+    app->OpenLibrary(index);
+}
+
+}  // namespace clay

@@ -1,0 +1,65 @@
+#include "ui/right_to_left_mirror.h"
+
+#include "platform/runtime/clone.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "ui/localization_manager.h"
+
+namespace clay {
+namespace {
+
+ui::TextAnchor mirroredAnchor(ui::TextAnchor a) {
+    const int i = static_cast<int>(a);
+    const int column = i % 3;
+    return static_cast<ui::TextAnchor>(i - column + (2 - column));
+}
+
+}  // namespace
+
+void RightToLeftMirror::LocalizeText() {
+    const LocalizationManager* manager = LocalizationManager::instance;
+    const bool wanted = manager && manager->IsRightToLeft();
+    if (wanted == mirrored_) return;
+    flip();
+    mirrored_ = wanted;
+}
+
+void RightToLeftMirror::flip() {
+    for (const Handle<SceneObject>& h : flipped)
+        if (SceneObject* o = h.get()) {
+            Vec3 scale = o->transform().localScale();
+            scale.x = -scale.x;
+            o->transform().setLocalScale(scale);
+        }
+    // A layout group places the children itself on every pass.
+    if (getComponent<ui::LayoutGroup>()) return;
+    for (int i = 0; i < object().childCount(); ++i) {
+        SceneObject& child = *object().child(i);
+        if (auto* rect = child.getComponent<ui::RectTransform>()) {
+            const Vec2 min = rect->anchorMin();
+            const Vec2 max = rect->anchorMax();
+            rect->setAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
+            rect->setPivot({1.0f - rect->pivot().x, rect->pivot().y});
+            const Vec2 at = rect->anchoredPosition();
+            rect->setAnchoredPosition({-at.x, at.y});
+        }
+        if (auto* text = child.getComponent<ui::Text>())
+            text->alignment = mirroredAnchor(text->alignment);
+    }
+}
+
+Component* RightToLeftMirror::cloneInto(SceneObject& copy) const {
+    // The copy of a mirrored row is mirrored too: it takes the flag with the children's places.
+    auto& made = copy.addComponent<RightToLeftMirror>();
+    made.mirrored_ = mirrored_;
+    made.flipped = flipped;
+    return &made;
+}
+
+void RightToLeftMirror::remapClonedReferences(const CloneMap& map) {
+    for (Handle<SceneObject>& h : flipped) h = map.remap(h);
+}
+
+}  // namespace clay
