@@ -22,6 +22,7 @@
 #include "platform/codec/jpeg.h"
 #include "platform/codec/png.h"
 #include "platform/core/log.h"
+#include "platform/core/text_format.h"
 #include "platform/runtime/harness.h"
 #include "platform/services/clock.h"
 #include "platform/store/json_record.h"
@@ -279,6 +280,11 @@ void potSeeds() {
     small->coloringImage = base64::encode(ByteView(*layer));
     small->patternImage = small->coloringImage;
     seed("pot_record", "small-layers.json", jsonOf(*small));
+    // The auction's seeds: the small pot at prices of each kind of rounding.
+    for (const float price : {0.0f, 0.25f, 7.0f, 41.5f, 123456.79f}) {
+        small->price = price;
+        seed("auction_price", "price-" + formatGeneral(price) + ".json", jsonOf(*small));
+    }
 }
 
 void jsonRecordSeeds() {

@@ -29,6 +29,7 @@ constexpr std::array kTargets = {
     Target{"utf8_text", utf8Text},
     Target{"json_record", jsonRecord},
     Target{"pot_record", potRecord},
+    Target{"auction_price", auctionPrice},
 };
 
 FaultHandler& handler() {

@@ -65,6 +65,8 @@ void utf8Text(std::span<const std::uint8_t> input);
 void jsonRecord(std::span<const std::uint8_t> input);
 // A saved pot's stored record (see pot_scene.h), into the library and onto the wheel.
 void potRecord(std::span<const std::uint8_t> input);
+// The same record's price on into the auction and its payout.
+void auctionPrice(std::span<const std::uint8_t> input);
 
 // ---- helpers shared by the entries -----------------------------------------
 
