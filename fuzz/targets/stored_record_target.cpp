@@ -145,11 +145,27 @@ void timer(std::string_view text, bool asStored) {
     int fired = 0;
     daily.OnTimeFinished.add([&fired](int) { ++fired; });
     (void)store(daily.preferenceKey(), daily.recordKey(), text, asStored);
+    const auto key = daily.recordKey();
+    const auto before = key ? stored::load<UserCustomEventData>(daily.preferenceKey(), *key)
+                            : Result<std::optional<UserCustomEventData>>(Failure{key.error()});
 
     const bool loaded = daily.LoadData().ok();
     if (!loaded) return;  // told with a warning; the stored record stays as it was
     check(fired <= 1, "a timer fired more than once at one check");
     if (fired == 1) check(daily.LastDayOpened() == now, "a fired timer is not dated now");
+    if (before && before->has_value()) {
+        // Hours since the stored firing, roughly: an hour's margin either side of the interval.
+        constexpr double kTicksPerHour = 3.6e10;
+        const double last = static_cast<double>(
+            Clock::fromFileTime((*before)->lastDayOpen).time_since_epoch().count());
+        const double hours =
+            (static_cast<double>(now.time_since_epoch().count()) - last) / kTicksPerHour;
+        if (hours >= daily.hourInterval + 1.0)
+            check(fired == 1,
+                  "a timer last fired " + std::to_string(hours) + " hours ago did not fire");
+        if (hours <= daily.hourInterval - 1.0)
+            check(fired == 0, "a timer fired " + std::to_string(hours) + " hours after the last");
+    }
     const UtcTime last = daily.LastDayOpened();
     check(!daily.IntervalFinished(), "a timer fired twice within its interval");
     check(daily.SaveData().ok(), "the timer cannot be saved");

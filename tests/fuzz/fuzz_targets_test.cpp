@@ -76,8 +76,9 @@ TEST_F(FuzzEntry, InputsThatFoundFaultsRunWithoutOne) {
         const char* target;
         std::string input;
     } cases[] = {
-        // A line of the checks themselves: an empty input reaches every entry.
-        {"stored_record", ""},
+        // A custom timer's date long before 1601: "now - last" passed the 64-bit range
+        // (undefined; in practice it wrapped, and the timer never fired again).
+        {"stored_record", "\x03{\"lastDayOpen\":-9223372036854775808}"},
     };
     for (const auto& c : cases)
         for (const auto& fault : run(c.target, bytesOfText(c.input)))
