@@ -15,10 +15,15 @@ build=$(cd "$1" && pwd)
 seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-mapfile -t programs < <(find "$build/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -executable \
-  ! -name fuzz_seeds | sort)
+# The targets the build configured, each a program fuzz_<target>.
+programs=()
+if [[ -f "$build/fuzz/fuzz_targets.txt" ]]; then
+  while read -r name; do
+    [[ -n "$name" ]] && programs+=("$build/fuzz/fuzz_$name")
+  done <"$build/fuzz/fuzz_targets.txt"
+fi
 if [[ ${#programs[@]} -eq 0 ]]; then
-  echo "fuzz: no fuzz targets in $build/fuzz" >&2
+  echo "fuzz: $build is not a fuzzing build (no fuzz/fuzz_targets.txt)" >&2
   exit 1
 fi
 share=$((seconds / ${#programs[@]}))
