@@ -49,17 +49,20 @@ for program in "${programs[@]}"; do
   extra=()
   dictionary="$root/fuzz/dictionaries/$name.dict"
   [[ -f "$dictionary" ]] && extra+=(-dict="$dictionary")
-  # libFuzzer stops itself after its share; timeout is the backstop for a target
-  # that hangs outside an input (loading its corpus, checking for leaks at exit).
-  timeout --kill-after=10 $((share + 120)) "$program" \
+  # libFuzzer stops itself after its share, once it has replayed its corpus;
+  # timeout is the backstop for a target that hangs outside an input. The
+  # replay is not in the share, so the backstop allows for it (at the slowest
+  # targets' 20 inputs a second) on top of two minutes.
+  kept=$(find "$work" -type f | wc -l)
+  timeout --kill-after=10 $((share + 120 + kept / 20)) "$program" \
     -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -use_value_profile=1 -artifact_prefix="$build/fuzz-artifacts/$name-" "${extra[@]}" \
     "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1
   status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-  inputs=$(find "$work" -type f | wc -l)
+  kept=$(find "$work" -type f | wc -l)
   if [[ $status -eq 0 ]]; then
-    printf 'fuzz: %-16s %10s runs, %5d inputs kept, clean\n' "$name" "${runs:-?}" "$inputs"
+    printf 'fuzz: %-16s %10s runs, %5d inputs kept, clean\n' "$name" "${runs:-?}" "$kept"
   else
     printf 'fuzz: %-16s %10s runs, FAILED (exit %d)\n' "$name" "${runs:-?}" "$status"
     tail -n 60 "$log" | sed 's/^/  | /'
