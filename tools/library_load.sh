@@ -43,7 +43,7 @@ measure() {
     def stats(f): f | {n: length, cpu: (map(.sequencesCpuMs) | max), wall: (map(.sequencesMs) | max),
                        over: (map(select(.sequencesCpuMs > 4)) | length)};
     (.frames) as $f |
-    "\($name): start-up to the first drawn frame \(.startupMs | floor) ms",
+    "\($name): start-up to the first drawn frame \(.startToFirstFrameMs | floor) ms",
     (stats([$f[] | select(.frame <= $last)]) |
       "\($name): loader \(.n) frames, sequences stage at most \(.cpu * 100 | round / 100) ms CPU (\(.wall * 100 | round / 100) ms wall), \(.over) frames over 4 ms CPU"),
     ([$f[] | select(.frame > $open)] |

@@ -7,9 +7,13 @@
 
 namespace clay {
 
-void GDPRCompliance::awake() {
+bool GDPRCompliance::hasAgreed() {
     const PreferenceStore& store = PreferenceStore::shared();
-    if (store.hasKey(kAgreedKey) && store.getInt(kAgreedKey, 0) == 1) {
+    return store.hasKey(kAgreedKey) && store.getInt(kAgreedKey, 0) == 1;
+}
+
+void GDPRCompliance::awake() {
+    if (hasAgreed()) {
         leaving_ = true;
         object().runtime().loadScene(gameSceneName);
     }

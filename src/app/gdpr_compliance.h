@@ -24,6 +24,8 @@ public:
     void termsAndServiceClicked();
     // termsHost + "/" + "terms.html" (one separator whatever the host ends with).
     std::string termsAddress() const;
+    // Whether the player has accepted the terms on this device.
+    static bool hasAgreed();
 
 protected:
     void awake() override;

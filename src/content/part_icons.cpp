@@ -7,7 +7,7 @@ namespace clay::content {
 namespace {
 
 constexpr double kTau = 6.283185307179586;
-constexpr double W = kPartIconWidth, H = kPartIconHeight;
+constexpr double W = kPartIconWidth;
 const Color kClay = rgb(0xD99A74);
 
 // The shared body: a rounded pot standing on y = bottom, its rim at y = top.

@@ -1,6 +1,7 @@
 #include "economy/custom_timer.h"
 
 #include <chrono>
+#include <limits>
 
 #include "economy/record_labels.h"
 #include "economy/stored_record.h"
@@ -71,7 +72,14 @@ bool CustomTimer::IntervalFinished() {
     const UtcTime last = LastDayOpened();
     if (!stored_) return false;
     const UtcTime now = Clock::now();
-    const auto hours = std::chrono::floor<std::chrono::hours>(now - last).count();
+    // A stored date is outside input: one near either end of the count lies
+    // further from now than the count reaches, so the difference stops at its end.
+    std::int64_t elapsed = 0;
+    if (__builtin_sub_overflow(now.time_since_epoch().count(), last.time_since_epoch().count(),
+                               &elapsed))
+        elapsed = now > last ? std::numeric_limits<std::int64_t>::max()
+                             : std::numeric_limits<std::int64_t>::min();
+    const auto hours = std::chrono::floor<std::chrono::hours>(FileTimeTicks(elapsed)).count();
     if (hours < hourInterval) return false;
     SetLastDayOpened(now);
     if (auto status = SaveData(); !status) log::warning(status.error());

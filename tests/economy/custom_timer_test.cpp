@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <list>
 #include <string>
 #include <vector>
@@ -72,6 +73,26 @@ TEST_F(CustomTimerTest, AFiredTimerWaitsItsWholeIntervalAgain) {
         fired.clear();
         ASSERT_TRUE(daily.LoadData());
         EXPECT_EQ(fired.size(), step.fires ? 1u : 0u) << Clock::isoText(Clock::now());
+    }
+}
+
+TEST_F(CustomTimerTest, StoredDatesAtTheEndsOfTheCountAreDueOrNotWithoutWrapping) {
+    const struct {
+        std::int64_t stored;
+        bool fires;
+    } cases[] = {
+        {std::numeric_limits<std::int64_t>::min(), true},  // long before 1601: long due
+        {-1, true},
+        {std::numeric_limits<std::int64_t>::max(), false},  // in 30828: not yet
+    };
+    for (const auto& c : cases) {
+        CustomTimer& daily = timer("daily" + std::to_string(c.stored), 24);
+        ASSERT_TRUE(
+            stored::save(UserCustomEventData{c.stored}, daily.preferenceKey(), *daily.recordKey()));
+        fired.clear();
+        ASSERT_TRUE(daily.LoadData());
+        EXPECT_EQ(fired.size(), c.fires ? 1u : 0u) << c.stored;
+        EXPECT_EQ(storedDate(daily), c.fires ? *Clock::toFileTime(Clock::now()) : c.stored);
     }
 }
 

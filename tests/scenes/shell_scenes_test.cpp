@@ -77,6 +77,11 @@ TEST(ConsentScene, AcceptAndTermsButtonsDoTheirWork) {
     h.frame();
     EXPECT_EQ(h.runtime().sceneName(), "empty");
     EXPECT_EQ(PreferenceStore::shared().getInt(GDPRCompliance::kAgreedKey, 0), 1);
+
+    // At the next start the card is not shown while the game scene loads.
+    ui::UiHarness again(540, 960);
+    ASSERT_TRUE(again.load("Consent"));
+    EXPECT_FALSE(again.runtime().findAll("ConsentCanvas").front()->activeSelf());
 }
 
 TEST(CrashScene, SaysTheVersionCannotBePlayedAndOffersTheStore) {

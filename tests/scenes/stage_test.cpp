@@ -96,7 +96,7 @@ TEST(StageSandbox, FiringBurnsFiveSecondsAndHandsOverToPainting) {
     h.runFor(2.0);
     EXPECT_TRUE(halo->enabled());
     EXPECT_TRUE(env->fireParticle->object().activeSelf());
-    EXPECT_EQ(env->firstLight->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(env->firstLight->color, (Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(env->secondLight->intensity, 0.3f);
     EXPECT_FALSE(env->background->enabled());
     h.runFor(3.1);

@@ -27,7 +27,7 @@ std::string FrameStatsRecorder::toJson() const {
         frames.push_back(std::move(j));
     }
     nlohmann::ordered_json root;
-    root["startupMs"] = startupMs_;
+    root["startToFirstFrameMs"] = startToFirstFrameMs_;
     root["frames"] = std::move(frames);
     return root.dump();
 }

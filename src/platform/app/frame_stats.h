@@ -1,10 +1,11 @@
 // Collects each frame's timings and writes them as JSON (--frame-stats):
-//   {"startupMs":310.2,
+//   {"startToFirstFrameMs":412.5,
 //    "frames":[{"frame":1,"frameMs":4.1,"fixedMs":0.01,"updateMs":0.2,
 //               "sequencesMs":0.0,"sequencesCpuMs":0.0,"lateUpdateMs":0.0,"drawMs":1.5,
 //               "renderWaitMs":2.2,"cpuMs":3.0,"residentMB":98.2}, ...]}
-//   startupMs     from the start of the run (the command line read) to the end
-//                 of the first frame's swap: start-up to the first drawn frame
+//   startToFirstFrameMs  from the start of the run (before the window opens)
+//                 to the end of the first frame's buffer swap: what a player
+//                 waits for the first picture
 //   sequencesCpuMs  the CPU time of the sequences stage (the library's loader
 //                 works there), without the time the thread was not running
 //   cpuMs         the CPU time the game's main thread spent in the frame (the
@@ -43,7 +44,7 @@ public:
     };
 
     void record(const Frame& frame) { frames_.push_back(frame); }
-    void setStartupMs(double ms) { startupMs_ = ms; }
+    void setStartToFirstFrame(double ms) { startToFirstFrameMs_ = ms; }
     size_t count() const { return frames_.size(); }
     std::string toJson() const;
     // Writes straight into the path; false after an error naming it (see output_files.h).
@@ -51,7 +52,7 @@ public:
 
 private:
     std::vector<Frame> frames_;
-    double startupMs_ = 0.0;
+    double startToFirstFrameMs_ = 0.0;
 };
 
 // The resident memory of this process now, in MiB (0 where it cannot be read).

@@ -171,6 +171,8 @@ int runGame(const Options& options) {
         log::warning("The data folder cannot be used: " + folder.error());
 
     chooseAudioDriver();
+    // Opened now, so the music is synthesised while the window and the scene are made.
+    audio::SoundService::instance();
     auto window = openWindow(options);
     if (!window) {
         if (options.offscreen) log::error("No OpenGL ES 3.0 context could be made offscreen");
@@ -284,7 +286,8 @@ int runGame(const Options& options) {
             renderer->waitForPreviousFrame();  // the loop's only wait for the renderer
             if (!options.frameStats.empty()) {
                 const auto swapEnd = Clock::now();
-                if (frame == 1) frameStats.setStartupMs(millisecondsBetween(runStart, swapEnd));
+                if (frame == 1)
+                    frameStats.setStartToFirstFrame(millisecondsBetween(runStart, swapEnd));
                 frameStats.record({runtime.lastFrameStats(),
                                    millisecondsBetween(frameStart, swapEnd),
                                    millisecondsBetween(swapStart, swapEnd),

@@ -103,14 +103,27 @@ std::string readEvent(const json& j, ScriptEvent& event) {
             event.kind = ScriptKind::Screenshot;
             event.text = value.get<std::string>();
         } else if (key == "expect") {
-            if (!value.is_object() || value.size() != 1)
-                return "\"expect\" wants {\"active\":PATH} or {\"inactive\":PATH}";
-            if (value.contains("active")) {
+            const char* wants =
+                "\"expect\" wants {\"active\":PATH}, {\"inactive\":PATH}, "
+                "{\"text\":PATH,\"equals\":TEXT}, {\"interactable\":PATH} or "
+                "{\"notInteractable\":PATH}";
+            if (!value.is_object()) return wants;
+            if (value.size() == 2 && value.contains("text") && value.contains("equals")) {
+                if (!value["equals"].is_string()) return "\"equals\" wants a string";
+                pathOf(value["text"], ScriptKind::ExpectText);
+                event.expected = value["equals"].get<std::string>();
+            } else if (value.size() != 1) {
+                return wants;
+            } else if (value.contains("active")) {
                 pathOf(value["active"], ScriptKind::ExpectActive);
             } else if (value.contains("inactive")) {
                 pathOf(value["inactive"], ScriptKind::ExpectInactive);
+            } else if (value.contains("interactable")) {
+                pathOf(value["interactable"], ScriptKind::ExpectInteractable);
+            } else if (value.contains("notInteractable")) {
+                pathOf(value["notInteractable"], ScriptKind::ExpectNotInteractable);
             } else {
-                return "\"expect\" wants {\"active\":PATH} or {\"inactive\":PATH}";
+                return wants;
             }
         } else if (key == "quit") {
             if (!value.is_boolean() || !value.get<bool>()) return "\"quit\" wants true";
@@ -314,6 +327,29 @@ void ScriptRunner::run(const ScriptEvent& event) {
             SceneObject* target = single(event, "expectation");
             if (target && target->activeInHierarchy())
                 fail(event, "\"" + event.text + "\" is active");
+            return;
+        }
+        case ScriptKind::ExpectText: {
+            SceneObject* target = single(event, "expectation");
+            if (!target) return;
+            const std::optional<std::string> shown = host_.textOf(*target);
+            if (!shown)
+                fail(event, "\"" + event.text + "\" shows no text");
+            else if (*shown != event.expected)
+                fail(event, "\"" + event.text + "\" shows \"" + *shown + "\", not \"" +
+                                event.expected + "\"");
+            return;
+        }
+        case ScriptKind::ExpectInteractable:
+        case ScriptKind::ExpectNotInteractable: {
+            SceneObject* target = single(event, "expectation");
+            if (!target) return;
+            const std::optional<bool> takesTaps = host_.interactableOf(*target);
+            const bool wanted = event.kind == ScriptKind::ExpectInteractable;
+            if (!takesTaps)
+                fail(event, "\"" + event.text + "\" has no control");
+            else if (*takesTaps != wanted)
+                fail(event, "\"" + event.text + "\" is " + (wanted ? "not " : "") + "interactable");
             return;
         }
         case ScriptKind::Quit:

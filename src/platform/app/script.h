@@ -11,6 +11,10 @@
 //   {"t":1,"tilt":[x,y,z]}             accelerometer, in units of gravity
 //   {"t":1,"screenshot":"FILE"}        PNG of the frame drawn at the end of this frame
 //   {"t":1,"expect":{"active":"PATH"}} {"expect":{"inactive":"PATH"}}
+//   {"t":1,"expect":{"text":"PATH","equals":"8"}}   the text the object (or the first
+//                                       text under it) shows, exactly
+//   {"t":1,"expect":{"interactable":"PATH"}} {"expect":{"notInteractable":"PATH"}}
+//                                       whether the object's button (or other control) takes taps
 //   {"t":1,"quit":true}
 //
 // PATH names an object by its name and the names of some of its ancestors, in
@@ -54,6 +58,9 @@ enum class ScriptKind {
     Screenshot,
     ExpectActive,
     ExpectInactive,
+    ExpectText,
+    ExpectInteractable,
+    ExpectNotInteractable,
     Quit
 };
 
@@ -61,8 +68,9 @@ struct ScriptEvent {
     int line = 0;
     double t = 0.0;
     ScriptKind kind = ScriptKind::Quit;
-    std::string text;   // path, key name, typed text or file
-    Vec3 vector{0.0f};  // point (x, y) or tilt (x, y, z)
+    std::string text;      // path, key name, typed text or file
+    std::string expected;  // the text an ExpectText wants
+    Vec3 vector{0.0f};     // point (x, y) or tilt (x, y, z)
     Vec2 to{0.0f};
     double seconds = 0.0;
 };
@@ -94,6 +102,16 @@ public:
     virtual void tilt(Vec3 gravityUnits) = 0;
     virtual void screenshot(const std::string& file) = 0;
     virtual void quit() = 0;
+    // The text an object shows (its own, else the first under it); none when it shows no text.
+    virtual std::optional<std::string> textOf(SceneObject& object) {
+        (void)object;
+        return std::nullopt;
+    }
+    // Whether an object's control takes taps; none when it has no control.
+    virtual std::optional<bool> interactableOf(SceneObject& object) {
+        (void)object;
+        return std::nullopt;
+    }
 };
 
 class ScriptRunner {

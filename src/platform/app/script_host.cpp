@@ -7,6 +7,8 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/raycast.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 
 namespace clay::app {
 
@@ -84,6 +86,19 @@ void GameScriptHost::screenshot(const std::string& file) {
 }
 void GameScriptHost::quit() {
     runtime_.quit();
+}
+
+std::optional<std::string> GameScriptHost::textOf(SceneObject& object) {
+    ui::Text* text = object.getComponent<ui::Text>();
+    if (!text) text = object.getComponentInChildren<ui::Text>();
+    if (!text) return std::nullopt;
+    return text->text;
+}
+
+std::optional<bool> GameScriptHost::interactableOf(SceneObject& object) {
+    const auto* control = object.getComponent<ui::Selectable>();
+    if (!control) return std::nullopt;
+    return control->interactable();
 }
 
 }  // namespace clay::app

@@ -33,6 +33,8 @@ public:
     void tilt(Vec3 gravityUnits) override;
     void screenshot(const std::string& file) override;
     void quit() override;
+    std::optional<std::string> textOf(SceneObject& object) override;
+    std::optional<bool> interactableOf(SceneObject& object) override;
 
 private:
     Runtime& runtime_;

@@ -41,7 +41,10 @@ void SoundService::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
 SoundService::SoundService(Output output) {
     if (output == Output::Device) deviceOpen_ = openDevice();
     if (deviceOpen_) {
-        addMusic(jungleTrackName, synthesizeJungleTrack(deviceRate));
+        // Known at once; its samples come from the worker (see settleMusic).
+        music_.emplace(jungleTrackName, nullptr);
+        pendingMusic_ =
+            std::async(std::launch::async, [] { return synthesizeJungleTrack(deviceRate); });
         addClip(clickClipName, synthesizeClick(deviceRate));
     } else {
         // Silent: the names are known, nothing needs to be made.
@@ -77,7 +80,14 @@ bool SoundService::openDevice() {
     return true;
 }
 
+void SoundService::settleMusic() {
+    if (!pendingMusic_.valid()) return;
+    const PcmBuffer pcm = pendingMusic_.get();
+    if (deviceOpen_) addSound(music_, jungleTrackName, pcm);
+}
+
 void SoundService::shutdown() {
+    settleMusic();  // the worker is done before the device goes
     if (!deviceOpen_) return;
     // Keep the names so that later calls still know them; only the sound goes.
     for (auto& [name, chunk] : music_) chunk.reset();
@@ -109,6 +119,7 @@ void SoundService::addSound(SoundTable& table, const std::string& name, const Pc
 }
 
 void SoundService::addMusic(const std::string& name, const PcmBuffer& pcm) {
+    settleMusic();  // the worker's track must not replace this one later
     addSound(music_, name, pcm);
     if (name == currentMusic_) {
         // The old samples went with their chunk: start the new ones in its place.
@@ -122,6 +133,7 @@ void SoundService::addClip(const std::string& name, const PcmBuffer& pcm) {
 }
 
 bool SoundService::playMusic(std::string_view name) {
+    settleMusic();
     const auto found = music_.find(name);
     if (found == music_.end()) {
         log::warning("Unknown music track " + quoted(name) + "; nothing plays");

@@ -3,7 +3,11 @@
 //
 // instance() is the shared service; it opens the audio device on first use and
 // synthesises the game's own sounds then ("deep-in-the-jungle", "click";
-// synthesized_sounds.h). Call shutdown() before SDL_Quit(); it closes the device
+// synthesized_sounds.h). The music track, the longer of the two, is computed on
+// a worker thread while the game goes on starting; the first call that needs it
+// (playing it, replacing it, shutting down) waits for it. The game loop makes the
+// service before it opens the window, so the track is ready by the time the game
+// scene asks for it. Call shutdown() before SDL_Quit(); it closes the device
 // and frees the sounds, after which the service carries on silently.
 //
 // Music loops until stopped or replaced; asking for the track that is already
@@ -19,6 +23,7 @@
 // Main thread only.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +76,8 @@ private:
     using SoundTable = std::map<std::string, Chunk, std::less<>>;
 
     bool openDevice();
+    // Adds the music track the worker was computing, waiting for it if need be.
+    void settleMusic();
     void addSound(SoundTable& table, const std::string& name, const PcmBuffer& pcm);
     void applyVolume() const;
 
@@ -79,6 +86,7 @@ private:
     std::string currentMusic_;
     SoundTable music_;
     SoundTable clips_;
+    std::future<PcmBuffer> pendingMusic_;  // the game's track, being synthesised
 };
 
 }  // namespace clay::audio

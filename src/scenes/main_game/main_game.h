@@ -8,11 +8,12 @@
 // overlay over everything.
 //
 // The builder binds every button and hook to the operation it stands for
-// (see docs/architecture.md, "Main Game"). The economy's profile is given the
-// catalogue's element groups when the scene is built (GetAllElements), so
-// every catalogue element has its cost record from the first start on; a
-// profile saved by an earlier build with fewer groups is merged at start
-// (UpdateGroups, which only appends).
+// (main_game_bindings.h). The economy's profile is given the catalogue's
+// element groups when the scene is built (DataPotteryManager::GetAllElements),
+// so every catalogue element has its cost record from the first start on, and
+// each group reads its own stored record when the profile loads. No merge
+// (UpdateGroups) is needed at start: the groups are the catalogue's already,
+// and a merge would save the profile at every start.
 //
 // buildMainGame is the scene's builder (registered as "Main Game"); it is
 // public so tests can build the scene and reach what it made.

@@ -4,6 +4,7 @@
 // a canvas of its own; then their bindings to the flow controller.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "app/app_manager.h"
 #include "app/camera_screen_shot.h"
@@ -27,6 +28,7 @@
 #include "scenes/studio/studio_pictures.h"
 #include "scenes/studio/studio_widgets.h"
 #include "ui/localized_text.h"
+#include "ui/right_to_left_mirror.h"
 #include "ui/ui_auction_panel.h"
 #include "ui/ui_button_switch_images.h"
 #include "ui/ui_edit_pottery.h"
@@ -114,11 +116,23 @@ EditScreens buildEditScreens(Runtime& rt, MainGame& g, ScreenPictures& screenPic
                                       IconKind::Eraser, {-kMargin, -kMargin - kIcon - kGap},
                                       pictures, false, {1, 1});
     ui::rectOf(edit.eraser->object()).setPivot({1, 1});
+    // The top rows read the other way in a right-to-left language: the way
+    // back at the right, its arrow turned.
+    for (auto [panel, back] : {std::pair{ui.editor->deformingPanel.get(), edit.shapingBack},
+                               std::pair{ui.editor->customizationPanel.get(), edit.paintingBack}}) {
+        auto& mirror = panel->addComponent<RightToLeftMirror>();
+        if (SceneObject* arrow = back->object().findChild("Icon"))
+            mirror.flipped.emplace_back(arrow);
+    }
+    ui.editor->object().addComponent<RightToLeftMirror>();  // the price card with its row
     // In the game the camera's button saves: it opens the save pop-up, whose
     // buttons take the photograph.
     ui.photo->object().setName("SaveButton");
     setLabel(ui.photo, "Save");
 
+    // The price card drops to the eraser's row, clear of the way back.
+    ui::RectTransform& card = ui::rectOf(*ui.painCoins);
+    card.setAnchoredPosition(card.anchoredPosition() - Vec2{0, kIcon + kGap});
     auto& estimate = ui.editor->object().addComponent<EstimatedPriceCard>();
     estimate.card = Handle<SceneObject>(ui.painCoins);
     estimate.number = Handle<LocalizedTextNumber>(ui.priceNumber);

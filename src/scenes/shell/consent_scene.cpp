@@ -52,6 +52,9 @@ void buildConsent(Runtime& rt) {
     accept.onClick.add([target] {
         if (GDPRCompliance* c = target.get()) c->acceptClicked();
     });
+    // A player who has accepted passes straight on: the card is not shown in
+    // the frame drawn while the game scene loads.
+    if (GDPRCompliance::hasAgreed()) root.setActive(false);
 }
 
 }  // namespace

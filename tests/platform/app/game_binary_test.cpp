@@ -88,6 +88,8 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
     ASSERT_TRUE(json.is_object()) << slurp(stats);
     const auto& frames = json["frames"];
     ASSERT_EQ(frames.size(), 2u);
+    EXPECT_GE(json["startToFirstFrameMs"].get<double>(), frames[0]["frameMs"].get<double>())
+        << "the wait for the first picture holds the first frame";
     for (const auto& f : frames) {
         double parts = 0.0;
         for (const char* field :
@@ -101,8 +103,6 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
         EXPECT_LE(f["sequencesCpuMs"].get<double>(), f["sequencesMs"].get<double>() + 0.5)
             << "one thread's CPU time within its wall-clock time";
     }
-    EXPECT_GE(json["startupMs"].get<double>(), frames[0]["frameMs"].get<double>())
-        << "start-up ends with the first frame";
 }
 
 TEST(GameBinary, AMonkeyRunGoesOnUntilItsFramesAndReportsItsInput) {

@@ -7,7 +7,10 @@
 
 #include "platform/app/script.h"
 #include "platform/app/script_host.h"
+#include "platform/ui/button.h"
+#include "platform/ui/element.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_test_scene.h"
 
 namespace clay::ui {
@@ -44,6 +47,50 @@ TEST(ScriptTap, ATargetHiddenByAMaskOrCoveredNamesWhatThePressWouldReach) {
         EXPECT_EQ(runner.exitCode(), c.exitCode) << c.target << ": " << runner.failure();
         EXPECT_NE(runner.failure().find(c.named), std::string::npos) << runner.failure();
     }
+}
+
+TEST(ScriptExpectations, TextAndInteractableExpectationsReadWhatTheObjectShows) {
+    UiHarness h(540, 960);
+    h.build([](Runtime& rt) {
+        Canvas& canvas = createCanvas(rt, "Canvas");
+        SceneObject& chip = box(rt, "Coins", &canvas.object(), {0, 600}, {300, 100});
+        createElement(rt, "Number", &chip).addComponent<Text>().text = "120";
+        box(rt, "Sell", &canvas.object(), {0, 0}, {300, 100})
+            .addComponent<Button>()
+            .setInteractable(false);
+        box(rt, "Continue", &canvas.object(), {0, -300}, {300, 100}).addComponent<Button>();
+    });
+    h.frames(2);
+    app::GameScriptHost host(h.runtime(), [](const std::string&) {});
+    const struct {
+        const char* line;
+        const char* failure;  // "" when it holds
+    } cases[] = {
+        {"{\"expect\":{\"text\":\"Coins\",\"equals\":\"120\"}}", ""},
+        {"{\"expect\":{\"text\":\"Coins\",\"equals\":\"12\"}}", "shows \"120\", not \"12\""},
+        {"{\"expect\":{\"text\":\"Sell\",\"equals\":\"\"}}", "shows no text"},
+        {"{\"expect\":{\"notInteractable\":\"Sell\"}}", ""},
+        {"{\"expect\":{\"interactable\":\"Sell\"}}", "is not interactable"},
+        {"{\"expect\":{\"interactable\":\"Continue\"}}", ""},
+        {"{\"expect\":{\"notInteractable\":\"Continue\"}}", "is interactable"},
+        {"{\"expect\":{\"interactable\":\"Coins\"}}", "has no control"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = app::parseScript(c.line);
+        ASSERT_TRUE(parsed.error.empty()) << c.line << ": " << parsed.error;
+        app::ScriptRunner runner(parsed.events, host);
+        runner.step(0.0, 0.02f);
+        if (*c.failure == '\0') {
+            EXPECT_EQ(runner.exitCode(), 0) << c.line << ": " << runner.failure();
+        } else {
+            EXPECT_EQ(runner.exitCode(), 3) << c.line;
+            EXPECT_NE(runner.failure().find(c.failure), std::string::npos) << runner.failure();
+        }
+    }
+    for (const char* bad :
+         {"{\"expect\":{\"text\":\"Coins\"}}", "{\"expect\":{\"text\":\"Coins\",\"equals\":3}}",
+          "{\"expect\":{\"active\":\"Coins\",\"equals\":\"3\"}}"})
+        EXPECT_FALSE(app::parseScript(bad).error.empty()) << bad;
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void applyToStore(PreferenceStore& store, int k) {
 
 bool holds(const PreferenceStore& store, const State& state) {
     if (store.size() != state.size()) return false;
-    for (const auto& [key, value] : state) {
+    for (const auto& entry : state) {
+        const std::string& key = entry.first;
         if (!store.hasKey(key)) return false;
         const bool same = std::visit(
             [&](const auto& v) {
@@ -81,7 +82,7 @@ bool holds(const PreferenceStore& store, const State& state) {
                 if constexpr (std::is_same_v<T, std::string>)
                     return store.getString(key, v + "?") == v;
             },
-            value);
+            entry.second);
         if (!same) return false;
     }
     return true;

@@ -36,7 +36,7 @@ TEST(Animator, TriggersSwitchBetweenAuthoredLooks) {
     });
     animator->setTrigger("Pressed");
     EXPECT_EQ(animator->transform().localScale(), Vec3(0.9f, 0.9f, 1.0f));
-    EXPECT_EQ(knob->color, Color(0, 1, 0, 1));
+    EXPECT_EQ(knob->color, (Color{0, 1, 0, 1}));
     EXPECT_TRUE(onLabel->activeSelf());
     animator->setTrigger("Normal");
     EXPECT_EQ(animator->transform().localScale(), Vec3(1.0f));

@@ -74,7 +74,8 @@ TEST(Canvas, ALandscapeWindowShowsThePortraitCanvasAndTapsAtItsEdgesHitTheEdgeBu
                                     {"Right", {1.0f, 0.5f}},
                                     {"Top", {0.5f, 1.0f}}}) {
             SceneObject& o = box(rt, name, &canvas->object(), {0, 0}, {100, 100}, anchor);
-            o.addComponent<Button>().onClick.add([&clicked, name] { clicked.push_back(name); });
+            o.addComponent<Button>().onClick.add(
+                [&clicked, name = name] { clicked.push_back(name); });
         }
     });
     expectNear(screenRect(rectOf(canvas->object())), {0, 0, 608, 1080});

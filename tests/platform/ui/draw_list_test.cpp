@@ -51,7 +51,7 @@ TEST(DrawList, CanvasesInOrderParentsBeforeChildrenInWindowPixels) {
     expectNear(q[0].bounds, {0, 0, 200, 100});  // Panel (scale 0.5)
     expectNear(q[1].bounds, {5, 5, 25, 25});    // its Picture, over it
     EXPECT_EQ(q[1].texture, &texture);
-    EXPECT_EQ(q[1].color, Color(1, 0, 0, 1));
+    EXPECT_EQ(q[1].color, (Color{1, 0, 0, 1}));
     expectNear(q[2].bounds, {530, 950, 10, 10});  // Later: a later sibling of Panel
     expectNear(q[3].bounds, {245, 455, 50, 50});  // the higher canvas last
     EXPECT_EQ(q[0].texture, nullptr);

@@ -68,7 +68,7 @@ TEST(RectMath, MovingOneCornerKeepsTheOther) {
     RectLayout l = layoutOf(kCases[1]);
     setOffsetMax(l, {100, 100});
     EXPECT_EQ(offsetMin(l), Vec2(10, 20));
-    EXPECT_EQ(rectInParent(kParent, l), Rect(-190, -80, 90, 80));
+    EXPECT_EQ(rectInParent(kParent, l), (Rect{-190, -80, 90, 80}));
 }
 
 struct EdgeCase {
