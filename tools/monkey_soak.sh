@@ -12,7 +12,8 @@
 # CLAYSPIN names the executable (default: build-asan/clayspin when it exists,
 # else build/clayspin; SANITIZE=1 ./run build makes build-asan); SIZE the
 # window (default 270x480: a quarter of the pixels of the default, the same
-# layout); OUT a folder to keep everything in (default: a temporary one).
+# layout, and a banner's share of the screen as on a phone); OUT a folder to
+# keep everything in (default: a temporary one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,6 +49,10 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1:abort_on_error=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
+# No banner: it would cover the edit panel's bottom buttons (the firing among
+# them), and the monkey could not go on past shaping. Full-screen adverts stay.
+echo '{"googleplay_has_banner": false}' >"$out/remote-settings.json"
+
 failed=0
 fail() { echo "monkey_soak: FAULT: $*" >&2; failed=1; }
 
@@ -58,13 +63,15 @@ monkey() {
   rm -rf "$data"
   mkdir -p "$data"
   local limit=()
-  [[ -n "$seconds" ]] && limit=(timeout --preserve-status --signal=INT --kill-after=30 "$seconds")
+  [[ -n "$seconds" ]] && limit=(timeout --preserve-status --signal=TERM --kill-after=30 "$seconds")
   local start=$SECONDS code=0
   LD_PRELOAD="${preload# }" "${limit[@]}" "$exe" --offscreen --size "$size" --fixed-dt 0.02 \
     --frames "$frames" --seed "$seed" --data-dir "$data" --log-info \
+    --remote-settings "$out/remote-settings.json" \
     --monkey "$seed" --monkey-avoid "$avoid" --frame-stats "$out/$name-stats.json" \
     >"$out/$name.out" 2>"$out/$name.err" || code=$?
-  # A CI run is cut at its time with SIGINT: SDL turns that into a quit, and the run ends well.
+  # A CI run is cut at its time with SIGTERM: SDL turns that into a quit, and the run ends well
+  # (not SIGINT, which a shell's background jobs ignore).
   if [[ $code -ne 0 ]]; then
     fail "$name: the game exited with $code after $((SECONDS - start)) s (see $out/$name.err)"
   fi
