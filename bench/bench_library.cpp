@@ -1,7 +1,9 @@
 // Benchmarks of the pottery library on pots painted all over (the heaviest a
 // player makes): one save (two 512 x 301 layers to PNG and Base64, the JSON
 // record, one persist of the store; with a photograph also its list picture),
-// and reading one stored record back (parse, Base64, two PNG decodes).
+// and reading one stored record back (parse, Base64, two PNG decodes); and the
+// other half of a loader's frame, a 1080 x 1440 photograph read and decoded
+// to fit the list.
 #include <benchmark/benchmark.h>
 
 #include "library/library_scene.h"
@@ -54,5 +56,29 @@ void BM_LoadPotteryRecord(benchmark::State& state) {
     state.counters["record_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_LoadPotteryRecord)->Unit(benchmark::kMillisecond);
+
+// A photograph like the picture taker's: a pot before a backdrop, 1080 x 1440.
+void BM_ListPictureOfPhotograph(benchmark::State& state) {
+    ScopedDataFolder data;
+    Image image(1080, 1440, 3);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            std::uint8_t* p = image.row(y) + x * 3;
+            const int dx = x - 540, dy = y - 800;
+            const bool pot = dx * dx / 4 + dy * dy / 9 < 90000;
+            p[0] = static_cast<std::uint8_t>(pot ? 170 + (x % 40) : 90 + y / 20);
+            p[1] = static_cast<std::uint8_t>(pot ? 100 + (y % 30) : 140 + x / 30);
+            p[2] = static_cast<std::uint8_t>(pot ? 60 : 200 - y / 10);
+        }
+    const auto path = data / "Prev_0.jpg";
+    (void)files::writeAtomic(path, *jpeg::encode(image, jpeg::kPhotographQuality));
+    for (auto _ : state) {
+        auto bytes = files::readWhole(path, 16u << 20);
+        auto picture = jpeg::decodeScaled(*bytes, 256, 256, {}, 3);
+        if (!picture) state.SkipWithError(picture.error().c_str());
+        benchmark::DoNotOptimize(Texture::fromImage(*picture));
+    }
+}
+BENCHMARK(BM_ListPictureOfPhotograph)->Unit(benchmark::kMillisecond);
 
 }  // namespace
