@@ -149,7 +149,8 @@ public:
     Sequence FiringPottery();
     // Opens the coin container pop-up when coins wait in it.
     void CollectFromContainer(PopUpAnimation* panel);
-    // Closes the coin container pop-up; the back key then serves the main menu again.
+    // The back key's way of closing the coin container pop-up: it closes and
+    // selects the main menu's index (its own buttons leave index 5).
     void CloseCoinContainer(PopUpAnimation* panel);
     void QuitGame();
 

@@ -31,7 +31,16 @@ void FillBackButtonTable(AndroidBackButton& table, AppManager& app, PopUpAnimati
                  a.StartNewPottery(false);
          }},
         {"Settings", [](AppManager& a) { a.BackToMainMenu(); }},
-        {"CoinContainer", [container](AppManager& a) { a.CloseCoinContainer(container.get()); }},
+        // The pop-up's own buttons close it and leave this entry current, so
+        // with the pop-up gone the player is on the main menu and the key quits.
+        {"CoinContainer",
+         [container](AppManager& a) {
+             PopUpAnimation* popUp = container.get();
+             if (popUp && popUp->object().activeSelf())
+                 a.CloseCoinContainer(popUp);
+             else
+                 a.QuitGame();
+         }},
         {"Painting", [](AppManager& a) { a.BackToMainMenu(); }},
     };
     table.CurrentWindows.clear();

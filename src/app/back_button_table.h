@@ -9,7 +9,9 @@
 //                      uses the same index (the firing goes on and opens the
 //                      painting itself)
 //   4 "Settings"       back to the main menu
-//   5 "CoinContainer"  close the coin container pop-up
+//   5 "CoinContainer"  close the coin container pop-up (back to index 0); its
+//                      own buttons close it leaving index 5, and then the
+//                      key quits as on the main menu
 //   6 "Painting"       back to the main menu
 // While the auction shows (it selects no index of its own) the back key does
 // nothing, whichever entry is current.

@@ -311,7 +311,7 @@ TEST(AppBackKey, OnTheMainMenuItQuits) {
     EXPECT_TRUE(s.h.runtime().quitRequested());
 }
 
-TEST(CoinContainer, OpensOnlyWithCoinsWaitingAndClosingGivesTheBackKeyBack) {
+TEST(CoinContainer, OpensOnlyWithCoinsWaitingAndTheBackKeyClosesItOrQuitsOnceItIsClosed) {
     ShellScene s;
     s.settle();
     s.app->CollectFromContainer(s.container);
@@ -324,19 +324,21 @@ TEST(CoinContainer, OpensOnlyWithCoinsWaitingAndClosingGivesTheBackKeyBack) {
     s.h.frames(25);
     EXPECT_TRUE(s.shown("CoinContainerPopUp"));
     EXPECT_EQ(s.backIndex(), AppManager::kBackCoinContainer);
-    s.h.tap(ui::rectOf(s.closeContainer->object()));
-    s.h.frames(25);
-    EXPECT_FALSE(s.shown("CoinContainerPopUp"));
-    EXPECT_EQ(s.backIndex(), AppManager::kBackMainMenu) << "closed by its button";
-
-    s.app->CollectFromContainer(s.container);
-    s.h.frames(25);
     s.h.pressBackKey();
     s.h.frames(25);
     EXPECT_FALSE(s.shown("CoinContainerPopUp")) << "closed by the back key";
+    EXPECT_EQ(s.backIndex(), AppManager::kBackMainMenu);
+    EXPECT_FALSE(s.h.runtime().quitRequested());
+
+    s.app->CollectFromContainer(s.container);
+    s.h.frames(25);
+    s.h.tap(ui::rectOf(s.closeContainer->object()));
+    s.h.frames(25);
+    EXPECT_FALSE(s.shown("CoinContainerPopUp"));
+    EXPECT_EQ(s.backIndex(), AppManager::kBackCoinContainer) << "closed by its button";
     EXPECT_FALSE(s.h.runtime().quitRequested());
     s.h.pressBackKey();
-    EXPECT_TRUE(s.h.runtime().quitRequested());
+    EXPECT_TRUE(s.h.runtime().quitRequested()) << "the main menu shows, whatever the index";
 }
 
 }  // namespace

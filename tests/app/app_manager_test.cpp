@@ -291,14 +291,18 @@ TEST(Banner, ALoadedBannerRaisesThePanelsOnceAndRemovingPutsThemBack) {
     ASSERT_TRUE(s.app->bannerView->isLoaded());
     const float h = s.app->getBannerHeight();
     EXPECT_EQ(h, 90.0f) << "960 pixels at 160 dpi";
-    EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before + h) << "pixels, unconverted";
+    // The 540-wide screen shows the 1080-wide canvas at half size: the banner's
+    // 90 pixels are 180 canvas units of room.
+    ASSERT_FLOAT_EQ(ui::rootCanvasOf(s.bottomPanel->object())->scaleFactor(), 0.5f);
+    const float room = 2 * h;
+    EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before + room) << "pixels in canvas units";
     // A panel hidden since the start takes its own edge first.
     EXPECT_EQ(s.hiddenPanel->previousY, hiddenBefore);
-    EXPECT_EQ(ui::rectOf(s.hiddenPanel->object()).offsetMin().y, hiddenBefore + h);
+    EXPECT_EQ(ui::rectOf(s.hiddenPanel->object()).offsetMin().y, hiddenBefore + room);
 
     s.app->bannerView->loadAd();  // a refresh loads it again
     s.h.frames(AdService::kBannerLoadFrames);
-    EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before + h) << "the room is made once";
+    EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before + room) << "the room is made once";
 
     s.app->RemoveBanner();
     EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before);

@@ -300,7 +300,7 @@ private:
         container->background = &shadeImage;
         container->panelHolder = &panel;
         containerObject.setActive(false);
-        closeContainer->onClick.add([this] { app->CloseCoinContainer(container); });
+        closeContainer->onClick.add([this] { container->ClosePanel(); });
 
         auto& bottom = ui::createElement(rt, "BottomBar", &root, {0, 0}, {1080, 200}, {0.5f, 0});
         bottomPanel = &bottom.addComponent<BannerMove>();

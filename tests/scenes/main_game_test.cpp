@@ -149,13 +149,15 @@ TEST_F(MainGameTest, TheButtonsOffTheRoadDoWhatTheyStandFor) {
     tap("PaintingBackButton");
     EXPECT_TRUE(shown("MainMenu"));
 
-    // The container's own close button leaves the back key on the main menu.
+    // The container's own close button leaves the back key at its index;
+    // with the pop-up gone that entry quits, as the main menu's does.
     g.stage.wheel.prices->AddCoinsContainer(40);
     tap("CoinContainerButton");
     EXPECT_EQ(backIndex(), AppManager::kBackCoinContainer);
     tap("ContainerCloseButton");
     EXPECT_FALSE(shown("CoinContainerPopUp"));
-    EXPECT_EQ(backIndex(), AppManager::kBackMainMenu);
+    EXPECT_EQ(backIndex(), AppManager::kBackCoinContainer);
+    EXPECT_FALSE(h.runtime().quitRequested());
 
     tap("QuitButton");
     tap("QuitYesButton", 0.1);

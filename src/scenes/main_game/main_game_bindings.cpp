@@ -21,9 +21,10 @@ void bindMainMenu(MainGame& g) {
     bind::tap(m.settingsButton, app, [](AppManager& a) { a.OpenSettings(); });
     bind::tap(m.quitYesButton, app, [](AppManager& a) { a.QuitGame(); });
 
-    // The container's pop-up: opened only when coins wait in it; its two
-    // buttons close it through the flow controller, so the back key serves
-    // the main menu again (the page's own closing is replaced).
+    // The container's pop-up: opened only when coins wait in it. Its close
+    // button is the page's own (it closes the pop-up and leaves the back key
+    // at index 5, whose entry then quits as the main menu does); collecting
+    // moves the container into the coins and closes it the same way.
     Handle<PopUpAnimation> container(m.coinContainer);
     bind::tap(m.coinContainerButton, app,
               [container](AppManager& a) { a.CollectFromContainer(container.get()); });
@@ -31,18 +32,11 @@ void bindMainMenu(MainGame& g) {
     if (m.collectCoinsButton) {
         m.collectCoinsButton->onClick.removeAll();
         Handle<PriceManager> economy(prices);
-        bind::tap(m.collectCoinsButton, app, [container, economy](AppManager& a) {
+        bind::tap(m.collectCoinsButton, app, [container, economy](AppManager&) {
             if (PriceManager* p = economy.get()) p->CollectContainer(1);
-            a.CloseCoinContainer(container.get());
+            if (PopUpAnimation* popUp = container.get()) popUp->ClosePanel();
         });
     }
-    if (m.coinContainer)
-        if (SceneObject* close = m.coinContainer->object().find("Panel/ContainerCloseButton"))
-            if (auto* button = close->getComponent<ui::Button>()) {
-                button->onClick.removeAll();
-                bind::tap(button, app,
-                          [container](AppManager& a) { a.CloseCoinContainer(container.get()); });
-            }
 
     bind::tap(m.libraryBackButton, app, [](AppManager& a) { a.BackToMainMenu(); });
     bind::tap(m.viewerBackButton, app, [](AppManager& a) { a.OpenLibrary(); });
