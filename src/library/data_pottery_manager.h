@@ -192,6 +192,11 @@ public:
     // kLayerLimits. The failure says what is wrong.
     static Result<PotteryPoints> ReadRecord(const std::string& text, const std::string& name,
                                             int id);
+    // ReadRecord in two halves: the JSON with its name and id, and the
+    // layers' decode (the heavier half).
+    static Result<PotteryPoints> ReadRecordFields(const std::string& text, const std::string& name,
+                                                  int id);
+    static Status CheckRecordLayers(const PotteryPoints& record);
 
 protected:
     void start() override;

@@ -113,6 +113,14 @@ int DataPotteryManager::lastIssuedId(const PreferenceStore& store) const {
 
 Result<PotteryPoints> DataPotteryManager::ReadRecord(const std::string& text,
                                                      const std::string& name, int id) {
+    auto record = ReadRecordFields(text, name, id);
+    if (!record) return record;
+    if (auto s = CheckRecordLayers(*record); !s) return Failure{s.error()};
+    return record;
+}
+
+Result<PotteryPoints> DataPotteryManager::ReadRecordFields(const std::string& text,
+                                                           const std::string& name, int id) {
     auto record = json::read<PotteryPoints>(text);
     if (!record) return Failure{"it does not read as a pot record (" + record.error() + ")"};
     // Keys are made from the index entry; a record must agree with it, or a
@@ -120,9 +128,12 @@ Result<PotteryPoints> DataPotteryManager::ReadRecord(const std::string& text,
     if (record->id != std::to_string(id))
         return Failure{"its id reads \"" + record->id + "\", not " + std::to_string(id)};
     if (record->name != name) return Failure{"its name reads \"" + record->name + "\""};
-    if (auto s = checkLayer(record->coloringImage, "colour"); !s) return Failure{s.error()};
-    if (auto s = checkLayer(record->patternImage, "pattern"); !s) return Failure{s.error()};
     return record;
+}
+
+Status DataPotteryManager::CheckRecordLayers(const PotteryPoints& record) {
+    if (auto s = checkLayer(record.coloringImage, "colour"); !s) return s;
+    return checkLayer(record.patternImage, "pattern");
 }
 
 bool DataPotteryManager::listed(const std::string& id) const {
@@ -360,7 +371,10 @@ Sequence DataPotteryManager::GetPotteries() {
             co_await nextFrame();
             continue;
         }
-        auto record = ReadRecord(text, *name, i);
+        // A pot with a photograph is read over two frames, the photograph's
+        // decode in the first and the layers' in the second, so that neither
+        // frame carries both; a pot without one is read whole in its frame.
+        auto record = ReadRecordFields(text, *name, i);
         if (!record) {
             log::warning(describePot(*name, id) + " is skipped: " + record.error());
             co_await nextFrame();
@@ -368,16 +382,27 @@ Sequence DataPotteryManager::GetPotteries() {
         }
 
         std::optional<std::filesystem::path> photograph;
+        std::string outside;
         if (!record->iconImage.empty()) {
-            if (auto inside = photographInDataFolder(record->iconImage)) {
+            if (auto inside = photographInDataFolder(record->iconImage))
                 photograph = std::move(*inside);
-                record->iconImage = photograph->string();
-            } else {
+            else
+                outside = inside.error();
+        }
+        if (!photograph) {
+            if (auto s = CheckRecordLayers(*record); !s) {
+                log::warning(describePot(*name, id) + " is skipped: " + s.error());
+                co_await nextFrame();
+                continue;
+            }
+            if (!outside.empty()) {
                 log::warning(describePot(*name, id) +
-                             " names a photograph outside the data folder (" + inside.error() +
+                             " names a photograph outside the data folder (" + outside +
                              "); it is listed without one");
                 record->iconImage.clear();
             }
+        } else {
+            record->iconImage = photograph->string();
         }
 
         std::unique_ptr<Texture> picture;
@@ -394,6 +419,11 @@ Sequence DataPotteryManager::GetPotteries() {
                              " is listed without its photograph: " + image.error());
             }
             co_await nextFrame();
+            if (auto s = CheckRecordLayers(*record); !s) {
+                log::warning(describePot(*name, id) + " is skipped: " + s.error());
+                co_await nextFrame();
+                continue;
+            }
         }
         // A pot sold or listed meanwhile is not listed again.
         if (PreferenceStore::shared().getString(IndexKey(i)) == entry && !listed(id)) {

@@ -1,6 +1,8 @@
 // The start-up loader's pacing: what each frame reads, decodes and lists.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "library/library_scene.h"
 
 namespace clay::testing {
@@ -123,6 +125,50 @@ TEST_F(LibraryLoader, AskingForTheListWhileTheLoaderRunsStartsNoSecondOne) {
     for (const char* id : {"1", "2", "3"}) scene.library->SetPotterySold(id, "P");
     EXPECT_TRUE(scene.library->GetAllPotteries().empty());
     EXPECT_FALSE(scene.library->isLoadingLibrary());
+}
+
+// Damaged records are skipped with one warning each, whether or not they have a
+// photograph (whose decode comes a frame before the layers'), and the pots
+// after them are listed.
+TEST_F(LibraryLoader, DamagedRecordsAreSkippedWithOneWarningEachAndTheRestListed) {
+    {
+        SceneHarness h;
+        LibraryScene scene = buildLibraryScene(h);
+        h.frame();
+        for (int i = 1; i <= 5; ++i) {
+            if (i != 2) takePhotograph(*scene.library, "Prev_" + std::to_string(i) + ".jpg");
+            ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "P"));
+        }
+        store().setString("P-Points1", "{not json");
+        auto brokenLayer = [&](const std::string& key, const char* field, bool outside) {
+            auto record = nlohmann::json::parse(store().getString(key));
+            record[field == std::string("coloring") ? "coloringImage" : "patternImage"] = "AAAA";
+            if (outside) record["iconImage"] = "/etc/hostname";
+            store().setString(key, record.dump());
+        };
+        brokenLayer("P-Points2", "coloring", false);  // no photograph
+        brokenLayer("P-Points3", "pattern", false);   // with its photograph
+        brokenLayer("P-Points4", "coloring", true);   // a photograph outside the folder
+        store().persist();
+    }
+    restart();
+    SceneHarness h;
+    LibraryScene scene = buildLibraryScene(h);
+    for (int f = 0; f < 20 && scene.library->isLoadingLibrary(); ++f) h.frame(1.0f / 60.0f);
+    ASSERT_FALSE(scene.library->isLoadingLibrary());
+    EXPECT_EQ(listedIds(*scene.library), (std::vector<std::string>{"5"}));
+    EXPECT_TRUE(scene.library->potteries[0].icon);
+    const auto warnings = h.log().texts(log::Level::Warning);
+    ASSERT_EQ(warnings.size(), 4u) << ::testing::PrintToString(warnings);
+    const char* expected[] = {"does not read as a pot record", "colour layer is not a usable PNG",
+                              "pattern layer is not a usable PNG",
+                              "colour layer is not a usable PNG"};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_NE(warnings[k].find("(id " + std::to_string(k + 1) + ") is skipped"),
+                  std::string::npos)
+            << warnings[k];
+        EXPECT_NE(warnings[k].find(expected[k]), std::string::npos) << warnings[k];
+    }
 }
 
 }  // namespace
