@@ -93,7 +93,10 @@ resident_at() {
   fi
 }
 
+runs=${RUNS:-memory,saving}
+
 # ---- run 1: memory, no saves, no quits ----
+if [[ ",$runs," == *,memory,* ]]; then
 monkey memory "QuitButton,QuitYesButton,SaveToLibraryButton,SaveAndSellButton"
 if [[ -s "$out/memory-stats.json" ]]; then
   last=$(jq '.frames | length' "$out/memory-stats.json")
@@ -109,8 +112,10 @@ pots=$(jq '.listed | length' <<<"$report")
 [[ "$pots" == 0 ]] || fail "memory: the monkey saved $pots pots while avoiding the save buttons"
 screens=$(grep -o "pressed:.*" "$out/memory.out" | tr ' ' '\n' | sed -n 's/=.*//p' | sort -u | wc -l)
 echo "memory: $screens different objects pressed"
+fi
 
 # ---- run 2: saves allowed ----
+if [[ ",$runs," == *,saving,* ]]; then
 [[ -z "$seconds" ]] && frames=$((frames / 4))
 monkey saving "QuitButton,QuitYesButton"
 report=$("$checker" "$out/saving-data") || fail "saving: the data folder does not check: $report"
@@ -120,6 +125,7 @@ listed=$(jq '.listed | length' <<<"$report")
 echo "saving: $saved pots saved, $sold sold, $listed listed"
 [[ "$listed" == $((saved - sold)) ]] ||
   fail "saving: the library lists $listed pots for $saved saved and $sold sold"
+fi
 
 echo "monkey_soak: everything in $out"
 exit $failed
