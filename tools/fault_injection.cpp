@@ -565,7 +565,7 @@ int runDamage(Tool& tool) {
     const fs::path copy = tool.work / "copy";
     const std::vector<DamageCase> cases = {
         {"the database cut short",
-         "moved aside",
+         "moved it aside",
          true,
          false,
          [](const fs::path& f, const fs::path&, const fs::path&) {

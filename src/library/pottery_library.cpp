@@ -66,14 +66,16 @@ void tellPersisted(const PreferenceStore& store, const std::string& what) {
 
 // Records hold the photograph's full path, and a data folder that has moved
 // since (a backup restored elsewhere, a phone's new app folder) leaves them
-// naming the old one: a photograph's own name is then looked up in this folder.
+// naming the old one: a photograph's own name is then taken in this folder
+// (and when that file is gone too, the pot is listed without its photograph,
+// as in a folder that never moved).
 Result<std::filesystem::path> photographInDataFolder(const std::string& path) {
     auto inside = DataFolder::resolve(path);
     if (inside) return inside;
     const std::string name = std::filesystem::path(path).filename().string();
     if (!CameraScreenShot::IsPhotographName(name)) return inside;
     auto moved = DataFolder::resolve(name);
-    return moved && std::filesystem::exists(*moved) ? moved : inside;
+    return moved ? moved : inside;
 }
 
 Result<std::string> encodeLayer(const Texture* layer, const char* what) {

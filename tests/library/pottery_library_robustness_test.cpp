@@ -168,6 +168,11 @@ TEST_F(LibraryRobustness, PhotographsThatCannotBeShownLeaveThePotWithoutAPicture
              return std::string("/home/someone-else/.local/share/clayspin/Prev_4.jpg");
          },
          true, "Prev_4.jpg"},
+        // Moved, and the photograph lost on the way: listed without it, as when it is
+        // deleted from a folder that stayed put (not as a path outside the folder).
+        {"MovedAndGone",
+         [] { return std::string("/home/someone-else/.local/share/clayspin/Prev_5.jpg"); },
+         false, "Prev_5.jpg"},
     };
     std::vector<std::string> paths;
     {
@@ -198,12 +203,13 @@ TEST_F(LibraryRobustness, PhotographsThatCannotBeShownLeaveThePotWithoutAPicture
         EXPECT_EQ(pot.iconImage, listedAs) << cases[i].name;
     }
     // Only files inside the data folder were opened; the good one is decoded to fit the list.
-    EXPECT_EQ(scene.library->photographsDecoded(), 5);
+    EXPECT_EQ(scene.library->photographsDecoded(), 6);
+    EXPECT_TRUE(h.log().contains("\"MovedAndGone\" (id 10) is listed without its photograph"));
     const Sprite& picture = *scene.library->potteries[0].icon;
     EXPECT_EQ(picture.width, 240.0f);
     EXPECT_EQ(picture.height, 180.0f);
     EXPECT_EQ(picture.pivot, (Vec2{0.5f, 0.5f}));
-    EXPECT_EQ(warnings(h), 6);
+    EXPECT_EQ(warnings(h), 7);
 }
 
 TEST_F(LibraryRobustness, APotSavedWithoutANewPhotographDoesNotTakeAnotherPotsFile) {
