@@ -64,7 +64,13 @@ TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style, i
             fit = out.lineAdvance > 0
                       ? 1 + static_cast<size_t>((maxHeight - out.lineHeight) / out.lineAdvance)
                       : out.lines.size();
-        if (fit < out.lines.size()) out.lines.resize(fit);
+        if (fit < out.lines.size()) {
+            if (style.ellipsis && fit > 0)
+                out.lines[fit - 1] =
+                    withEllipsis(out.lines[fit - 1] + " " + out.lines[fit], wrapWidth,
+                                 [font](std::string_view piece) { return lineWidth(font, piece); });
+            out.lines.resize(fit);
+        }
     }
     for (const auto& line : out.lines) {
         out.lineWidths.push_back(lineWidth(font, line));

@@ -27,6 +27,9 @@ struct TextStyle {
     bool bold = false;
     float lineSpacing = 1.0f;
     LineAlign align = LineAlign::Left;  // of each line within the block
+    // When lines are dropped for the height, the last one shown goes on with
+    // as much of the next as fits and ends in "…".
+    bool ellipsis = false;
     bool operator==(const TextStyle&) const = default;
 };
 

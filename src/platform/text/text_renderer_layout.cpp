@@ -110,4 +110,18 @@ std::vector<std::string> breakLines(std::string_view text, int maxWidth,
     return lines;
 }
 
+std::string withEllipsis(std::string_view text, int maxWidth, const MeasureWidth& measure) {
+    static constexpr std::string_view kEllipsis = "\xe2\x80\xa6";
+    std::string kept(text);
+    auto trimSpaces = [&] {
+        while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t')) kept.pop_back();
+    };
+    trimSpaces();
+    while (!kept.empty() && maxWidth > 0 && measure(kept + std::string(kEllipsis)) > maxWidth) {
+        utf8PopBack(kept);
+        trimSpaces();
+    }
+    return kept + std::string(kEllipsis);
+}
+
 }  // namespace clay::text

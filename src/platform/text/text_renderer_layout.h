@@ -28,4 +28,9 @@ using MeasureWidth = std::function<int(std::string_view)>;
 std::vector<std::string> breakLines(std::string_view text, int maxWidth,
                                     const MeasureWidth& measure);
 
+// `text` followed by "…" and cut, a code point at a time and then its trailing
+// spaces, until the two fit maxWidth; "…" alone when nothing of it does, and
+// no limit when maxWidth <= 0.
+std::string withEllipsis(std::string_view text, int maxWidth, const MeasureWidth& measure);
+
 }  // namespace clay::text

@@ -34,6 +34,7 @@ Text::RasterKey Text::keyFor(const Rect& rect, float scale) const {
     key.style.bold = fontStyle == FontStyle::Bold;
     key.style.lineSpacing = lineSpacing;
     key.style.align = lineAlign(alignment);
+    key.style.ellipsis = ellipsis;
     if (horizontalOverflow == HorizontalWrapMode::Wrap)
         key.wrapWidth = std::max(1, static_cast<int>(std::floor(rect.width * scale + 0.001f)));
     if (verticalOverflow == VerticalWrapMode::Truncate)
@@ -115,6 +116,7 @@ Component* Text::cloneInto(SceneObject& copy) const {
     made.lineSpacing = lineSpacing;
     made.horizontalOverflow = horizontalOverflow;
     made.verticalOverflow = verticalOverflow;
+    made.ellipsis = ellipsis;
     return &made;
 }
 

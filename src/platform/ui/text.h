@@ -42,6 +42,8 @@ public:
     float lineSpacing = 1.0f;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+    // With Truncate: the last line shown ends in "…" when lines are dropped.
+    bool ellipsis = false;
 
     int rasterCount() const { return rasterCount_; }
     // The current rasterised texture (null before the first draw or when empty).

@@ -55,10 +55,11 @@ SceneObject& entryTemplate(Runtime& rt, SceneObject& page, ScreenPictures& pictu
     photo.sprite = pictures.noPhotograph();
     photo.preserveAspect = true;
     photo.raycastTarget = false;
-    // The name on one line, as much of it as the card holds.
+    // The name on one line, as much of it as the card holds, and "…" when it is cut.
     Text& name = label(rt, entry, "Text", "", {0, 10}, {kCell.x - 16, 44}, kNameSize, false,
                        palette::charcoal, kBottom);
     name.verticalOverflow = VerticalWrapMode::Truncate;
+    name.ellipsis = true;
     SceneObject& selected = createStretched(rt, "Selected", &entry);
     rectOf(selected).setOffsetMin({-6, -6});
     rectOf(selected).setOffsetMax({6, 6});

@@ -53,6 +53,24 @@ TEST(TextLines, CodePointsCountTruncateAndPopWhole) {
     EXPECT_EQ(utf8CodePointCount("\xff\xfe"), 2u);  // malformed bytes step one at a time
 }
 
+TEST(TextLines, AnEllipsisTakesWhatFitsAndDropsTrailingSpaces) {
+    const struct {
+        const char* text;
+        int maxWidth;
+        const char* shown;
+    } cases[] = {
+        {"Blue amphora", 95, "Blue amp…"},  // 8 code points and the ellipsis in 95
+        {"Blue amphora", 60, "Blue…"},      // the space before the cut goes too
+        {"Blue   ", 200, "Blue…"},
+        {"日本の壺", 30, "日本…"},
+        {"abc", 5, "…"},  // nothing fits: the ellipsis alone
+        {"abc", 0, "abc…"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withEllipsis(c.text, c.maxWidth, tenPerCodePoint), c.shown)
+            << '"' << c.text << "\" in " << c.maxWidth;
+}
+
 TEST(FontLibrary, FindsDejaVuRegularAndBold) {
     const auto regular = FontLibrary::resolve(kDefaultFont, false);
     const auto bold = FontLibrary::resolve(kDefaultFont, true);
@@ -97,6 +115,20 @@ TEST(TextRenderer, LinesStackByTheLineAdvanceAndWrapToTheWidth) {
         TextRenderer::layout("a\nb\nc\nd", style, 0, one.lineHeight + style.pixelSize);
     EXPECT_LT(cut.lines.size(), 4u);
     EXPECT_GE(cut.lines.size(), 1u);
+
+    // A name cut to one line at its width keeps what fits of the next word, then "…".
+    TextStyle named;
+    named.ellipsis = true;
+    const int width = TextRenderer::layout("Blue amph", named).width + 2;
+    const int lineHeight = TextRenderer::layout("Blue", named).lineHeight;
+    const TextLayout one_line = TextRenderer::layout("Blue amphora", named, width, lineHeight);
+    ASSERT_EQ(one_line.lines.size(), 1u);
+    EXPECT_EQ(one_line.lines[0].rfind("Blue am", 0), 0u) << one_line.lines[0];
+    EXPECT_EQ(one_line.lines[0].substr(one_line.lines[0].size() - 3), "\xe2\x80\xa6");
+    EXPECT_LE(one_line.width, width);
+    named.ellipsis = false;
+    EXPECT_EQ(TextRenderer::layout("Blue amphora", named, width, lineHeight).lines,
+              std::vector<std::string>{"Blue"});
 }
 
 // Coverage in the upper half minus the lower half of the image.
