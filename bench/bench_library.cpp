@@ -8,6 +8,7 @@
 
 #include "library/library_scene.h"
 #include "support/painted_layers.h"
+#include "support/sample_photograph.h"
 
 namespace {
 
@@ -60,18 +61,8 @@ BENCHMARK(BM_LoadPotteryRecord)->Unit(benchmark::kMillisecond);
 // A photograph like the picture taker's: a pot before a backdrop, 1080 x 1440.
 void BM_ListPictureOfPhotograph(benchmark::State& state) {
     ScopedDataFolder data;
-    Image image(1080, 1440, 3);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            std::uint8_t* p = image.row(y) + x * 3;
-            const int dx = x - 540, dy = y - 800;
-            const bool pot = dx * dx / 4 + dy * dy / 9 < 90000;
-            p[0] = static_cast<std::uint8_t>(pot ? 170 + (x % 40) : 90 + y / 20);
-            p[1] = static_cast<std::uint8_t>(pot ? 100 + (y % 30) : 140 + x / 30);
-            p[2] = static_cast<std::uint8_t>(pot ? 60 : 200 - y / 10);
-        }
     const auto path = data / "Prev_0.jpg";
-    (void)files::writeAtomic(path, *jpeg::encode(image, jpeg::kPhotographQuality));
+    (void)files::writeAtomic(path, samplePhotograph());
     for (auto _ : state) {
         auto bytes = files::readWhole(path, 16u << 20);
         auto picture = jpeg::decodeScaled(*bytes, 256, 256, {}, 3);

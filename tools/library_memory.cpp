@@ -19,6 +19,7 @@
 
 #include "library/library_scene.h"
 #include "support/painted_layers.h"
+#include "support/sample_photograph.h"
 
 using namespace clay;
 using namespace clay::testing;
@@ -36,21 +37,6 @@ double statusMegabytes(const std::string& field) {
     return 0.0;
 }
 
-// A photograph like the picture taker's: the screen's middle, a pot before a backdrop.
-Bytes photograph() {
-    Image image(1080, 1440, 3);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            std::uint8_t* p = image.row(y) + x * 3;
-            const int dx = x - 540, dy = y - 800;
-            const bool pot = dx * dx / 4 + dy * dy / 9 < 90000;
-            p[0] = static_cast<std::uint8_t>(pot ? 170 + (x % 40) : 90 + y / 20);
-            p[1] = static_cast<std::uint8_t>(pot ? 100 + (y % 30) : 140 + x / 30);
-            p[2] = static_cast<std::uint8_t>(pot ? 60 : 200 - y / 10);
-        }
-    return *jpeg::encode(image, jpeg::kPhotographQuality);
-}
-
 int fill(const std::filesystem::path& folder, int pots) {
     (void)DataFolder::set(folder);
     SceneHarness harness;
@@ -58,7 +44,7 @@ int fill(const std::filesystem::path& folder, int pots) {
     harness.frame();
     scene.painter->coloring = paintedColourLayer(512, 301, Coverage::AllOver);
     scene.painter->create = paintedPatternLayer(512, 301, Coverage::AllOver);
-    const Bytes jpeg = photograph();
+    const Bytes jpeg = samplePhotograph();
     for (int i = 0; i < pots; ++i) {
         const std::string path =
             (DataFolder::path() / ("Prev_" + std::to_string(i) + ".jpg")).string();
