@@ -7,8 +7,10 @@
 # end well, with no sanitizer report and no leak at exit, and leave the library
 # empty. It prints the resident memory at 10 000 frames (or a tenth of the run)
 # and at the end, from the frame statistics.
-# Run 2, with saves: the monkey avoids only the quit buttons, and the library
-# must hold exactly the pots the game said it saved and did not sell.
+# Run 2, with saves: the monkey avoids only the quit buttons and favours the
+# buttons on the way to a save and a sale (--monkey-favour), and the library
+# must hold exactly the pots the game said it saved and did not sell; it must
+# have saved some.
 # CLAYSPIN names the executable (default: build-asan/clayspin when it exists,
 # else build/clayspin; SANITIZE=1 ./run build makes build-asan); SIZE the
 # window (default 270x480: a quarter of the pixels of the default, the same
@@ -56,9 +58,9 @@ echo '{"googleplay_has_banner": false}' >"$out/remote-settings.json"
 failed=0
 fail() { echo "monkey_soak: FAULT: $*" >&2; failed=1; }
 
-# monkey NAME AVOID: one run into $out/NAME
+# monkey NAME AVOID [FAVOUR]: one run into $out/NAME
 monkey() {
-  local name=$1 avoid=$2
+  local name=$1 avoid=$2 favour=${3:-}
   local data="$out/$name-data"
   rm -rf "$data"
   mkdir -p "$data"
@@ -68,7 +70,8 @@ monkey() {
   LD_PRELOAD="${preload# }" "${limit[@]}" "$exe" --offscreen --size "$size" --fixed-dt 0.02 \
     --frames "$frames" --seed "$seed" --data-dir "$data" --log-info \
     --remote-settings "$out/remote-settings.json" \
-    --monkey "$seed" --monkey-avoid "$avoid" --frame-stats "$out/$name-stats.json" \
+    --monkey "$seed" --monkey-avoid "$avoid" ${favour:+--monkey-favour "$favour"} \
+    --frame-stats "$out/$name-stats.json" \
     >"$out/$name.out" 2>"$out/$name.err" || code=$?
   # A CI run is cut at its time with SIGTERM: SDL turns that into a quit, and the run ends well
   # (not SIGINT, which a shell's background jobs ignore).
@@ -117,7 +120,8 @@ fi
 # ---- run 2: saves allowed ----
 if [[ ",$runs," == *,saving,* ]]; then
 [[ -z "$seconds" ]] && frames=$((frames / 4))
-monkey saving "QuitButton,QuitYesButton"
+monkey saving "QuitButton,QuitYesButton" \
+  "NewPotButton,FireButton,CameraButton,SaveButton,PotNameField,SaveToLibraryButton,SaveAndSellButton,SellOpenButton,SellButton,CollectButton"
 report=$("$checker" "$out/saving-data") || fail "saving: the data folder does not check: $report"
 saved=$(grep -c '^\[info\] Saved the pot ' "$out/saving.err" || true)
 sold=$(grep -c '^\[info\] Sold the pot ' "$out/saving.err" || true)
@@ -125,6 +129,14 @@ listed=$(jq '.listed | length' <<<"$report")
 echo "saving: $saved pots saved, $sold sold, $listed listed"
 [[ "$listed" == $((saved - sold)) ]] ||
   fail "saving: the library lists $listed pots for $saved saved and $sold sold"
+# A timed run (CI) may be too short to reach a save; a run of frames must save.
+if [[ "$saved" -eq 0 ]]; then
+  if [[ -z "$seconds" ]]; then
+    fail "saving: the monkey saved no pot, so the library was not put to the test"
+  else
+    echo "saving: no pot saved in $seconds s"
+  fi
+fi
 fi
 
 echo "monkey_soak: everything in $out"

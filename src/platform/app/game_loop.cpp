@@ -202,8 +202,9 @@ int runGame(const Options& options) {
         ScriptRunner script(std::move(scriptEvents), host);
         std::unique_ptr<Monkey> monkey;
         if (options.monkey) {
-            monkey = std::make_unique<Monkey>(*options.monkey, options.monkeyAvoid, host,
-                                              [&runtime] { return pressableWidgets(runtime); });
+            monkey = std::make_unique<Monkey>(
+                *options.monkey, options.monkeyAvoid, host,
+                [&runtime] { return pressableWidgets(runtime); }, options.monkeyFavour);
             // The monkey's back keys reach the main menu's quit: the run goes on.
             runtime.refuseQuits(true);
         }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/screen.h"
+#include "platform/input/input.h"
 #include "platform/runtime/scene_object.h"
 
 namespace clay::app {
@@ -20,9 +21,10 @@ constexpr int kPressTries = 4;
 }  // namespace
 
 Monkey::Monkey(std::uint32_t seed, std::vector<std::string> avoid, ScriptHost& host,
-               std::function<std::vector<SceneObject*>()> targets)
+               std::function<std::vector<SceneObject*>()> targets, std::vector<std::string> favour)
     : random_(seed),
       avoid_(avoid.begin(), avoid.end()),
+      favour_(favour.begin(), favour.end()),
       host_(host),
       targets_(std::move(targets)) {}
 
@@ -45,9 +47,22 @@ bool Monkey::avoided(SceneObject* hit) const {
     return false;
 }
 
+bool Monkey::reaches(SceneObject& target) {
+    const std::optional<Vec2> centre = host_.screenCentre(target);
+    for (SceneObject* o = centre ? host_.objectAt(*centre) : nullptr; o; o = o->parent())
+        if (o == &target) return true;
+    return false;
+}
+
 bool Monkey::choosePress(Vec2& point, bool atTarget) {
     std::vector<SceneObject*> targets;
     if (atTarget && targets_) targets = targets_();
+    if (!favour_.empty() && !targets.empty() && uniform(0, 1) == 0) {
+        std::vector<SceneObject*> favoured;
+        for (SceneObject* t : targets)
+            if (favour_.contains(t->name()) && reaches(*t)) favoured.push_back(t);
+        if (!favoured.empty()) targets = std::move(favoured);
+    }
     for (int attempt = 0; attempt < kPressTries; ++attempt) {
         std::optional<Vec2> p;
         if (!targets.empty()) {
@@ -128,6 +143,11 @@ void Monkey::step() {
         --wait_;
         return;
     }
+    // With the keyboard up, half of what a child does is typing.
+    if (Input::textInputActive() && uniform(0, 1) == 0) {
+        typeSomething();
+        return;
+    }
     const int roll = uniform(0, 99);
     if (roll < kTapAtTarget + kTapAnywhere) {
         startTap();
@@ -143,13 +163,17 @@ void Monkey::step() {
         ++counts_.tilts;
         wait_ = uniform(1, 15);
     } else {
-        std::string text;
-        for (int i = uniform(1, 4); i > 0; --i)
-            text += kTyped[uniform(0, static_cast<int>(std::size(kTyped)) - 1)];
-        host_.typeText(text);
-        ++counts_.texts;
-        wait_ = uniform(1, 15);
+        typeSomething();
     }
+}
+
+void Monkey::typeSomething() {
+    std::string text;
+    for (int i = uniform(1, 4); i > 0; --i)
+        text += kTyped[uniform(0, static_cast<int>(std::size(kTyped)) - 1)];
+    host_.typeText(text);
+    ++counts_.texts;
+    wait_ = uniform(1, 15);
 }
 
 std::string Monkey::summary() const {

@@ -2,7 +2,8 @@
 // It plays like an impatient child: taps (half of them on a button, toggle or
 // field that a press would reach, the rest anywhere), drags of a few frames
 // to a second or so, back keys, tilts of the phone and now and then a few
-// typed characters, one action at a time with short idle gaps. Everything
+// typed characters (half of its actions while the keyboard is up, as a field
+// asks for it), one action at a time with short idle gaps. Everything
 // goes through the script host, so it reaches the game exactly as scripted
 // input does, in the input stage, before the event system.
 //
@@ -15,6 +16,11 @@
 // lifted over it, so a run that avoids "QuitButton" never clicks it. The
 // monkey does not end the run: its game loop refuses the game's quits (the
 // back key on the main menu quits) and counts them.
+//
+// Objects named in `favour` draw half of the taps aimed at a target while a
+// press would reach one of them (the way a player heads for the save): a soak run that
+// should save pots gets through the several screens a save takes. Without it
+// the monkey draws exactly as before, so a seed plays the same.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +49,8 @@ public:
     // `targets` lists what a player would aim at (live, interactable widgets);
     // the game loop passes the scene's selectables.
     Monkey(std::uint32_t seed, std::vector<std::string> avoid, ScriptHost& host,
-           std::function<std::vector<SceneObject*>()> targets);
+           std::function<std::vector<SceneObject*>()> targets,
+           std::vector<std::string> favour = {});
 
     // One frame of input; call once a frame in the input stage.
     void step();
@@ -59,16 +66,20 @@ private:
 
     Vec2 randomPoint();
     bool avoided(SceneObject* hit) const;
+    // Whether a press at the target's centre would reach it (not a pop-up over it).
+    bool reaches(SceneObject& target);
     // A point to press at, aimed at a target or anywhere; false when every try was avoided.
     bool choosePress(Vec2& point, bool atTarget);
     void startTap();
     void startDrag();
+    void typeSomething();
     void press(Vec2 point);
     int uniform(int lowest, int highest);
     float uniform(float lowest, float highest);
 
     std::mt19937 random_;
     std::set<std::string> avoid_;
+    std::set<std::string> favour_;
     ScriptHost& host_;
     std::function<std::vector<SceneObject*>()> targets_;
     Busy busy_ = Busy::Idle;

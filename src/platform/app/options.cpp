@@ -79,6 +79,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         cxxopts::value<std::uint32_t>())(
         "monkey-avoid", "names of objects the monkey never presses, comma-separated",
         cxxopts::value<std::vector<std::string>>())(
+        "monkey-favour",
+        "names of objects that draw half of the monkey's aimed taps while they can be pressed, "
+        "comma-separated",
+        cxxopts::value<std::vector<std::string>>())(
         "kill-after-persist",
         "fault injection: the game kills itself (SIGKILL) right after the store's Nth persist "
         "(N >= 1); the log's last information line tells how many a run made",
@@ -155,6 +159,14 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             }
             for (const auto& name : parsed["monkey-avoid"].as<std::vector<std::string>>())
                 if (!name.empty()) o.monkeyAvoid.push_back(name);
+        }
+        if (parsed.count("monkey-favour")) {
+            if (!o.monkey) {
+                result.error = "--monkey-favour needs --monkey";
+                return result;
+            }
+            for (const auto& name : parsed["monkey-favour"].as<std::vector<std::string>>())
+                if (!name.empty()) o.monkeyFavour.push_back(name);
         }
         if (parsed.count("seed")) o.seed = parsed["seed"].as<std::uint32_t>();
         if (parsed.count("script")) o.script = parsed["script"].as<std::string>();

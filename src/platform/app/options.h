@@ -22,16 +22,17 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string frameStats;
-    std::string scene;                     // empty: the game's first scene
-    bool debug = false;                    // information lines in the log; the game's debug mode
-    std::string store = "googleplay";      // the store build this run plays
-    bool mediationTest = false;            // show the advertising's mediation test screen
-    std::string remoteSettings;            // empty: remote-settings.json in the data folder
-    bool logInfo = false;                  // information lines in the log, without the debug mode
-    std::optional<UtcTime> clock;          // the wall clock starts here (UTC) and runs on
-    std::optional<std::uint32_t> monkey;   // seed of the monkey's random input (see monkey.h)
-    std::vector<std::string> monkeyAvoid;  // objects the monkey never presses, by name
-    std::int64_t killAfterPersist = 0;     // fault injection: SIGKILL after the nth persist
+    std::string scene;                      // empty: the game's first scene
+    bool debug = false;                     // information lines in the log; the game's debug mode
+    std::string store = "googleplay";       // the store build this run plays
+    bool mediationTest = false;             // show the advertising's mediation test screen
+    std::string remoteSettings;             // empty: remote-settings.json in the data folder
+    bool logInfo = false;                   // information lines in the log, without the debug mode
+    std::optional<UtcTime> clock;           // the wall clock starts here (UTC) and runs on
+    std::optional<std::uint32_t> monkey;    // seed of the monkey's random input (see monkey.h)
+    std::vector<std::string> monkeyAvoid;   // objects the monkey never presses, by name
+    std::vector<std::string> monkeyFavour;  // objects that draw half its aimed taps, by name
+    std::int64_t killAfterPersist = 0;      // fault injection: SIGKILL after the nth persist
     bool help = false;
     bool version = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/screen.h"
+#include "platform/input/input.h"
 #include "platform/runtime/harness.h"
 
 namespace clay::app {
@@ -102,6 +103,47 @@ TEST(Monkey, NeverPressesAnAvoidedObjectAndLiftsEveryPress) {
     Monkey unbound(3, {}, free, [&] { return std::vector<SceneObject*>{free.label, free.panel}; });
     for (int i = 0; i < 2000; ++i) unbound.step();
     EXPECT_GT(free.leftHalfDowns, 0);
+}
+
+TEST(Monkey, FavouredTargetsDrawHalfOfTheAimedTapsAndOthersStillGetSome) {
+    auto pressesOf = [](std::vector<std::string> favour) {
+        SceneHarness h;
+        SplitScreenHost host(h.runtime());
+        Monkey monkey(
+            5, {}, host,
+            [&] {
+                return std::vector<SceneObject*>{host.label, host.panel};
+            },
+            std::move(favour));
+        for (int i = 0; i < 20000; ++i) monkey.step();
+        return std::pair{monkey.pressed().count("Label") ? monkey.pressed().at("Label") : 0,
+                         monkey.pressed().at("Panel")};
+    };
+    // Aimed taps split evenly without favour; with "Panel" favoured it takes about three in
+    // four of them (half, and half of the rest), and the label keeps its share of the others.
+    const auto [labelEven, panelEven] = pressesOf({});
+    const auto [labelFavoured, panelFavoured] = pressesOf({"Panel"});
+    EXPECT_GT(panelFavoured - labelFavoured, 2 * std::abs(panelEven - labelEven) + 100);
+    EXPECT_GT(labelFavoured, 100);
+    // A favoured name that is no target leaves the draw to the others.
+    const auto [labelMissing, panelMissing] = pressesOf({"NoSuchButton"});
+    EXPECT_GT(labelMissing, 100);
+    EXPECT_GT(panelMissing, 100);
+}
+
+TEST(Monkey, TypesHalfTheTimeWhileTheKeyboardIsUp) {
+    SceneHarness h;
+    SplitScreenHost host(h.runtime());
+    Monkey monkey(9, {}, host, [&] { return std::vector<SceneObject*>{host.label, host.panel}; });
+    for (int i = 0; i < 4000; ++i) monkey.step();
+    const auto before = monkey.counts();
+    Input::startTextInput();
+    for (int i = 0; i < 4000; ++i) monkey.step();
+    Input::stopTextInput();
+    const auto after = monkey.counts();
+    const auto typed = after.texts - before.texts, tapped = after.taps - before.taps;
+    EXPECT_LT(before.texts * 5, before.taps);  // now and then only
+    EXPECT_GT(typed * 2, tapped);              // about one action in two
 }
 
 TEST(Monkey, ARefusingRuntimeCountsQuitsAndGoesOn) {

@@ -46,9 +46,10 @@ TEST(Options, EveryOptionIsRead) {
 }
 
 TEST(Options, ClockLogMonkeyAndKillOptionsAreRead) {
-    const auto r = parse({"--kill-after-persist", "12", "--clock", "2030-01-05T12:00:00Z",
-                          "--log-info", "--monkey", "42", "--monkey-avoid",
-                          "QuitButton,SaveToLibraryButton", "--monkey-avoid", "SaveAndSellButton"});
+    const auto r =
+        parse({"--kill-after-persist", "12", "--clock", "2030-01-05T12:00:00Z", "--log-info",
+               "--monkey", "42", "--monkey-avoid", "QuitButton,SaveToLibraryButton",
+               "--monkey-avoid", "SaveAndSellButton", "--monkey-favour", "SaveButton,FireButton"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(*r.options.clock, utcTime(2030, 1, 5, 12));
     EXPECT_TRUE(r.options.logInfo);
@@ -56,6 +57,7 @@ TEST(Options, ClockLogMonkeyAndKillOptionsAreRead) {
     EXPECT_EQ(*r.options.monkey, 42u);
     EXPECT_EQ(r.options.monkeyAvoid,
               (std::vector<std::string>{"QuitButton", "SaveToLibraryButton", "SaveAndSellButton"}));
+    EXPECT_EQ(r.options.monkeyFavour, (std::vector<std::string>{"SaveButton", "FireButton"}));
 }
 
 TEST(Options, BadCommandLinesAreReportedNotObeyed) {
@@ -78,6 +80,7 @@ TEST(Options, BadCommandLinesAreReportedNotObeyed) {
         {"--monkey", "-1"},
         {"--kill-after-persist", "0"},
         {"--monkey-avoid", "QuitButton"},
+        {"--monkey-favour", "SaveButton"},
     };
     for (const auto& words : bad) {
         const auto r = parse(words);
