@@ -51,9 +51,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1:abort_on_error=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
-# No banner: it would cover the edit panel's bottom buttons (the firing among
-# them), and the monkey could not go on past shaping. Full-screen adverts stay.
-echo '{"googleplay_has_banner": false}' >"$out/remote-settings.json"
+# The game's default remote settings, banner and full-screen adverts included,
+# whatever file the data folder may hold.
+echo '{}' >"$out/remote-settings.json"
 
 failed=0
 fail() { echo "monkey_soak: FAULT: $*" >&2; failed=1; }
