@@ -342,7 +342,8 @@ void UIEditPottery::DisplayColor(const std::vector<Color>& colors) {
     placeAt(strip, {0.0f, 0.0f});
 }
 
-void UIEditPottery::DisplayPatterns(const TextureList& list) {
+std::vector<UIEditPottery::StripEntry> UIEditPottery::pictureEntries(
+    const TextureList& list) const {
     std::vector<StripEntry> entries;
     for (size_t i = 0; i < list.textures.size(); ++i) {
         auto info = std::make_shared<PotteryPatternInfo>();
@@ -352,9 +353,14 @@ void UIEditPottery::DisplayPatterns(const TextureList& list) {
         StripEntry entry;
         entry.picture = iconOrTexture(info->identifier, list.textures[i].get());
         entry.record = std::move(info);
-        entry.size = Vec2{kPatternSize, kPatternSize};
         entries.push_back(std::move(entry));
     }
+    return entries;
+}
+
+void UIEditPottery::DisplayPatterns(const TextureList& list) {
+    std::vector<StripEntry> entries = pictureEntries(list);
+    for (StripEntry& entry : entries) entry.size = Vec2{kPatternSize, kPatternSize};
     SceneObject* strip = customizationPanelHolder.get();
     const int n = fillStrip(strip, entries, catalogueHook(&DataPotteryManager::PatternsEventClick));
     setSize(strip, {kPatternStep * static_cast<float>(n), kPatternStrip});
@@ -364,18 +370,10 @@ void UIEditPottery::DisplayPatterns(const TextureList& list) {
 }
 
 void UIEditPottery::DisplayBackground(const TextureList& list) {
-    std::vector<StripEntry> entries;
-    for (size_t i = 0; i < list.textures.size(); ++i) {
-        auto info = std::make_shared<PotteryPatternInfo>();
-        info->pattern = list.textures[i];
-        info->identifier = DataPotteryManager::GenerateBackgroundID(
-            list.textures[i], list.categoryName, static_cast<int>(i));
-        StripEntry entry;
-        entry.picture = iconOrTexture(info->identifier, list.textures[i].get());
-        entry.record = std::move(info);
+    std::vector<StripEntry> entries = pictureEntries(list);
+    for (StripEntry& entry : entries) {
         entry.keepDrawing = true;
         entry.unlockedLook = false;
-        entries.push_back(std::move(entry));
     }
     SceneObject* strip = customizationBackgroundPanelHolder.get();
     const int n =

@@ -141,6 +141,9 @@ private:
     SceneObject* buttonAt(SceneObject& strip, int i);
     void onElementTapped(ElementButton& button, SceneObject* strip, const HookFinder& hook);
     std::optional<Sprite> iconOrTexture(const std::string& id, Texture* texture) const;
+    // One entry a picture of the list (a pattern or a backdrop), its record and identifier
+    // made as the catalogue makes them.
+    std::vector<StripEntry> pictureEntries(const TextureList& list) const;
     static void tapFirst(SceneObject* strip, int shown);
     static void setSize(SceneObject* object, Vec2 size);
     static void placeAt(SceneObject* object, Vec2 position);
