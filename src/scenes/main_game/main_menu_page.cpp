@@ -101,6 +101,9 @@ void buildMainMenuPage(Runtime& rt, SceneObject& canvas, ScreenPictures& picture
     // The game's name over the window; the pot stands on the table below it.
     label(rt, page, "Title", "", {0, -290}, {960, 150}, 120, true, palette::charcoal, kTop).text =
         "Clayspin";
+    // The tagline sits on a cream plate, so the window's bars behind it do not cut through it.
+    SceneObject& plate = createElement(rt, "TaglinePlate", &page, {0, -436}, {780, 72}, kTop);
+    slicedChild(rt, plate, "Face", pictures.card()).color = Color{1.0f, 1.0f, 1.0f, 0.85f};
     label(rt, page, "Tagline", "Throw, fire and paint your own pots", {0, -440}, {900, 60},
           type::body, false, palette::mutedText, kTop);
 
