@@ -13,7 +13,9 @@
 // Exit code 0: the store opened in place, every index entry names a whole
 // record that the loader lists, every listed photograph is there, and the
 // profile reads back; 1: something of that failed (the JSON says what);
-// 2: the folder could not be checked.
+// 2: the folder could not be checked, among others because a running game
+// holds it (the JSON is then {"folderInUse":true,"why":"..."}): the tool
+// holds the folder as the game does and never reads one that is in play.
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -62,6 +64,14 @@ int main(int argc, char** argv) {
     bool sound = true;
     log::LogCapture capture;
     (void)DataFolder::set(folder);
+    if (const FolderLock& lock = DataFolder::hold();
+        lock.state() == FolderLock::State::InUseElsewhere) {
+        std::fprintf(stderr, "store_check: %s; quit that game first\n", lock.problem().c_str());
+        report["folderInUse"] = true;
+        report["why"] = lock.problem();
+        std::printf("%s\n", report.dump().c_str());
+        return 2;
+    }
     PreferenceStore& store = PreferenceStore::shared();
     std::vector<std::string> movedAside;
     for (const auto& name : filesStartingWith(folder, "prefs.sqlite3.corrupt"))

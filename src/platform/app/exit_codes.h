@@ -3,7 +3,8 @@
 //      or a scripted offscreen run came to the end of its script)
 //   1  the run could not start or could not finish its work: no display and no
 //      --offscreen, no OpenGL ES 3.0 context, a script file that cannot be read,
-//      an output file (screenshot, --screenshot, --frame-stats) that cannot be written
+//      an output file (screenshot, --screenshot, --frame-stats) that cannot be written,
+//      a data folder that another running copy of the game holds
 //   2  what was asked for is wrong: a bad command line, a malformed script line,
 //      an unknown scene
 //   3  a script failed: a tap or an expectation named no object, or several

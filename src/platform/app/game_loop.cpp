@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/app/data_folder_hold.h"
 #include "platform/app/exit_codes.h"
 #include "platform/app/frame_stats.h"
 #include "platform/app/monkey.h"
@@ -169,6 +170,7 @@ int runGame(const Options& options) {
 
     if (const auto folder = DataFolder::set(options.dataDir); !folder)
         log::warning("The data folder cannot be used: " + folder.error());
+    if (!holdDataFolder(options)) return kExitCannotRun;
 
     chooseAudioDriver();
     // Opened now, so the music is synthesised while the window and the scene are made.

@@ -1,6 +1,7 @@
 #include "platform/store/data_folder.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <optional>
 #include <system_error>
@@ -19,6 +20,11 @@ constexpr const char* kApplication = "clayspin";
 std::optional<fs::path>& current() {
     static std::optional<fs::path> folder;
     return folder;
+}
+
+FolderLock& heldLock() {
+    static FolderLock lock;
+    return lock;
 }
 
 fs::path withoutTrailingSeparator(fs::path p) {
@@ -77,6 +83,7 @@ Status DataFolder::set(const fs::path& folder) {
             "data folder " + chosen.string() + " cannot be created: " + error.message();
         log::warning(message);
         current() = withoutTrailingSeparator(fs::absolute(chosen, error));
+        heldLock() = FolderLock();
         return Failure{message};
     }
     fs::path resolved = fs::canonical(chosen, error);
@@ -85,19 +92,32 @@ Status DataFolder::set(const fs::path& folder) {
             "data folder " + chosen.string() + " cannot be resolved: " + error.message();
         log::warning(message);
         current() = withoutTrailingSeparator(fs::absolute(chosen, error));
+        heldLock() = FolderLock();
         return Failure{message};
     }
     current() = withoutTrailingSeparator(resolved);
-    // Writes killed half way leave their temporary files behind.
-    if (const size_t removed = files::removeStaleTemporaries(*current()); removed > 0) {
-        log::info("Removed " + std::to_string(removed) + " unfinished temporary files from " +
-                  current()->string());
-    }
+    if (heldLock().folder() != *current()) heldLock() = FolderLock();
     return {};
+}
+
+const FolderLock& DataFolder::hold() {
+    FolderLock& lock = heldLock();
+    if (lock.held() && lock.folder() == path()) return lock;
+    lock = FolderLock::take(path());
+    if (!lock.held()) return lock;
+    log::info("The data folder " + path().string() + " is held by this game (process " +
+              std::to_string(::getpid()) + ")");
+    // Writes killed half way leave their temporary files behind.
+    if (const size_t removed = files::removeStaleTemporaries(path()); removed > 0) {
+        log::info("Removed " + std::to_string(removed) + " unfinished temporary files from " +
+                  path().string());
+    }
+    return lock;
 }
 
 void DataFolder::clear() {
     current().reset();
+    heldLock() = FolderLock();
 }
 
 const fs::path& DataFolder::path() {

@@ -11,22 +11,33 @@
 // path that leaves it through "..", through a link or by being absolute
 // elsewhere is refused, and so is a dangling link (writing through it would
 // land wherever it points).
+//
+// One running game holds its folder (hold(), see FolderLock): the game takes
+// it before it reads or writes anything there, and a second copy on the same
+// folder is refused.
 #pragma once
 
 #include <filesystem>
 
 #include "platform/core/result.h"
+#include "platform/store/folder_lock.h"
 
 namespace clay {
 
 class DataFolder {
 public:
-    // Empty: SDL's per-user preference folder. Creates the folder and removes
-    // the temporary files that killed whole-file writes left in it. A folder
+    // Empty: SDL's per-user preference folder. Creates the folder. A folder
     // that cannot be created is still taken (every file operation in it will
-    // then fail with a warning) and the failure is returned.
+    // then fail with a warning) and the failure is returned. A hold on
+    // another folder is let go.
     static Status set(const std::filesystem::path& folder);
-    // Forgets the folder: the next path() resolves the default again.
+    // Holds the folder in use for this process until clear() or set() of
+    // another folder (a second call answers the first hold), and once held
+    // removes the temporary files that killed whole-file writes left in it.
+    // Refused while another process holds it.
+    static const FolderLock& hold();
+    // Forgets the folder and lets go of its hold: the next path() resolves
+    // the default again.
     static void clear();
     // The folder in use; resolves the default on first use.
     static const std::filesystem::path& path();

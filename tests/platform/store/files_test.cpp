@@ -170,8 +170,12 @@ TEST(Files, UnfinishedTemporaryFilesOfWritersThatAreGoneAreRemoved) {
     for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
     for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
 
+    // A folder is cleaned only once it is held: a copy of the game that is
+    // refused the folder writes nothing there.
     for (const auto& path : stale) std::ofstream(path) << "half a file";
     ASSERT_TRUE(DataFolder::set(temp.path()));
+    for (const auto& path : stale) EXPECT_TRUE(fs::exists(path)) << path;
+    ASSERT_TRUE(DataFolder::hold().held()) << DataFolder::hold().problem();
     for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
     DataFolder::clear();
 }
