@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/store/data_folder.h"
+#include "platform/store/disk_faults.h"
 
 namespace clay::files {
 namespace fs = std::filesystem;
@@ -184,6 +185,10 @@ Status writeAtomic(const fs::path& path, ByteView bytes) {
         ::unlink(temporary.c_str());
         return Failure{message};
     };
+    if (disk_faults::full()) {
+        ::unlink(temporary.c_str());
+        return Failure{"cannot write " + temporary.string() + ": " + std::strerror(ENOSPC)};
+    }
     if (auto written = writeAll(file.get(), bytes); !written) {
         ::unlink(temporary.c_str());
         return Failure{"cannot write " + temporary.string() + ": " + written.error()};
@@ -203,7 +208,16 @@ Status writeAtomic(const fs::path& path, ByteView bytes) {
         return Failure{message};
     }
     // The rename itself is durable only once the folder is flushed.
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return syncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+}
+
+Status syncFile(const fs::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (file.get() < 0 || ::fsync(file.get()) != 0) return systemFailure("cannot flush", path);
+    return {};
+}
+
+Status syncFolder(const fs::path& folder) {
     FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0 || ::fsync(directory.get()) != 0)
         return systemFailure("cannot flush folder", folder);

@@ -35,6 +35,11 @@ inline Status writeAtomic(const std::filesystem::path& path, std::string_view te
     return writeAtomic(path, bytesOf(text));
 }
 
+// Flushes a file's data to the disk, or a folder's entries (a rename or a
+// new name in it becomes durable only then).
+Status syncFile(const std::filesystem::path& path);
+Status syncFolder(const std::filesystem::path& folder);
+
 // Removes, in the folder and every folder below it, the temporary files of
 // whole-file writes whose process has ended (or is this one, which must have
 // no write under way). Returns how many it removed.

@@ -9,6 +9,8 @@
 
 #include "platform/core/log.h"
 #include "platform/store/data_folder.h"
+#include "platform/store/disk_faults.h"
+#include "platform/store/files.h"
 
 namespace clay {
 namespace fs = std::filesystem;
@@ -119,6 +121,7 @@ void PreferenceStore::closeDatabase() {
 }
 
 void PreferenceStore::openOrRecover() {
+    finishUnfinishedRescue();
     std::string why;
     OpenOutcome outcome = openDatabase(why);
     if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
@@ -144,41 +147,154 @@ void PreferenceStore::openOrRecover() {
     }
 }
 
+// A damaged file is replaced all or nothing. The rows it could read are
+// written into a new file beside it, under a temporary name; once that file
+// is whole and on the disk it takes a second name that says so, and only then
+// does the damaged file go aside and the new one take its place. At every
+// instant the folder holds the damaged file in place (the next start rescues
+// it again) or a whole rescued file (the next start finishes putting it in
+// place, see finishUnfinishedRescue): a kill or a full disk half way never
+// leaves an empty store where the player's pots were.
 void PreferenceStore::recoverFromDamage(OpenOutcome outcome, const std::string& why) {
     // Closed without writing: the file and its log go aside as they were found.
     closeDatabase();
     Values rescued;
     if (outcome == OpenOutcome::DamagedRowsRead) rescued = std::move(values_);
     values_.clear();
-    std::string message = "Preference store " + file_.string() + " cannot be read (" + why + ")";
-    auto aside = moveAside();
-    if (!aside) {
+    const std::string message = "Preference store " + file_.string() + " cannot be read (" + why + ")";
+    const size_t count = rescued.size();
+
+    if (auto built = buildRescue(rescued); !built) {
         values_ = std::move(rescued);
-        log::warning(message + " and cannot be moved aside (" + aside.error() +
-                     "); preferences are kept in memory only and will not be saved");
+        log::warning(message + " and cannot be rescued (" + built.error() +
+                     "); it stays where it is and the next start tries again; this run shows " +
+                     std::to_string(count) + " preferences it could read and saves nothing");
         return;
     }
-    message += "; moved it aside as " + *aside;
-
+    auto aside = finishRescue();
+    if (!aside) {
+        values_ = std::move(rescued);
+        log::warning(message + "; the rescued file cannot be put in its place (" + aside.error() +
+                     "); the next start does it; this run saves nothing");
+        return;
+    }
     std::string whyNew;
     OpenOutcome fresh = openDatabase(whyNew);
     if (fresh == OpenOutcome::Ok) fresh = loadRows(whyNew);
     if (fresh != OpenOutcome::Ok || !prepareForWriting(whyNew)) {
         closeDatabase();
         values_ = std::move(rescued);
-        log::warning(message + "; a new file cannot be made (" + whyNew +
-                     "); preferences are kept in memory only and will not be saved");
+        log::warning(message + "; moved it aside as " + *aside + "; the new file cannot be opened (" +
+                     whyNew + "); preferences are kept in memory only and will not be saved");
         return;
     }
-    values_ = std::move(rescued);
-    if (values_.empty()) {
-        log::warning(message + "; starting with no preferences");
+    if (count == 0) {
+        log::warning(message + "; moved it aside as " + *aside + "; starting with no preferences");
         return;
     }
-    log::warning(message + "; the " + std::to_string(values_.size()) +
+    log::warning(message + "; moved it aside as " + *aside + "; the " + std::to_string(count) +
                  " preferences it could read go on in a new file");
-    for (const auto& entry : values_) dirty_.insert(entry.first);
-    persist();
+}
+
+fs::path PreferenceStore::rescueBuildingPath() const {
+    return file_.string() + ".rescue-tmp";
+}
+
+fs::path PreferenceStore::rescuedPath() const {
+    return file_.string() + ".rescued";
+}
+
+// The new file, whole and on the disk, under the name that says it is whole.
+Status PreferenceStore::buildRescue(const Values& rows) {
+    const fs::path building = rescueBuildingPath();
+    const auto removeBuilding = [&] {
+        std::error_code ignored;
+        fs::remove(building, ignored);
+        fs::remove(building.string() + "-journal", ignored);
+    };
+    removeBuilding();
+    std::string why;
+    // A rollback journal, deleted at the commit: the finished file has no
+    // companions that would have to travel with it.
+    if (const int code = db_.open(building.string(), options_.vfs); code != SQLITE_OK) {
+        why = db_.message();
+        closeDatabase();
+        removeBuilding();
+        return Failure{why};
+    }
+    sqlite3_limit(db_.get(), SQLITE_LIMIT_LENGTH, kRowLimit);
+    int code = SQLITE_OK;
+    if ((code = db_.exec("PRAGMA journal_mode=DELETE")) != SQLITE_OK ||
+        (code = db_.exec("PRAGMA synchronous=FULL")) != SQLITE_OK ||
+        (code = db_.exec(kSchema)) != SQLITE_OK) {
+        why = db_.message();
+    } else {
+        upsert_ = prepareOrEmpty(db_, kUpsert, code);
+        if (code == SQLITE_OK) remove_ = prepareOrEmpty(db_, kRemove, code);
+        if (code != SQLITE_OK) why = db_.message();
+    }
+    if (code == SQLITE_OK) {
+        values_ = rows;
+        for (const auto& entry : values_) dirty_.insert(entry.first);
+        const bool written = writeChanges(why);
+        dirty_.clear();
+        values_.clear();
+        if (!written) code = SQLITE_ERROR;
+    }
+    closeDatabase();
+    if (code != SQLITE_OK) {
+        removeBuilding();
+        return Failure{why};
+    }
+    countDurableStep();
+    if (auto synced = files::syncFile(building); !synced) {
+        removeBuilding();
+        return synced;
+    }
+    std::error_code error;
+    fs::rename(building, rescuedPath(), error);
+    if (error) {
+        removeBuilding();
+        return Failure{"cannot rename " + building.string() + ": " + error.message()};
+    }
+    if (auto synced = files::syncFolder(file_.parent_path()); !synced) return synced;
+    countDurableStep();
+    return {};
+}
+
+// The damaged file (with its log) goes aside and the rescued file takes its
+// place; the name it went aside under comes back.
+Result<std::string> PreferenceStore::finishRescue() {
+    auto aside = moveAside();
+    if (!aside) return aside;
+    countDurableStep();
+    std::error_code error;
+    fs::rename(rescuedPath(), file_, error);
+    if (error) return Failure{"cannot rename " + rescuedPath().string() + ": " + error.message()};
+    if (auto synced = files::syncFolder(file_.parent_path()); !synced)
+        return Failure{synced.error()};
+    countDurableStep();
+    return aside;
+}
+
+// A rescue cut short: a file still being built is dropped (the damaged file
+// is in place and is rescued again), a whole one is put in place.
+void PreferenceStore::finishUnfinishedRescue() {
+    std::error_code error;
+    for (const fs::path& part :
+         {rescueBuildingPath(), fs::path(rescueBuildingPath().string() + "-journal")})
+        if (fs::symlink_status(part, error).type() != fs::file_type::not_found) fs::remove(part, error);
+    if (fs::symlink_status(rescuedPath(), error).type() != fs::file_type::regular) return;
+    if (auto aside = finishRescue(); aside) {
+        log::warning("Preference store " + file_.string() +
+                     ": a rescue cut short at the last start is finished; the damaged file is "
+                     "aside as " +
+                     *aside);
+    } else {
+        log::warning("Preference store " + file_.string() +
+                     ": a rescue cut short at the last start cannot be finished (" + aside.error() +
+                     ")");
+    }
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
@@ -372,21 +488,38 @@ void PreferenceStore::keepRows(std::vector<std::pair<std::string, Value>> rows,
     if (!lost.empty()) why += "; only one value of '" + *lost.begin() + "' could be kept";
 }
 
+// The damaged file and its companions, renamed to one free name. After a
+// kill in the middle of this the file may be gone already while a companion
+// is still there: it goes aside by itself then, since a log left beside the
+// rescued file would be read into it.
 Result<std::string> PreferenceStore::moveAside() {
     const std::string base = file_.string() + ".corrupt-" + utcStamp(options_.now());
+    const auto taken = [](const std::string& name) {
+        std::error_code error;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            if (fs::symlink_status(name + suffix, error).type() != fs::file_type::not_found)
+                return true;
+        return false;
+    };
     std::string aside = base;
+    for (int n = 2; taken(aside); ++n) aside = base + "-" + std::to_string(n);
     std::error_code error;
-    for (int n = 2; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(file_, aside, error);
-    if (error) return Failure{error.message()};
-    // The log and index of the damaged file belong to it, not to the new one.
-    std::string problems;
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const fs::path companion = file_.string() + suffix;
-        if (fs::exists(companion, error)) fs::rename(companion, aside + suffix, error);
-        if (error) problems += "; " + companion.string() + " stays: " + error.message();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path part = file_.string() + suffix;
+        if (fs::symlink_status(part, error).type() == fs::file_type::not_found) continue;
+        fs::rename(part, aside + suffix, error);
+        if (error) return Failure{"cannot move " + part.string() + " aside: " + error.message()};
     }
-    return aside + problems;
+    if (auto synced = files::syncFolder(file_.parent_path()); !synced)
+        return Failure{synced.error()};
+    return aside;
+}
+
+void PreferenceStore::countDurableStep() {
+    ++persistCounter();
+    disk_faults::notePersist(persistCounter());
+    // Fault injection: the process ends as a crash would, right after this step.
+    if (killAfterPersist() > 0 && persistCounter() == killAfterPersist()) ::raise(SIGKILL);
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const {
@@ -511,9 +644,7 @@ bool PreferenceStore::persist() {
     if (writeChanges(why)) {
         dirty_.clear();
         clearAll_ = false;
-        ++persistCounter();
-        // Fault injection: the process ends as a crash would, right after this commit.
-        if (killAfterPersist() > 0 && persistCounter() == killAfterPersist()) ::raise(SIGKILL);
+        countDurableStep();
         return true;
     }
     log::warning("Preference store " + file_.string() + " could not save " +

@@ -21,7 +21,12 @@
 // under one key (a flipped byte can turn one key into another). It is renamed
 // prefs.sqlite3.corrupt-<UTC time> with its -wal and -shm, byte for byte as it
 // was found, never deleted; one warning says so, and the store goes on in a
-// new file, with the rows it could read when only keys clashed. A database
+// new file, with the rows it could read when only keys clashed. That new file
+// is built whole beside the damaged one (prefs.sqlite3.rescue-tmp, then
+// prefs.sqlite3.rescued once it is on the disk) before the damaged file goes
+// aside and the new one takes its name, so a kill or a full disk during the
+// rescue leaves the damaged file in place (the next start rescues it again)
+// or a whole rescued file (the next start puts it in place). A database
 // that is only unavailable (an I/O error, no permission, a full disk, busy,
 // read-only, no folder), or one that was read but cannot be written, is left
 // alone: the store then runs in memory, says so in one warning, and every
@@ -114,11 +119,13 @@ public:
     };
     bool inBatch() const { return batchDepth_ > 0; }
 
-    // Persists that reached a file, in this process, every store counted.
+    // Persists that reached a file, in this process, every store counted;
+    // each of a rescue's four steps (the new file committed, marked whole,
+    // the damaged file aside, the new file in place) counts as one.
     static std::int64_t persistCount();
     // Fault injection (the game's --kill-after-persist): the process kills
-    // itself with SIGKILL right after the nth persist that reached a file, as
-    // a crash between that persist and the next would. 0: never.
+    // itself with SIGKILL right after the nth persist that reached a file (or
+    // step of a rescue), as a crash between that one and the next would. 0: never.
     static void setKillAfterPersist(std::int64_t n);
 
     const std::filesystem::path& file() const { return file_; }
@@ -142,7 +149,13 @@ private:
     bool prepareForWriting(std::string& why);
     void openOrRecover();
     void recoverFromDamage(OpenOutcome outcome, const std::string& why);
+    std::filesystem::path rescueBuildingPath() const;
+    std::filesystem::path rescuedPath() const;
+    Status buildRescue(const Values& rows);
+    Result<std::string> finishRescue();
+    void finishUnfinishedRescue();
     Result<std::string> moveAside();
+    void countDurableStep();
     bool acceptsKey(std::string_view key) const;
     bool writeChanges(std::string& why);
     void markDirty(std::string_view key);

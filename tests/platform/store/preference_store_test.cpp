@@ -1,6 +1,9 @@
 #include "platform/store/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -8,6 +11,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/store/disk_faults.h"
 #include "platform/store/faulty_vfs.h"
 #include "platform/store/files.h"
 #include "platform/store/sqlite_reader.h"
@@ -401,21 +405,31 @@ size_t onlyOffsetOf(const std::string& bytes, std::string_view text) {
     return at;
 }
 
-TEST_F(PreferenceStoreTest, TwoRowsUnderOneKeyAreDamageAndEveryRowIsKept) {
+// A store of three rows where one flipped byte in the table turns the first
+// row's key into the second's; the key index, which the quick check passes
+// over, keeps "keyA". Its bytes come back.
+std::string writeStoreWithClashingKeys(const fs::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix, ignored);
     {
-        auto store = open();
-        store->setString("keyA", "alpha");
-        store->setString("keyB", "bravo");
-        store->setInt("coins", 40);
-        ASSERT_TRUE(store->persist());
+        PreferenceStore store(file);
+        store.setString("keyA", "alpha");
+        store.setString("keyB", "bravo");
+        store.setInt("coins", 40);
+        EXPECT_TRUE(store.persist());
     }
-    // One flipped byte in the table turns the first row's key into the
-    // second's; the key index, which the quick check passes over, keeps "keyA".
-    std::string damaged = *files::readWholeText(file());
+    std::string damaged = *files::readWholeText(file);
     damaged[onlyOffsetOf(damaged, "keyAstringalpha") + 3] = 'B';
-    ASSERT_TRUE(files::writeAtomic(file(), damaged));
-    EXPECT_EQ(SqliteFile(file().string()).scalar("PRAGMA quick_check"), "ok");
+    EXPECT_TRUE(files::writeAtomic(file, damaged));
+    EXPECT_EQ(SqliteFile(file.string()).scalar("PRAGMA quick_check"), "ok");
+    return damaged;
+}
 
+const std::map<std::string, StoredRow> kRescuedRows = {
+    {"coins", {"int", "40"}}, {"keyA", {"string", "alpha"}}, {"keyB", {"string", "bravo"}}};
+
+TEST_F(PreferenceStoreTest, TwoRowsUnderOneKeyAreDamageAndEveryRowIsKept) {
+    const std::string damaged = writeStoreWithClashingKeys(file());
     log::LogCapture capture;
     auto store = open();
     const auto warnings = capture.texts(log::Level::Warning);
@@ -424,13 +438,97 @@ TEST_F(PreferenceStoreTest, TwoRowsUnderOneKeyAreDamageAndEveryRowIsKept) {
     EXPECT_NE(warnings[0].find("prefs.sqlite3.corrupt-20250307T140509Z"), std::string::npos);
     EXPECT_TRUE(*files::readWholeText(folder_ / "prefs.sqlite3.corrupt-20250307T140509Z") ==
                 damaged);
-    const std::map<std::string, StoredRow> rescued = {
-        {"coins", {"int", "40"}}, {"keyA", {"string", "alpha"}}, {"keyB", {"string", "bravo"}}};
     EXPECT_EQ(store->size(), 3u);
     EXPECT_EQ(store->getString("keyA"), "alpha");
     EXPECT_EQ(store->getString("keyB"), "bravo");
     EXPECT_EQ(store->pendingChanges(), 0u);
-    EXPECT_EQ(SqliteFile(file().string()).rows(), rescued);
+    EXPECT_EQ(SqliteFile(file().string()).rows(), kRescuedRows);
+}
+
+// Whatever instant of a rescue a kill lands on, the next start finds every
+// row that could be read, and the damaged file aside once, byte for byte.
+TEST_F(PreferenceStoreTest, ARescueCutShortByAKillAtAnyOfItsStepsLosesNoRow) {
+    const struct {
+        int step;
+        const char* after;
+    } steps[] = {{1, "the new file is committed"},
+                 {2, "the new file is marked whole"},
+                 {3, "the damaged file went aside"},
+                 {4, "the new file is in place"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.after);
+        for (const auto& name : folderNames()) fs::remove(folder_ / name);
+        const std::string damaged = writeStoreWithClashingKeys(file());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PreferenceStore::setKillAfterPersist(PreferenceStore::persistCount() + s.step);
+            log::LogCapture quiet;
+            open();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed";
+        // In place, the damaged file or the whole rescued one (or, beside it, a whole one).
+        const std::string inPlace = files::readWholeText(file()).valueOr("");
+        if (inPlace != damaged) {
+            const fs::path whole = fs::exists(file()) ? file() : folder_ / "prefs.sqlite3.rescued";
+            EXPECT_EQ(SqliteFile(whole.string()).rows(), kRescuedRows);
+        }
+
+        log::LogCapture capture;
+        auto store = open();
+        EXPECT_EQ(SqliteFile(file().string()).rows(), kRescuedRows);
+        EXPECT_EQ(store->getString("keyA"), "alpha");
+        int aside = 0;
+        for (const auto& name : folderNames()) {
+            EXPECT_EQ(name.find("rescue"), std::string::npos) << name << " is left behind";
+            // The damaged file's log and index went with it.
+            if (name.find(".corrupt-") == std::string::npos || name.ends_with("-wal") ||
+                name.ends_with("-shm"))
+                continue;
+            ++aside;
+            EXPECT_TRUE(*files::readWholeText(folder_ / name) == damaged) << name;
+        }
+        EXPECT_EQ(aside, 1);
+    }
+}
+
+// A guard that empties the made-up full disk again, however the test ends.
+struct FullDisk {
+    FullDisk() { disk_faults::setFull(true); }
+    ~FullDisk() { disk_faults::setFull(false); }
+};
+
+TEST_F(PreferenceStoreTest, ARescueThatCannotBeWrittenLeavesTheDamagedFileInPlace) {
+    writeStoreWithClashingKeys(file());
+    // In a rollback journal, the damaged file reads without a log index to grow.
+    ASSERT_EQ(SqliteFile(file().string()).exec("PRAGMA journal_mode=DELETE"), SQLITE_OK);
+    const std::string damaged = *files::readWholeText(file());
+    {
+        FullDisk full;
+        log::LogCapture capture;
+        auto store = open();
+        const auto warnings = capture.texts(log::Level::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("cannot be rescued (database or disk is full)"),
+                  std::string::npos)
+            << warnings[0];
+        EXPECT_NE(warnings[0].find("stays where it is"), std::string::npos) << warnings[0];
+        // What could be read is shown; nothing is saved.
+        EXPECT_EQ(store->getInt("coins"), 40);
+        EXPECT_EQ(store->getString("keyB"), "bravo");
+        store->setInt("coins", 45);
+        EXPECT_FALSE(store->persist());
+    }
+    EXPECT_EQ(folderNames(), std::vector<std::string>{PreferenceStore::kFileName});
+    EXPECT_TRUE(*files::readWholeText(file()) == damaged);
+
+    // With room on the disk again, the next start rescues it.
+    auto store = open();
+    EXPECT_EQ(SqliteFile(file().string()).rows(), kRescuedRows);
+    EXPECT_EQ(store->getInt("coins"), 40);
 }
 
 TEST_F(PreferenceStoreTest, RowsBeyondTheLimitsReadAsAbsentAndSettersRefuseThem) {
