@@ -3,7 +3,8 @@
 // fixed frame time, and the player collects: the sale price is the stored
 // price rounded up within the 32-bit range, the counter climbs to it without
 // passing it, and collecting pays it into the coin container once and takes
-// the pot out of the library.
+// the pot out of the library. The sale is kept only once it is on the disk,
+// so this target's store is a file (the other targets' live in memory).
 #include <climits>
 #include <cmath>
 
@@ -59,6 +60,7 @@ bool sold(const UIAuctionPanel& auction) {
 void auctionPrice(std::span<const std::uint8_t> input) {
     log::LogCapture quiet;
     FuzzDataFolder data;
+    FuzzFileStore file;
     storePot(std::string(textOf(input)));
 
     ui::UiHarness harness(540, 960);

@@ -108,4 +108,23 @@ FuzzDataFolder::~FuzzDataFolder() {
     PreferenceStore::closeShared();
 }
 
+namespace {
+void removeStoreFiles() {
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove_all(FuzzDataFolder::path() / (std::string(PreferenceStore::kFileName) + suffix),
+                       error);
+}
+}  // namespace
+
+FuzzFileStore::FuzzFileStore() {
+    PreferenceStore::closeShared();
+    removeStoreFiles();
+}
+
+FuzzFileStore::~FuzzFileStore() {
+    PreferenceStore::closeShared();
+    removeStoreFiles();
+}
+
 }  // namespace clay::fuzz

@@ -102,4 +102,15 @@ public:
     static std::filesystem::path path();
 };
 
+// Inside a FuzzDataFolder, a store that is a file of the input's own, for
+// the entries that save: a store in memory keeps no save (nothing of a save
+// that is not on the disk stays), so they would check nothing. Gone at the end.
+class FuzzFileStore {
+public:
+    FuzzFileStore();
+    ~FuzzFileStore();
+    FuzzFileStore(const FuzzFileStore&) = delete;
+    FuzzFileStore& operator=(const FuzzFileStore&) = delete;
+};
+
 }  // namespace clay::fuzz

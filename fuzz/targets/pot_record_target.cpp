@@ -18,6 +18,7 @@ namespace clay::fuzz {
 void potRecord(std::span<const std::uint8_t> input) {
     log::LogCapture quiet;
     FuzzDataFolder data;
+    FuzzFileStore file;
     const std::string text(textOf(input));
     storePot(text);
     const bool readable = DataPotteryManager::ReadRecord(text, kPotName, std::stoi(kPotId)).ok();

@@ -18,6 +18,7 @@
 #include "platform/runtime/transform.h"
 #include "platform/store/preference_store.h"
 #include "ui/rating_panel.h"
+#include "ui/store_notice.h"
 #include "ui/ui_edit_pottery.h"
 #include "wheel/touch_control.h"
 
@@ -51,7 +52,10 @@ void AppManager::savePotteryAction(bool goToAuction) {
         name = std::to_string(store.getInt(DataPotteryManager::kLastIdKey, 0)) + "Random";
     std::optional<PotteryPoints> pp = dataManager->SavePottery(*potteryController, name);
     if (!pp) {
-        // The library warned; the pot stays on the wheel as it was, to be saved again.
+        // The library warned; the pot stays on the wheel as it was, to be
+        // saved again. A store that could not keep it is the player's to know.
+        if (store.writeProblem() != PreferenceStore::WriteProblem::None)
+            StoreNotice::Tell(StoreNotice::What::Pot);
         return;
     }
     editedMood = false;

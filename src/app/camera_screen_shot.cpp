@@ -15,6 +15,7 @@
 #include "platform/store/data_folder.h"
 #include "platform/store/files.h"
 #include "platform/store/preference_store.h"
+#include "ui/store_notice.h"
 
 namespace clay {
 
@@ -127,7 +128,9 @@ void CameraScreenShot::takePhotograph() {
     icon.pivot = Vec2(0.5f);
     potteryPoints.icon = icon;
     potteryPoints.backgroundID = library.backgroundID;
-    library.Updatepotterypoint(potteryPoints);
+    if (!library.Updatepotterypoint(potteryPoints) &&
+        store.writeProblem() != PreferenceStore::WriteProblem::None)
+        StoreNotice::Tell(StoreNotice::What::Pot);
     app->OpenLibrary(index);
 }
 

@@ -77,14 +77,29 @@ void PriceManager::AddCoinsContainer(std::int64_t addedCoins) {
     SetProfile();
 }
 
-void PriceManager::CollectContainer(int multiplier) {
-    if (!playerProfile) return;
+bool PriceManager::CollectContainer(int multiplier) {
+    if (!playerProfile) return true;
+    const UserData before = playerProfile->userSave();
+    PreferenceStore::Operation collection(PreferenceStore::shared());
     const std::int64_t collected = saturating::multiply(coinsContainer(), multiplier);
     setCoinsContainer(0);
     setCoins(saturating::add(coins(), collected));
     OnContainerCoinsChanged.invoke(0);
     OnCoinsChanged.invoke(coins());
     SetProfile();
+    if (collection.commit()) return true;
+    log::warning("The " + std::to_string(collected) +
+                 " coins of the container were not collected: the profile did not reach the disk");
+    RestoreProgress(before);
+    return false;
+}
+
+void PriceManager::RestoreProgress(const UserData& before) {
+    if (!playerProfile) return;
+    playerProfile->setUserSave(before);
+    OnCoinsChanged.invoke(coins());
+    OnContainerCoinsChanged.invoke(coinsContainer());
+    OnInitExp.invoke(playerProfile->GetLevelExp());
 }
 
 void PriceManager::CheckLevelUpReward() {

@@ -63,8 +63,13 @@ public:
     void AddExp(std::int64_t exp);
     // Experience and container grow by addedCoins; OnAddExp, OnContainerCoinsChanged, saved.
     void AddCoinsContainer(std::int64_t addedCoins);
-    // The container times multiplier goes into the balance.
-    void CollectContainer(int multiplier);
+    // The container times multiplier goes into the balance, in one persist.
+    // False when that cannot reach the disk: balance and container stay as
+    // they were, in memory too (and their events say so).
+    bool CollectContainer(int multiplier);
+    // Puts the progress back as it was before an operation that did not
+    // reach the disk, and raises the coin, container and experience events.
+    void RestoreProgress(const UserData& before);
     void CheckLevelUpReward();
     // R(player's level) / (level + 3); 0 becomes 10. A level of -3 or less
     // (no divisor) gives 10 with a warning.

@@ -152,15 +152,22 @@ public:
     // or rewrite has used it yet and no listed pot shows it; otherwise the pot
     // is saved without one. A name that is not UTF-8 is mended first. No
     // value (and a warning) when it cannot be saved: no painter, layers that
-    // do not encode, no id left, or a name too long for a key.
+    // do not encode, no id left, a name too long for a key, or a store that
+    // cannot keep it (a full disk: nothing of it stays in the store's memory
+    // either, so a retry saves it once; see PreferenceStore::writeProblem).
+    // Inside a caller's batch it is listed once that batch is on the disk.
     std::optional<PotteryPoints> SavePottery(TouchControl& pottery, const std::string& potteryName);
     // Writes `pp` again under its key (a retaken photograph) and replaces the
     // listed record with its id; when pp.icon shows potteryIcon the list
     // keeps a small copy, and the photograph counts as used. A record whose
-    // name and id are not those of its index entry is refused with a warning.
-    void Updatepotterypoint(const PotteryPoints& pp);
+    // name and id are not those of its index entry is refused with a warning,
+    // and so is one that cannot reach the disk (false: the library keeps
+    // the pot as it was).
+    bool Updatepotterypoint(const PotteryPoints& pp);
     // Removes a sold pot: its record and index entry become "" in one persist
-    // (joining the caller's batch, see above) and it leaves `potteries`. An id
+    // (joining the caller's batch, see above) and it leaves `potteries` once
+    // that persist is done; a sale that cannot reach the disk leaves the pot
+    // as it was, on the disk and in the list. An id
     // that is not a pot's, or a name that is not its index entry's, changes
     // nothing (warning). The photograph file stays.
     void SetPotterySold(const std::string& id, const std::string& potteryName);

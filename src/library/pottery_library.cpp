@@ -233,12 +233,16 @@ std::optional<PotteryPoints> DataPotteryManager::SavePottery(TouchControl& potte
     }
 
     {
-        // Index entry, "ID" and record reach the disk in one persist.
-        PreferenceStore::Batch batch(store);
+        // Index entry, "ID" and record reach the disk in one persist, or
+        // none of them stays, in memory either: a retry saves the pot once.
+        PreferenceStore::Operation save(store);
         store.setString(IndexKey(n), IndexEntry(name, id));
         store.setInt(kLastIdKey, n);
         store.setString(recordKey, std::move(*text));
-        store.persist();
+        if (!save.commit()) {
+            log::warning(refused + "it did not reach the disk; it is not in the library");
+            return std::nullopt;
+        }
     }
     tellPersisted(store, "Saved the pot " + id + " \"" + name + "\" at the price " +
                              formatGeneral(record.price));
@@ -247,28 +251,35 @@ std::optional<PotteryPoints> DataPotteryManager::SavePottery(TouchControl& potte
         usedPhotographs_.insert(potteryIconPath);
         if (potteryIcon) record.icon = keepListPicture(id, listPictureOf(*potteryIcon));
     }
-    potteries.push_back(record);
+    // The library lists only what is on the disk (inside a caller's batch:
+    // once that batch's persist is done).
+    store.whenPersisted([this, record] { potteries.push_back(record); });
     return record;
 }
 
-void DataPotteryManager::Updatepotterypoint(const PotteryPoints& pp) {
+bool DataPotteryManager::Updatepotterypoint(const PotteryPoints& pp) {
     PreferenceStore& store = PreferenceStore::shared();
     const std::optional<int> id = parseId(pp.id);
     if (!id || store.getString(IndexKey(*id)) != IndexEntry(pp.name, pp.id)) {
         log::warning(describePot(pp.name, pp.id) +
                      " is not in the library's index; its record was not rewritten");
-        return;
+        return false;
     }
     auto text = json::write(pp);
     if (!text || text->size() > PreferenceStore::kMaxValueBytes) {
         log::warning(describePot(pp.name, pp.id) + " was not rewritten: " +
                      (text ? std::string("its record is too long for the store") : text.error()));
-        return;
+        return false;
     }
     {
-        PreferenceStore::Batch batch(store);
+        PreferenceStore::Operation rewrite(store);
         store.setString(RecordKey(pp.name, pp.id), std::move(*text));
-        store.persist();
+        if (!rewrite.commit()) {
+            log::warning(describePot(pp.name, pp.id) +
+                         " was not rewritten: it did not reach the disk; the library keeps it as "
+                         "it was");
+            return false;
+        }
     }
     tellPersisted(store, "Rewrote the pot " + pp.id + " \"" + pp.name + "\"");
 
@@ -283,9 +294,10 @@ void DataPotteryManager::Updatepotterypoint(const PotteryPoints& pp) {
     for (PotteryPoints& listedPot : potteries) {
         if (listedPot.id == pp.id) {
             listedPot = std::move(kept);
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 void DataPotteryManager::SetPotterySold(const std::string& id, const std::string& name) {
@@ -296,16 +308,24 @@ void DataPotteryManager::SetPotterySold(const std::string& id, const std::string
         return;
     }
     {
-        PreferenceStore::Batch batch(store);
+        PreferenceStore::Operation sale(store);
         store.setString(RecordKey(name, id), "");
         store.setString(IndexKey(*number), "");
-        store.persist();
+        if (!sale.commit()) {
+            log::warning(describePot(name, id) +
+                         " was not sold: the sale did not reach the disk; it stays in the library");
+            return;
+        }
     }
     tellPersisted(store, "Sold the pot " + id + " \"" + name + "\"");
-    const auto sold = std::find_if(potteries.begin(), potteries.end(),
-                                   [&](const PotteryPoints& p) { return p.id == id; });
-    if (sold != potteries.end()) potteries.erase(sold);
-    listPictures_.erase(id);
+    // It leaves the list once the sale is on the disk (inside a caller's
+    // batch, the auction's payout with it: when that batch's persist is done).
+    store.whenPersisted([this, id] {
+        const auto sold = std::find_if(potteries.begin(), potteries.end(),
+                                       [&](const PotteryPoints& p) { return p.id == id; });
+        if (sold != potteries.end()) potteries.erase(sold);
+        listPictures_.erase(id);
+    });
 }
 
 // ---- load by name -------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "ui/custom_animation.h"
 #include "ui/localized_text.h"
+#include "ui/store_notice.h"
 
 namespace clay {
 
@@ -161,9 +162,19 @@ void UIAuctionPanel::CollectCoins() {
     }
     paid_ = true;
     {
-        PreferenceStore::Batch batch(store);
+        // Paid and sold in one persist, or neither, in memory too.
+        const UserData before = prices->playerProfile->userSave();
+        PreferenceStore::Operation sale(store);
         prices->AddCoinsContainer(price);
         library->SetPotterySold(id, potteryName);
+        if (!sale.commit()) {
+            prices->RestoreProgress(before);
+            paid_ = false;
+            log::warning("The sale of the pot " + potteryName + "-" + id +
+                         " did not reach the disk; it stays in the library, unpaid");
+            StoreNotice::Tell(StoreNotice::What::Sale);
+            return;
+        }
     }
     if (store.pendingChanges() == 0)
         log::info("Sold the pot " + id + " \"" + potteryName + "\" for " + formatInt64(price) +

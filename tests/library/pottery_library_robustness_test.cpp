@@ -11,6 +11,7 @@
 #include "platform/codec/base64.h"
 #include "platform/codec/png.h"
 #include "platform/store/sqlite_reader.h"
+#include "support/full_disk.h"
 
 namespace clay::testing {
 namespace {
@@ -351,6 +352,48 @@ TEST_F(LibraryRobustness, EachOperationSaysSoOnlyOnceItIsOnDisk) {
     EXPECT_EQ(said("Sold the pot 1"), 0);
     scene.library->SetPotterySold("2", "B");
     EXPECT_EQ(said("Sold the pot 2 \"B\""), 1);
+    log::setInfoEnabled(false);
+}
+
+// On a full disk a save, a rewrite and a sale each fail whole: nothing of
+// them is listed, nothing stays in the store's memory to be written behind
+// the player's back, and nothing says it is on disk. With room again the
+// same save makes one pot.
+TEST_F(LibraryRobustness, OperationsThatCannotReachTheDiskChangeNothingAndARetrySavesOnce) {
+    log::setInfoEnabled(true);
+    SceneHarness h;
+    LibraryScene scene = buildLibraryScene(h);
+    h.frame();
+    const std::optional<PotteryPoints> kept = scene.library->SavePottery(*scene.wheel, "Kept");
+    ASSERT_TRUE(kept);
+    const auto before = fileRows();
+    {
+        FullDisk full;
+        EXPECT_FALSE(scene.library->SavePottery(*scene.wheel, "New"));
+        PotteryPoints retaken = *kept;
+        retaken.backgroundID = "elsewhere~backdrops~1";
+        EXPECT_FALSE(scene.library->Updatepotterypoint(retaken));
+        scene.library->SetPotterySold("1", "Kept");
+        EXPECT_EQ(store().writeProblem(), PreferenceStore::WriteProblem::DiskFull);
+    }
+    EXPECT_EQ(listedIds(*scene.library), std::vector<std::string>{"1"});
+    EXPECT_EQ(scene.library->potteries[0].backgroundID, kept->backgroundID);
+    EXPECT_EQ(store().getInt(DataPotteryManager::kLastIdKey), 1);
+    EXPECT_EQ(store().getString("1"), "Kept-1");
+    EXPECT_FALSE(store().hasKey("2"));
+    EXPECT_EQ(store().pendingChanges(), 0u);
+    EXPECT_EQ(fileRows(), before);
+    int told = 0;
+    for (const auto& line : h.log().texts(log::Level::Info))
+        told += line.rfind("Saved the pot", 0) == 0 || line.rfind("Rewrote", 0) == 0 ||
+                line.rfind("Sold", 0) == 0;
+    EXPECT_EQ(told, 1) << "only the pot that reached the disk";
+
+    const std::optional<PotteryPoints> retry = scene.library->SavePottery(*scene.wheel, "New");
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(retry->id, "2");
+    EXPECT_EQ(listedIds(*scene.library), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(fileRows().at("ID").value, "2");
     log::setInfoEnabled(false);
 }
 

@@ -24,7 +24,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 #include "ui/button_sound_effect.h"
 #include "ui/pop_up_animation.h"
@@ -202,6 +204,77 @@ TEST_F(MainGameTest, ARetakeFromTheLibraryRewritesThePhotographWithoutTheSavePop
     ASSERT_TRUE(second.ok());
     EXPECT_NE(*second, *first);
     EXPECT_EQ(PreferenceStore::shared().getInt(CameraScreenShot::kPreviewKey, 0), 1);
+}
+
+// On a full disk the save road tells the player, in the game's words, and
+// the pot stays on the wheel, out of the library; once there is room the
+// same pot, resumed from the main menu, is saved once.
+TEST_F(MainGameTest, ASaveThatCannotReachTheDiskIsToldAndTheRetrySavesThePotOnce) {
+    build();
+    DataPotteryManager& library = *g.stage.wheel.catalogue;
+    tap("NewPotButton", 1.2);
+    tap("FireButton", 6.5);
+    tap("CameraButton", 0.8);
+    tap("SaveButton");
+    tap("PotNameField", 0.1);
+    h.type("Jug");
+    h.frames(2);
+    {
+        testing::FullDisk full;
+        tap("SaveToLibraryButton", 1.5);
+    }
+    EXPECT_TRUE(library.potteries.empty());
+    ASSERT_TRUE(shown("StoreNotice"));
+    EXPECT_EQ(find("StoreNotice/Panel/Text").getComponent<ui::Text>()->text,
+              "Your pot could not be saved: the disk is full. It is still on the wheel: make "
+              "some room, then save it again.");
+    tap("StoreNoticeOkButton");
+    EXPECT_FALSE(shown("StoreNotice"));
+
+    tap("LibraryBackButton");
+    ASSERT_TRUE(g.menu.continueButton->interactable()) << "the pot is still the player's to finish";
+    tap("ContinueButton", 1.2);
+    tap("CameraButton", 0.8);
+    tap("SaveButton");
+    tap("SaveToLibraryButton", 1.5);
+    ASSERT_EQ(library.potteries.size(), 1u);
+    EXPECT_EQ(library.potteries[0].name, "Jug");
+    EXPECT_EQ(library.potteries[0].id, "1");
+    EXPECT_FALSE(shown("StoreNotice"));
+}
+
+// A run whose store can be read but not written shows what is stored and
+// says, once, that progress will not be kept; a collection then fails whole.
+TEST_F(MainGameTest, AStoreThatCanOnlyBeReadShowsItAllAndSaysProgressIsNotKept) {
+    {
+        ui::UiHarness first{540, 960};
+        MainGame earlier;
+        first.build([&](Runtime& rt) { earlier = buildMainGame(rt); });
+        first.frames(12);
+        earlier.stage.wheel.prices->AddCoinsContainer(40);
+        ASSERT_TRUE(earlier.stage.wheel.prices->CollectContainer(1));
+        earlier.stage.wheel.prices->AddCoinsContainer(7);
+    }
+    PreferenceStore::closeShared();
+    testing::FullDisk full;
+    build();
+    EXPECT_TRUE(PreferenceStore::shared().readOnly());
+    ASSERT_TRUE(shown("StoreNotice"));
+    EXPECT_EQ(find("StoreNotice/Panel/Text").getComponent<ui::Text>()->text,
+              "The disk is full: your pots and coins are all here, but progress will not be kept "
+              "this time.");
+    PriceManager& prices = *g.stage.wheel.prices;
+    EXPECT_EQ(prices.coins(), 40);
+    EXPECT_EQ(prices.coinsContainer(), 7);
+    tap("StoreNoticeOkButton");
+
+    tap("CoinContainerButton");
+    tap("CollectCoinsButton");
+    EXPECT_EQ(prices.coins(), 40) << "nothing collected that is not on the disk";
+    EXPECT_EQ(prices.coinsContainer(), 7);
+    EXPECT_TRUE(shown("StoreNotice"));
+    EXPECT_EQ(find("StoreNotice/Panel/Text").getComponent<ui::Text>()->text,
+              "Your coins could not be saved: the disk is full. They stay in the coin container.");
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "platform/services/link_opener.h"
 #include "platform/services/services.h"
 #include "platform/store/data_folder.h"
+#include "platform/store/disk_faults.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/draw_list_builder.h"
 #include "platform/ui/event_system.h"
@@ -146,6 +147,12 @@ int runGame(const Options& options) {
     if (options.clock) Clock::startAt(*options.clock);
     if (options.killAfterPersist > 0)
         PreferenceStore::setKillAfterPersist(options.killAfterPersist);
+    if (options.diskFullAfterPersist) {
+        if (*options.diskFullAfterPersist == 0)
+            disk_faults::setFull(true);
+        else
+            disk_faults::fillAfterPersist(*options.diskFullAfterPersist);
+    }
     if (options.scene == "list") {
         listScenes();
         return kExitOk;

@@ -86,6 +86,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         "kill-after-persist",
         "fault injection: the game kills itself (SIGKILL) right after the store's Nth persist "
         "(N >= 1); the log's last information line tells how many a run made",
+        cxxopts::value<std::int64_t>())(
+        "disk-full-after-persist",
+        "fault injection: the disk under the data folder fills right after the store's Nth "
+        "persist (N >= 0; 0: full from the start): every later write fails as on a full disk",
         cxxopts::value<std::int64_t>())("version", "print the version and exit")(
         "h,help", "print this help and exit");
     result.helpText = spec.help();
@@ -148,6 +152,13 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             o.killAfterPersist = parsed["kill-after-persist"].as<std::int64_t>();
             if (o.killAfterPersist < 1) {
                 result.error = "--kill-after-persist wants a count of 1 or more";
+                return result;
+            }
+        }
+        if (parsed.count("disk-full-after-persist")) {
+            o.diskFullAfterPersist = parsed["disk-full-after-persist"].as<std::int64_t>();
+            if (*o.diskFullAfterPersist < 0) {
+                result.error = "--disk-full-after-persist wants a count of 0 or more";
                 return result;
             }
         }

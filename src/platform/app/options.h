@@ -33,6 +33,7 @@ struct Options {
     std::vector<std::string> monkeyAvoid;   // objects the monkey never presses, by name
     std::vector<std::string> monkeyFavour;  // objects that draw half its aimed taps, by name
     std::int64_t killAfterPersist = 0;      // fault injection: SIGKILL after the nth persist
+    std::optional<std::int64_t> diskFullAfterPersist;  // fault injection: the disk fills then
     bool help = false;
     bool version = false;
 };

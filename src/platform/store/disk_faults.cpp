@@ -113,6 +113,8 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     return code;
 }
 
+}  // namespace
+
 // Made SQLite's default once; from then on every connection opened goes through it.
 void install() {
     State& s = state();
@@ -128,8 +130,6 @@ void install() {
     s.vfs.pNext = nullptr;
     if (sqlite3_vfs_register(&s.vfs, 1) != SQLITE_OK) s.real = nullptr;
 }
-
-}  // namespace
 
 void setFull(bool isFull) {
     install();

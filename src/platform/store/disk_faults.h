@@ -8,15 +8,18 @@
 // that only need a name (an empty file, a rename), still work, as they do on
 // a real full disk.
 //
-// The store's writes go through an SQLite VFS that passes everything to the
-// default one and becomes SQLite's default the first time a fault is set or
-// armed, so normal play never goes through it; a connection opened before
-// that does not see the faults. One thread.
+// The store's files go through an SQLite VFS that passes everything to the
+// default one; it becomes SQLite's default when the first store opens (or a
+// fault is first set), so a fault set at any moment reaches every
+// connection. One thread.
 #pragma once
 
 #include <cstdint>
 
 namespace clay::disk_faults {
+
+// Makes the passing VFS SQLite's default, once; the store calls it.
+void install();
 
 void setFull(bool full);
 bool full();

@@ -1,5 +1,8 @@
 #include "platform/store/preference_store.h"
 
+#include <cassert>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <ctime>
@@ -37,6 +40,34 @@ bool meansDamaged(int code) {
         default:
             return false;
     }
+}
+
+// What stops the writing, from SQLite's code and the system's error number:
+// a log index that cannot grow is what a full disk answers first.
+PreferenceStore::WriteProblem problemOf(int code, int systemErrno) {
+    using P = PreferenceStore::WriteProblem;
+    if (systemErrno == ENOSPC || systemErrno == EDQUOT || (code & 0xff) == SQLITE_FULL)
+        return P::DiskFull;
+    const bool refused = systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM;
+    if (code == SQLITE_IOERR_SHMSIZE && !refused) return P::DiskFull;
+    return P::CannotWrite;
+}
+
+// "file:" and the path with everything but plain letters, digits and "/-._~"
+// written as %XX, then the query.
+std::string uriOf(const fs::path& file, const char* query) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 15];
+        }
+    }
+    return uri + "?" + query;
 }
 
 // The same for a statement that reads the table: one that cannot be
@@ -93,6 +124,7 @@ PreferenceStore::PreferenceStore(fs::path file) : PreferenceStore(std::move(file
 PreferenceStore::PreferenceStore(fs::path file, Options options)
     : file_(std::move(file)), options_(std::move(options)) {
     if (!options_.now) options_.now = [] { return std::chrono::system_clock::now(); };
+    disk_faults::install();
     openOrRecover();
 }
 
@@ -125,6 +157,29 @@ void PreferenceStore::openOrRecover() {
     std::string why;
     OpenOutcome outcome = openDatabase(why);
     if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
+    if (outcome == OpenOutcome::Unavailable) {
+        // Writing may be all that is out of reach: then the file is read.
+        const int code = failureCode_, systemErrno = failureErrno_;
+        values_.clear();
+        std::string whyRead;
+        OpenOutcome read = openForReading(whyRead);
+        if (read == OpenOutcome::Ok) read = loadRows(whyRead);
+        if (read == OpenOutcome::Damaged || read == OpenOutcome::DamagedRowsRead) {
+            recoverFromDamage(read, whyRead);
+            return;
+        }
+        if (read == OpenOutcome::Ok) {
+            closeDatabase();
+            readOnly_ = true;
+            writeProblem_ = problemOf(code, systemErrno);
+            log::warning("Preference store " + file_.string() + " can be read but not written (" +
+                         why + "); its " + std::to_string(values_.size()) +
+                         " preferences are shown, and changes will not be saved this run");
+            return;
+        }
+        failureCode_ = code;
+        failureErrno_ = systemErrno;
+    }
     if (outcome == OpenOutcome::Damaged || outcome == OpenOutcome::DamagedRowsRead) {
         recoverFromDamage(outcome, why);
         return;
@@ -134,6 +189,7 @@ void PreferenceStore::openOrRecover() {
         if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         closeDatabase();
         values_.clear();
+        writeProblem_ = problemOf(failureCode_, failureErrno_);
         log::warning("Preference store " + file_.string() + " cannot be opened (" + why +
                      "); preferences are kept in memory only and will not be saved");
         return;
@@ -142,9 +198,37 @@ void PreferenceStore::openOrRecover() {
     // ready for writing, this run keeps what it read and saves nothing.
     if (!prepareForWriting(why)) {
         closeDatabase();
+        readOnly_ = true;
+        writeProblem_ = problemOf(failureCode_, failureErrno_);
         log::warning("Preference store " + file_.string() + " cannot be written (" + why +
-                     "); changes are kept in memory only and will not be saved");
+                     "); its " + std::to_string(values_.size()) +
+                     " preferences are shown, and changes will not be saved this run");
     }
+}
+
+// A file this run cannot write, read as a reader first, which shares the
+// log's index; where that index cannot be made or grown either, and no log
+// holds commits that the file does not, as a file that does not change
+// (nothing else writes it: the game holds its folder).
+PreferenceStore::OpenOutcome PreferenceStore::openForReading(std::string& why) {
+    closeDatabase();
+    OpenOutcome outcome = openDatabaseAs(file_.string(), SQLITE_OPEN_READONLY, why);
+    if (outcome != OpenOutcome::Unavailable) return outcome;
+    closeDatabase();
+    std::error_code error;
+    const fs::path log = file_.string() + "-wal";
+    if (fs::symlink_status(log, error).type() == fs::file_type::regular &&
+        fs::file_size(log, error) > 0)
+        return outcome;
+    outcome = openDatabaseAs(uriOf(file_, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             why);
+    if (outcome == OpenOutcome::Unavailable) closeDatabase();
+    return outcome;
+}
+
+void PreferenceStore::noteFailure(int code) {
+    failureCode_ = code;
+    failureErrno_ = db_.systemErrno();
 }
 
 // A damaged file is replaced all or nothing. The rows it could read are
@@ -166,6 +250,8 @@ void PreferenceStore::recoverFromDamage(OpenOutcome outcome, const std::string& 
 
     if (auto built = buildRescue(rescued); !built) {
         values_ = std::move(rescued);
+        readOnly_ = true;
+        writeProblem_ = problemOf(failureCode_, failureErrno_);
         log::warning(message + " and cannot be rescued (" + built.error() +
                      "); it stays where it is and the next start tries again; this run shows " +
                      std::to_string(count) + " preferences it could read and saves nothing");
@@ -174,6 +260,8 @@ void PreferenceStore::recoverFromDamage(OpenOutcome outcome, const std::string& 
     auto aside = finishRescue();
     if (!aside) {
         values_ = std::move(rescued);
+        readOnly_ = true;
+        writeProblem_ = WriteProblem::CannotWrite;
         log::warning(message + "; the rescued file cannot be put in its place (" + aside.error() +
                      "); the next start does it; this run saves nothing");
         return;
@@ -298,8 +386,14 @@ void PreferenceStore::finishUnfinishedRescue() {
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
-    if (const int code = db_.open(file_.string(), options_.vfs); code != SQLITE_OK) {
+    return openDatabaseAs(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
+}
+
+PreferenceStore::OpenOutcome PreferenceStore::openDatabaseAs(const std::string& name, int flags,
+                                                            std::string& why) {
+    if (const int code = db_.open(name, options_.vfs, flags); code != SQLITE_OK) {
         why = db_.message();
+        noteFailure(code);
         return meansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
     // Another process (a second copy of the game, a tool) may hold the write lock briefly.
@@ -315,6 +409,7 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
     if (code == SQLITE_OK) code = check.step();
     if (code != SQLITE_ROW) {
         why = db_.message();
+        noteFailure(sqlite3_extended_errcode(db_.get()));
         return meansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
@@ -326,6 +421,14 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
 }
 
 bool PreferenceStore::prepareForWriting(std::string& why) {
+    // A write-protected file opens for reading only, and a database already
+    // in write-ahead mode with its table makes no write before the first persist.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        why = sqlite::describe(SQLITE_READONLY);
+        failureCode_ = SQLITE_READONLY;
+        failureErrno_ = 0;
+        return false;
+    }
     // The file is sound: from now on a close may fold the log into it.
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // Write-ahead log with a sync at every commit: a persist costs one flush of
@@ -335,6 +438,7 @@ bool PreferenceStore::prepareForWriting(std::string& why) {
     if (code == SQLITE_OK) code = journal.step();
     if (code != SQLITE_ROW) {
         why = db_.message();
+        noteFailure(sqlite3_extended_errcode(db_.get()));
         return false;
     }
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
@@ -350,12 +454,14 @@ bool PreferenceStore::prepareForWriting(std::string& why) {
         (code = db_.exec("PRAGMA journal_size_limit=4194304")) != SQLITE_OK ||
         (code = db_.exec(kSchema)) != SQLITE_OK) {
         why = db_.message();
+        noteFailure(sqlite3_extended_errcode(db_.get()));
         return false;
     }
     upsert_ = prepareOrEmpty(db_, kUpsert, code);
     if (code == SQLITE_OK) remove_ = prepareOrEmpty(db_, kRemove, code);
     if (code != SQLITE_OK) {
         why = db_.message();
+        noteFailure(code);
         return false;
     }
     return true;
@@ -402,6 +508,7 @@ PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
     if (code == SQLITE_DONE) return OpenOutcome::Ok;  // a new file
     if (code != SQLITE_ROW) {
         why = db_.message();
+        noteFailure(sqlite3_extended_errcode(db_.get()));
         return meansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
     table = {};
@@ -440,6 +547,7 @@ PreferenceStore::OpenOutcome PreferenceStore::loadRows(std::string& why) {
     }
     if (code != SQLITE_DONE) {
         why = db_.message();
+        noteFailure(sqlite3_extended_errcode(db_.get()));
         return meansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     }
     bool clashed = false;
@@ -561,6 +669,7 @@ bool PreferenceStore::acceptsKey(std::string_view key) const {
 
 void PreferenceStore::setInt(std::string_view key, int value) {
     if (!acceptsKey(key)) return;
+    remember(key);
     values_.insert_or_assign(std::string(key), Value(value));
     markDirty(key);
 }
@@ -572,6 +681,7 @@ void PreferenceStore::setFloat(std::string_view key, float value) {
                      "' cannot hold NaN; keeping its previous value");
         return;
     }
+    remember(key);
     values_.insert_or_assign(std::string(key), Value(value));
     markDirty(key);
 }
@@ -584,18 +694,29 @@ void PreferenceStore::setString(std::string_view key, std::string value) {
                      std::to_string(kMaxValueBytes) + "; keeping its previous value");
         return;
     }
+    remember(key);
     values_.insert_or_assign(std::string(key), Value(std::move(value)));
     markDirty(key);
 }
 
 void PreferenceStore::deleteKey(std::string_view key) {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return;
-    values_.erase(found);
+    if (values_.find(key) == values_.end()) return;
+    remember(key);
+    values_.erase(values_.find(key));
     markDirty(key);
 }
 
+void PreferenceStore::remember(std::string_view key) {
+    if (!priors_ || priors_->find(key) != priors_->end()) return;
+    Prior prior;
+    if (const auto found = values_.find(key); found != values_.end()) prior.value = found->second;
+    prior.pending = dirty_.find(key) != dirty_.end();
+    priors_->emplace(std::string(key), std::move(prior));
+}
+
 void PreferenceStore::deleteAll() {
+    // An operation cannot take a cleared table back.
+    assert(!priors_);
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
@@ -606,9 +727,64 @@ PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
 }
 
 PreferenceStore::Batch::~Batch() {
-    if (--store_.batchDepth_ > 0 || !store_.persistRequested_) return;
-    store_.persistRequested_ = false;
-    store_.persist();
+    if (--store_.batchDepth_ > 0) return;
+    store_.endOutermostBatch();
+}
+
+void PreferenceStore::endOutermostBatch() {
+    bool persisted = pendingChanges() == 0;
+    if (persistRequested_) {
+        persistRequested_ = false;
+        persisted = persist();
+    }
+    lastBatchPersisted_ = persisted;
+    auto changes = std::move(afterPersist_);
+    afterPersist_.clear();
+    if (persisted)
+        for (auto& change : changes) change();
+}
+
+void PreferenceStore::whenPersisted(std::function<void()> change) {
+    if (batchDepth_ > 0) {
+        afterPersist_.push_back(std::move(change));
+    } else if (pendingChanges() == 0) {
+        change();
+    }
+}
+
+PreferenceStore::Operation::Operation(PreferenceStore& store)
+    : store_(store), recording_(!store.inBatch()) {
+    if (recording_) store_.priors_.emplace();
+    batch_.emplace(store_);
+}
+
+PreferenceStore::Operation::~Operation() {
+    commit();
+}
+
+bool PreferenceStore::Operation::commit() {
+    if (done_) return committed_;
+    done_ = true;
+    // One persist at the end (the caller's, when inside its batch), whether
+    // or not the changes asked for one.
+    store_.persistRequested_ = true;
+    batch_.reset();
+    if (!recording_) return committed_ = true;
+    committed_ = store_.lastBatchPersisted_;
+    auto priors = std::move(*store_.priors_);
+    store_.priors_.reset();
+    if (committed_) return true;
+    for (auto& [key, prior] : priors) {
+        if (prior.value)
+            store_.values_.insert_or_assign(key, std::move(*prior.value));
+        else
+            store_.values_.erase(key);
+        if (prior.pending)
+            store_.markDirty(key);
+        else
+            store_.dirty_.erase(key);
+    }
+    return false;
 }
 
 std::int64_t& PreferenceStore::persistCounter() {
@@ -635,7 +811,13 @@ bool PreferenceStore::persist() {
         return true;
     }
     if (dirty_.empty() && !clearAll_) return true;
+    if (readOnly_) {
+        log::warning("Preference store " + file_.string() + " cannot be written this run; " +
+                     std::to_string(pendingChanges()) + " changes are not saved");
+        return false;
+    }
     if (!db_) {
+        if (writeProblem_ == WriteProblem::None) writeProblem_ = WriteProblem::CannotWrite;
         log::warning("Preference store " + file_.string() + " is not open; " +
                      std::to_string(pendingChanges()) + " changes are not saved");
         return false;
@@ -644,9 +826,11 @@ bool PreferenceStore::persist() {
     if (writeChanges(why)) {
         dirty_.clear();
         clearAll_ = false;
+        writeProblem_ = WriteProblem::None;
         countDurableStep();
         return true;
     }
+    writeProblem_ = problemOf(failureCode_, failureErrno_);
     log::warning("Preference store " + file_.string() + " could not save " +
                  std::to_string(pendingChanges()) + " changes: " + why);
     return false;
@@ -655,6 +839,7 @@ bool PreferenceStore::persist() {
 bool PreferenceStore::writeChanges(std::string& why) {
     auto failed = [&] {
         why = db_.message();
+        noteFailure(sqlite3_extended_errcode(db_.get()));
         upsert_.reset();
         remove_.reset();
         db_.exec("ROLLBACK");
@@ -662,6 +847,7 @@ bool PreferenceStore::writeChanges(std::string& why) {
     };
     if (db_.exec("BEGIN IMMEDIATE") != SQLITE_OK) {
         why = db_.message();
+        noteFailure(sqlite3_extended_errcode(db_.get()));
         return false;
     }
     if (clearAll_ && db_.exec("DELETE FROM prefs") != SQLITE_OK) return failed();

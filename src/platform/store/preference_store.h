@@ -28,11 +28,21 @@
 // rescue leaves the damaged file in place (the next start rescues it again)
 // or a whole rescued file (the next start puts it in place). A database
 // that is only unavailable (an I/O error, no permission, a full disk, busy,
-// read-only, no folder), or one that was read but cannot be written, is left
-// alone: the store then runs in memory, says so in one warning, and every
-// persist fails with a warning. A row that does not fit its type (a float
+// read-only, no folder) is left alone. When it can still be read (a
+// read-only folder or file, a full disk where the log's index cannot grow)
+// it is opened for reading only: every preference is there, and every
+// persist fails (readOnly(), writeProblem()); otherwise the store runs in
+// memory. Either way one warning says so and every persist fails with a
+// warning. A row that does not fit its type (a float
 // beyond float range, a value over the limit) reads as absent, with a
 // warning; strings read as UTF-8 whatever the database's text encoding.
+//
+// An Operation is a batch that is all or nothing in memory too: when its
+// persist fails, every key it changed goes back to the value it had before
+// (and stays pending only if it was), so the store never holds as saved what
+// is not on the disk and a retry starts from the same state. whenPersisted
+// runs a change of the caller's own (a list shown to the player) only once
+// the changes made so far are on the disk.
 //
 // A Batch groups the persists of several saves into one transaction: while a
 // batch of the store lives, persist() only notes the request (and answers
@@ -75,6 +85,10 @@ public:
         // Tests pass one that injects I/O faults.
         std::string vfs;
     };
+
+    // Why changes cannot reach the disk: a full disk, or anything else that
+    // stops the writing (a read-only folder or file, no permission, an I/O error).
+    enum class WriteProblem { None, DiskFull, CannotWrite };
 
     static constexpr size_t kMaxValueBytes = 16u << 20;
     static constexpr size_t kMaxKeyBytes = 64u << 10;
@@ -119,6 +133,40 @@ public:
     };
     bool inBatch() const { return batchDepth_ > 0; }
 
+    // A batch whose changes reach the disk whole or are taken back from
+    // memory too. Opened inside a caller's batch (or operation) it only
+    // joins it: that one's persist decides, and nothing is taken back here.
+    class Operation {
+    public:
+        explicit Operation(PreferenceStore& store);
+        ~Operation();  // commits when commit() was not called
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+        // Ends the batch with one persist. False when it failed: the keys
+        // changed since the operation began hold their old values again.
+        // Inside a caller's batch: true (the caller's persist decides).
+        bool commit();
+
+    private:
+        PreferenceStore& store_;
+        bool recording_;
+        bool done_ = false;
+        bool committed_ = true;
+        std::optional<Batch> batch_;
+    };
+
+    // Runs `change` once everything changed so far is on the disk: at once
+    // outside a batch when nothing is pending, else at the end of the
+    // outermost batch when its persist succeeds; never when it fails.
+    void whenPersisted(std::function<void()> change);
+
+    // Read from the file, but nothing can be written this run.
+    bool readOnly() const { return readOnly_; }
+    // Why this run cannot write (readOnly()), or why the last persist
+    // failed; None once a persist succeeds.
+    WriteProblem writeProblem() const { return writeProblem_; }
+
     // Persists that reached a file, in this process, every store counted;
     // each of a rescue's four steps (the new file committed, marked whole,
     // the damaged file aside, the new file in place) counts as one.
@@ -142,6 +190,11 @@ private:
     enum class OpenOutcome { Ok, Damaged, DamagedRowsRead, Unavailable };
 
     OpenOutcome openDatabase(std::string& why);
+    OpenOutcome openDatabaseAs(const std::string& name, int flags, std::string& why);
+    OpenOutcome openForReading(std::string& why);
+    void noteFailure(int code);
+    void remember(std::string_view key);
+    void endOutermostBatch();
     OpenOutcome loadRows(std::string& why);
     std::optional<Value> readRow(sqlite3_stmt* row, std::string& key);
     void keepRows(std::vector<std::pair<std::string, Value>> rows,
@@ -173,6 +226,18 @@ private:
     bool clearAll_ = false;
     int batchDepth_ = 0;
     bool persistRequested_ = false;
+    bool lastBatchPersisted_ = true;
+    std::vector<std::function<void()>> afterPersist_;
+    // The values keys had before the open operation first changed them.
+    struct Prior {
+        std::optional<Value> value;
+        bool pending = false;
+    };
+    std::optional<std::map<std::string, Prior, std::less<>>> priors_;
+    bool readOnly_ = false;
+    WriteProblem writeProblem_ = WriteProblem::None;
+    int failureCode_ = SQLITE_OK;
+    int failureErrno_ = 0;
 };
 
 }  // namespace clay

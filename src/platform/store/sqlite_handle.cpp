@@ -16,15 +16,17 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
-int Database::open(const std::string& path, const std::string& vfs) {
+int Database::open(const std::string& path, const std::string& vfs, int flags) {
     close();
     openError_.clear();
-    const int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                     vfs.empty() ? nullptr : vfs.c_str());
+    openErrno_ = 0;
+    const int code =
+        sqlite3_open_v2(path.c_str(), &db_, flags, vfs.empty() ? nullptr : vfs.c_str());
     if (code != SQLITE_OK) {
         // sqlite3_open_v2 may hand back a connection even when it fails; it
         // carries the message and must still be closed.
         openError_ = db_ ? sqlite3_errmsg(db_) : describe(code);
+        openErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return code;
@@ -44,6 +46,10 @@ int Database::exec(const char* sql) {
 
 std::string Database::message() const {
     return db_ ? sqlite3_errmsg(db_) : openError_;
+}
+
+int Database::systemErrno() const {
+    return db_ ? sqlite3_system_errno(db_) : openErrno_;
 }
 
 Statement::~Statement() {

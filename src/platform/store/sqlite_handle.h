@@ -20,10 +20,12 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens (creating when missing) the file through the named VFS (empty:
-    // SQLite's default); returns the SQLite result code. On failure the
-    // connection is closed again and message() holds the reason.
-    int open(const std::string& path, const std::string& vfs = {});
+    // Opens (by default for reading and writing, creating when missing) the
+    // file through the named VFS (empty: SQLite's default); returns the
+    // SQLite result code. On failure the connection is closed again, and
+    // message() and systemErrno() hold the reason.
+    int open(const std::string& path, const std::string& vfs = {},
+             int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     void close();
 
     sqlite3* get() const { return db_; }
@@ -31,10 +33,13 @@ public:
     // Runs statements without results; returns the SQLite result code.
     int exec(const char* sql);
     std::string message() const;
+    // The operating system's error number behind the last failure (0: none).
+    int systemErrno() const;
 
 private:
     sqlite3* db_ = nullptr;
     std::string openError_;
+    int openErrno_ = 0;
 };
 
 class Statement {

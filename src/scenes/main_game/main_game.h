@@ -30,6 +30,7 @@ class AndroidBackButton;
 class BannerHolder;
 class CameraScreenShot;
 class RatingPanel;
+class StoreNotice;
 class UIAuctionPanel;
 class UIEditPottery;
 class UIManager;
@@ -49,6 +50,7 @@ struct MainGame {
     UIEditPottery* editor = nullptr;
     UIAuctionPanel* auction = nullptr;
     RatingPanel* rateUs = nullptr;
+    StoreNotice* storeNotice = nullptr;  // what could not be saved, and why
     FadeOverlay fade;
 };
 

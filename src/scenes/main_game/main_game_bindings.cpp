@@ -9,6 +9,7 @@
 #include "scenes/main_game/bind.h"
 #include "scenes/main_game/main_game.h"
 #include "ui/pop_up_animation.h"
+#include "ui/store_notice.h"
 
 namespace clay::scenes {
 
@@ -33,7 +34,8 @@ void bindMainMenu(MainGame& g) {
         m.collectCoinsButton->onClick.removeAll();
         Handle<PriceManager> economy(prices);
         bind::tap(m.collectCoinsButton, app, [container, economy](AppManager&) {
-            if (PriceManager* p = economy.get()) p->CollectContainer(1);
+            if (PriceManager* p = economy.get(); p && !p->CollectContainer(1))
+                StoreNotice::Tell(StoreNotice::What::Coins);
             if (PopUpAnimation* popUp = container.get()) popUp->ClosePanel();
         });
     }

@@ -26,6 +26,7 @@
 #include "scenes/main_game/main_game_bindings.h"
 #include "scenes/main_game/main_game_config.h"
 #include "scenes/main_game/screen_pictures.h"
+#include "scenes/main_game/store_notice_pop_up.h"
 #include "scenes/popups/popup_pictures.h"
 #include "scenes/popups/rating_popup.h"
 #include "ui/button_sound_effect.h"
@@ -154,6 +155,7 @@ MainGame buildMainGame(Runtime& rt) {
     g.menu = buildMainMenuScreens(rt, pictures);
     EditScreens edit = buildEditScreens(rt, g, pictures);
     buildRateUs(rt, g);
+    g.storeNotice = &buildStoreNotice(rt, pictures);
     g.fade = buildFadeOverlay(rt);
     fillScreenManager(g);
 

@@ -1,12 +1,18 @@
 // An SQLite VFS that passes everything to the default one, except the one
 // fault a test asks for: the database file cannot be opened (what a file of
-// mode 000 gives anyone but root), every read fails (a failing disk), or the
+// mode 000 gives anyone but root), every read fails (a failing disk), the
 // shared-memory index of the write-ahead log cannot grow (a full disk at
-// start-up). Open a store with Options::vfs = FaultyVfs::kName while one is
-// alive; faults change at once for every file opened through it.
+// start-up), the database file is write-protected (the system opens it for
+// reading only, as it does for anyone but root), or the folder is
+// read-only (no new file, the log's index included, can be made in it).
+// Open a store with Options::vfs = FaultyVfs::kName while one is alive;
+// faults change at once for every file opened through it.
 #pragma once
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <string>
 
 #include <stdexcept>
 
@@ -15,7 +21,7 @@ namespace clay::testing {
 class FaultyVfs {
 public:
     static constexpr const char* kName = "clay-faulty";
-    enum class Fault { None, OpenDatabase, Read, GrowSharedMemory };
+    enum class Fault { None, OpenDatabase, Read, GrowSharedMemory, ReadOnlyFile, ReadOnlyFolder };
 
     FaultyVfs() {
         real_ = sqlite3_vfs_find(nullptr);
@@ -45,8 +51,14 @@ private:
     // The wrapper's header, followed by the default VFS's own file object.
     struct alignas(8) File {
         sqlite3_file base;
+        const char* name;
         sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     };
+
+    static bool exists(const char* name, const char* suffix = "") {
+        struct stat info {};
+        return name && ::stat((std::string(name) + suffix).c_str(), &info) == 0;
+    }
 
     static FaultyVfs*& current() {
         static FaultyVfs* vfs = nullptr;
@@ -58,7 +70,15 @@ private:
     static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
                     int* outFlags) {
         file->pMethods = nullptr;
+        reinterpret_cast<File*>(file)->name = name;
         if (fault() == Fault::OpenDatabase && (flags & SQLITE_OPEN_MAIN_DB)) return SQLITE_CANTOPEN;
+        if (fault() == Fault::ReadOnlyFolder && (flags & SQLITE_OPEN_CREATE) && !exists(name))
+            return SQLITE_CANTOPEN;
+        if ((fault() == Fault::ReadOnlyFile && (flags & SQLITE_OPEN_MAIN_DB)) ||
+            fault() == Fault::ReadOnlyFolder) {
+            // As the system answers a write-protected file: for reading only.
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        }
         sqlite3_vfs* underlying = current()->real_;
         const int code = underlying->xOpen(underlying, name, real(file), flags, outFlags);
         if (code == SQLITE_OK) file->pMethods = &methods();
@@ -100,6 +120,9 @@ private:
             [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
             [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
                 if (fault() == Fault::GrowSharedMemory) return SQLITE_IOERR_SHMSIZE;
+                if (fault() == Fault::ReadOnlyFolder &&
+                    !exists(reinterpret_cast<File*>(f)->name, "-shm"))
+                    return SQLITE_READONLY_CANTINIT;
                 return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
             },
             [](sqlite3_file* f, int offset, int n, int flags) {

@@ -11,10 +11,10 @@
 #include <limits>
 
 #include "platform/core/log.h"
-#include "platform/store/disk_faults.h"
 #include "platform/store/faulty_vfs.h"
 #include "platform/store/files.h"
 #include "platform/store/sqlite_reader.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FaultyVfs;
+using testing::FullDisk;
 using testing::SqliteFile;
 using testing::StoredRow;
 using testing::TempFolder;
@@ -38,6 +39,16 @@ protected:
         };
         options.busyTimeoutMilliseconds = 0;
         return std::make_unique<PreferenceStore>(file(), options);
+    }
+    // The store's file is as it was, nothing went aside and nothing was left
+    // but the log's index (scratch memory, no data) and an empty log.
+    void expectLeftAlone(const std::string& original) const {
+        for (const auto& name : folderNames()) {
+            if (name == PreferenceStore::kFileName || name == "prefs.sqlite3-shm") continue;
+            EXPECT_EQ(name, "prefs.sqlite3-wal");
+            EXPECT_EQ(fs::file_size(folder_ / name), 0u) << name;
+        }
+        EXPECT_TRUE(*files::readWholeText(file()) == original);
     }
     std::vector<std::string> folderNames() const {
         std::vector<std::string> names;
@@ -330,7 +341,6 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReachedNowIsLeftAloneAndTheStoreRun
         {"no permission to open it", FaultyVfs::Fault::OpenDatabase,
          "unable to open database file"},
         {"an I/O error", FaultyVfs::Fault::Read, "disk I/O error"},
-        {"a full disk", FaultyVfs::Fault::GrowSharedMemory, "disk I/O error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -362,6 +372,120 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReachedNowIsLeftAloneAndTheStoreRun
         EXPECT_EQ(store->getString("Language"), "Arabic");
         EXPECT_EQ(store->getInt("coins"), 40);
     }
+}
+
+// Where only writing is out of reach, every preference is shown (the player's
+// pots and coins), every persist fails and says why, and nothing moves.
+TEST_F(PreferenceStoreTest, AFileThatCanBeReadButNotWrittenIsOpenedForReadingOnly) {
+    {
+        auto store = open();
+        store->setString("Language", "Arabic");
+        store->setInt("coins", 40);
+        ASSERT_TRUE(store->persist());
+    }
+    FaultyVfs vfs;
+    using Problem = PreferenceStore::WriteProblem;
+    // The full disk is the platform's own seam, under SQLite's default VFS.
+    const struct {
+        const char* what;
+        FaultyVfs::Fault fault;
+        bool fullDisk;
+        Problem problem;
+    } cases[] = {
+        {"a full disk", FaultyVfs::Fault::None, true, Problem::DiskFull},
+        {"a log index that cannot grow", FaultyVfs::Fault::GrowSharedMemory, false,
+         Problem::DiskFull},
+        {"a write-protected file", FaultyVfs::Fault::ReadOnlyFile, false, Problem::CannotWrite},
+        {"a read-only folder", FaultyVfs::Fault::ReadOnlyFolder, false, Problem::CannotWrite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = *files::readWholeText(file());
+        vfs.set(c.fault);
+        {
+            std::optional<FullDisk> full;
+            if (c.fullDisk) full.emplace();
+            log::LogCapture capture;
+            auto store = open(c.fullDisk ? "" : FaultyVfs::kName);
+            EXPECT_TRUE(store->readOnly());
+            EXPECT_EQ(store->writeProblem(), c.problem);
+            EXPECT_EQ(store->getString("Language"), "Arabic");
+            EXPECT_EQ(store->getInt("coins"), 40);
+            const auto warnings = capture.texts(log::Level::Warning);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find("not be saved this run"), std::string::npos) << warnings[0];
+            store->setInt("coins", 41);
+            EXPECT_FALSE(store->persist());
+            EXPECT_EQ(store->writeProblem(), c.problem);
+        }
+        expectLeftAlone(original);
+
+        vfs.set(FaultyVfs::Fault::None);
+        auto store = open(FaultyVfs::kName);
+        EXPECT_FALSE(store->readOnly());
+        EXPECT_EQ(store->getInt("coins"), 40);
+        store->setInt("coins", 40);
+        EXPECT_TRUE(store->persist());
+        EXPECT_EQ(store->writeProblem(), Problem::None);
+    }
+}
+
+// A save that cannot reach the disk must not stay in memory as if it had:
+// the next persist would write it behind the player's back, and a retry
+// would save a second copy.
+TEST_F(PreferenceStoreTest, AnOperationThatCannotReachTheDiskIsTakenBackFromMemory) {
+    auto store = open();
+    store->setInt("ID", 1);
+    store->setString("1", "first-1");
+    ASSERT_TRUE(store->persist());
+    std::vector<std::string> shown;
+    {
+        FullDisk full;
+        store->setString("Language", "Arabic");
+        EXPECT_FALSE(store->persist());  // pending from before the operation
+        PreferenceStore::Operation save(*store);
+        store->setInt("ID", 2);
+        store->setString("2", "second-2");
+        store->deleteKey("1");
+        store->setString("Language", "English");
+        store->whenPersisted([&] { shown.push_back("second"); });
+        EXPECT_FALSE(save.commit());
+        EXPECT_EQ(store->writeProblem(), PreferenceStore::WriteProblem::DiskFull);
+    }
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(store->getInt("ID"), 1);
+    EXPECT_FALSE(store->hasKey("2"));
+    EXPECT_EQ(store->getString("1"), "first-1");
+    EXPECT_EQ(store->getString("Language"), "Arabic");
+    EXPECT_EQ(store->pendingChanges(), 1u) << "what was pending before stays pending";
+
+    // With room again the retry is the only save, and takes the older change along.
+    {
+        PreferenceStore::Operation retry(*store);
+        store->setInt("ID", 2);
+        store->setString("2", "second-2");
+        store->whenPersisted([&] { shown.push_back("second"); });
+        EXPECT_TRUE(retry.commit());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"second"});
+    const std::map<std::string, StoredRow> rows = {{"ID", {"int", "2"}},
+                                                   {"1", {"string", "first-1"}},
+                                                   {"2", {"string", "second-2"}},
+                                                   {"Language", {"string", "Arabic"}}};
+    EXPECT_EQ(SqliteFile(file().string()).rows(), rows);
+
+    // Inside a caller's batch an operation joins it: the batch's persist decides.
+    {
+        PreferenceStore::Batch caller(*store);
+        PreferenceStore::Operation sale(*store);
+        store->setString("2", "");
+        store->whenPersisted([&] { shown.push_back("sold"); });
+        EXPECT_TRUE(sale.commit());
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(store->pendingChanges(), 1u);
+    }
+    EXPECT_EQ(shown.back(), "sold");
+    EXPECT_EQ(SqliteFile(file().string()).rows().at("2").value, "");
 }
 
 TEST_F(PreferenceStoreTest, ADamagedFileGoesAsideTogetherWithItsLogByteForByte) {
@@ -495,17 +619,8 @@ TEST_F(PreferenceStoreTest, ARescueCutShortByAKillAtAnyOfItsStepsLosesNoRow) {
     }
 }
 
-// A guard that empties the made-up full disk again, however the test ends.
-struct FullDisk {
-    FullDisk() { disk_faults::setFull(true); }
-    ~FullDisk() { disk_faults::setFull(false); }
-};
-
 TEST_F(PreferenceStoreTest, ARescueThatCannotBeWrittenLeavesTheDamagedFileInPlace) {
-    writeStoreWithClashingKeys(file());
-    // In a rollback journal, the damaged file reads without a log index to grow.
-    ASSERT_EQ(SqliteFile(file().string()).exec("PRAGMA journal_mode=DELETE"), SQLITE_OK);
-    const std::string damaged = *files::readWholeText(file());
+    const std::string damaged = writeStoreWithClashingKeys(file());
     {
         FullDisk full;
         log::LogCapture capture;
@@ -522,8 +637,7 @@ TEST_F(PreferenceStoreTest, ARescueThatCannotBeWrittenLeavesTheDamagedFileInPlac
         store->setInt("coins", 45);
         EXPECT_FALSE(store->persist());
     }
-    EXPECT_EQ(folderNames(), std::vector<std::string>{PreferenceStore::kFileName});
-    EXPECT_TRUE(*files::readWholeText(file()) == damaged);
+    expectLeftAlone(damaged);
 
     // With room on the disk again, the next start rescues it.
     auto store = open();
