@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 
 #include "app/app_manager.h"
@@ -47,6 +48,23 @@ bool CameraScreenShot::IsPhotographFile(const std::string& path) {
     if (!inside) return false;
     return inside->parent_path() == DataFolder::path() &&
            IsPhotographName(inside->filename().string());
+}
+
+std::optional<int> CameraScreenShot::NextPhotographNumber(int handedOut) {
+    long long next = std::max(0, handedOut);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsPhotographName(name)) continue;
+        // "Prev_" + digits + ".jpg"; a number past int counts as the largest.
+        long long number = 0;
+        for (size_t i = 5; i + 4 < name.size(); ++i)
+            number = std::min<long long>(number * 10 + (name[i] - '0'), INT_MAX);
+        next = std::max(next, number + 1);
+    }
+    // "Preview" keeps the number after this one.
+    if (next >= INT_MAX) return std::nullopt;
+    return static_cast<int>(next);
 }
 
 void CameraScreenShot::awake() {
@@ -101,13 +119,22 @@ void CameraScreenShot::takePhotograph() {
             log::warning("The photograph \"" + potteryPoints.iconImage + "\" of the pot \"" +
                          potteryPoints.name +
                          "\" is not one of the game's photograph files; the retake gets a new one");
-        store.setInt(kPreviewKey, handedOut + 1);
-        store.persist();
-        path = PhotographPath(handedOut);
+        if (const std::optional<int> number = NextPhotographNumber(handedOut)) {
+            store.setInt(kPreviewKey, *number + 1);
+            store.persist();
+            path = PhotographPath(*number);
+        } else {
+            log::warning("No photograph number is left (\"" + std::string(kPreviewKey) + "\" is " +
+                         std::to_string(handedOut) +
+                         ", or a photograph in the folder is numbered as high); the pot goes "
+                         "without a new photograph");
+        }
     }
 
     bool written = false;
-    if (!bytes) {
+    if (path.empty()) {
+        // No number: nothing is written.
+    } else if (!bytes) {
         log::warning("The photograph could not be encoded: " + bytes.error());
     } else if (auto status = files::writeAtomic(path, *bytes); !status) {
         log::warning("The photograph \"" + path + "\" could not be written: " + status.error());

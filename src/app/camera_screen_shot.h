@@ -6,9 +6,13 @@
 // JPEG (quality 75, rows top to bottom) into the data folder and handed to the
 // library manager as its last photograph.
 //
-// A new photograph takes the next number of "Preview" (the count of numbers
-// handed out, absent 0) as "Prev_<n>.jpg", saves the pot and opens the library
-// on it. A retake (updatePic) rewrites the retaken pot's own photograph file,
+// A new photograph takes the next number (NextPhotographNumber: above both
+// "Preview", the count of numbers handed out, absent 0, and every
+// "Prev_<n>.jpg" already in the folder, so a count lost with a store moved
+// aside never brings an old photograph's number back) as "Prev_<n>.jpg",
+// saves the pot and opens the library on it. When no number is left before
+// the count would pass the largest int, the pot goes without a new
+// photograph, with a warning. A retake (updatePic) rewrites the retaken pot's own photograph file,
 // which must be a "Prev_<n>.jpg" directly in the data folder; a pot without
 // one (or whose record names any other file) gets a new number instead. The
 // pot's record then takes the new picture and the chosen background, and the
@@ -18,6 +22,7 @@
 // then saved (or kept) without a photograph file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "library/pottery_points.h"
@@ -60,6 +65,10 @@ public:
     static bool IsPhotographFile(const std::string& path);
     // "Prev_" + decimal digits + ".jpg": the name of a photograph this class writes.
     static bool IsPhotographName(const std::string& fileName);
+    // The number of a new photograph: at least handedOut and above every
+    // photograph name in the data folder (whatever is there under it); none
+    // when the count after it would not fit an int.
+    static std::optional<int> NextPhotographNumber(int handedOut);
 
 protected:
     void awake() override;

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/codec/jpeg.h"
 #include "platform/store/files.h"
@@ -184,14 +187,51 @@ TEST(Photograph, LeavingTheCameraWithoutAPhotographEndsTheRetake) {
     EXPECT_EQ(p.s.library->potteries[1].iconImage, CameraScreenShot::PhotographPath(1));
 }
 
-TEST(Photograph, OneThatCannotBeWrittenSavesThePotWithoutAFile) {
-    Photographs p;
-    std::filesystem::create_directory(CameraScreenShot::PhotographPath(0));  // in the way
-    p.take();
-    EXPECT_TRUE(p.s.h.log().contains("could not be written"));
-    ASSERT_EQ(p.s.library->potteries.size(), 1u);
-    EXPECT_TRUE(p.s.library->potteries[0].iconImage.empty());
-    EXPECT_TRUE(std::filesystem::is_directory(CameraScreenShot::PhotographPath(0)));
+// A new photograph never replaces what is in the folder: the count left by a
+// store moved aside (or none), old photographs and anything else under a
+// photograph's name are stepped over, and a count at its end gives none.
+TEST(Photograph, ANewOneNeverTakesTheNameOfWhatIsInTheFolder) {
+    const struct {
+        const char* what;
+        std::optional<int> handedOut;  // "Preview"; none: absent
+        std::vector<std::string> inTheFolder;
+        std::optional<int> number;  // of the new photograph; none: no photograph
+    } cases[] = {
+        {"a store moved aside", std::nullopt, {"Prev_0.jpg", "Prev_3.jpg", "Prev_x.jpg"}, 4},
+        {"a count ahead of the files", 7, {"Prev_2.jpg"}, 7},
+        {"a folder in the way", 0, {"Prev_0.jpg/"}, 1},
+        {"a count at its end", 2147483647, {}, std::nullopt},
+        {"a file numbered past int", 0, {"Prev_99999999999.jpg"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Photographs p;
+        if (c.handedOut) p.s.store().setInt(CameraScreenShot::kPreviewKey, *c.handedOut);
+        for (const std::string& name : c.inTheFolder) {
+            if (name.ends_with("/"))
+                std::filesystem::create_directory(p.s.data / name);
+            else
+                ASSERT_TRUE(files::writeAtomic(p.s.data / name, std::string("an old one")));
+        }
+        p.take();
+        ASSERT_EQ(p.s.library->potteries.size(), 1u) << "the pot is saved either way";
+        for (const std::string& name : c.inTheFolder) {
+            if (name.ends_with("/"))
+                EXPECT_TRUE(std::filesystem::is_directory(p.s.data / name));
+            else
+                EXPECT_EQ(*files::readWholeText(p.s.data / name), "an old one") << name;
+        }
+        if (c.number) {
+            const std::string path = CameraScreenShot::PhotographPath(*c.number);
+            EXPECT_EQ(p.s.library->potteries[0].iconImage, path);
+            EXPECT_FALSE(p.read(path).empty());
+            EXPECT_EQ(p.handedOut(), *c.number + 1);
+        } else {
+            EXPECT_TRUE(p.s.library->potteries[0].iconImage.empty());
+            EXPECT_TRUE(p.s.h.log().contains("No photograph number is left"));
+            EXPECT_EQ(p.handedOut(), c.handedOut.value_or(0)) << "the count does not overflow";
+        }
+    }
 }
 
 }  // namespace
