@@ -50,6 +50,48 @@ bool CameraScreenShot::IsPhotographFile(const std::string& path) {
            IsPhotographName(inside->filename().string());
 }
 
+namespace {
+
+// Where a stored photograph path leads in the data folder, without following
+// links: relative paths count from the folder, and a path elsewhere whose
+// name is a photograph's is looked up by that name here, as the library's
+// loader does for a folder that has moved.
+std::filesystem::path photographPlace(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path& folder = DataFolder::path();
+    fs::path place = fs::path(path).is_absolute() ? fs::path(path) : folder / path;
+    place = place.lexically_normal();
+    if (place.parent_path() != folder && CameraScreenShot::IsPhotographName(place.filename()))
+        place = folder / place.filename();
+    return place;
+}
+
+// The same place with every link followed, for comparing where two paths end.
+std::filesystem::path endOf(const std::filesystem::path& place) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(place, error);
+    return error ? place : resolved;
+}
+
+}  // namespace
+
+std::optional<std::string> CameraScreenShot::RewritablePhotograph(
+    const PotteryPoints& pot, const std::vector<PotteryPoints>& listed) {
+    namespace fs = std::filesystem;
+    if (pot.iconImage.empty()) return std::nullopt;
+    const fs::path place = photographPlace(pot.iconImage);
+    if (place.parent_path() != DataFolder::path() || !IsPhotographName(place.filename()))
+        return std::nullopt;
+    std::error_code error;
+    if (fs::symlink_status(place, error).type() != fs::file_type::regular) return std::nullopt;
+    for (const PotteryPoints& other : listed) {
+        if (other.id == pot.id || other.iconImage.empty()) continue;
+        const fs::path theirs = photographPlace(other.iconImage);
+        if (theirs == place || endOf(theirs) == place) return std::nullopt;
+    }
+    return place.string();
+}
+
 std::optional<int> CameraScreenShot::NextPhotographNumber(int handedOut) {
     long long next = std::max(0, handedOut);
     std::error_code error;
@@ -110,15 +152,17 @@ void CameraScreenShot::takePhotograph() {
     PreferenceStore& store = PreferenceStore::shared();
     const int handedOut = std::max(0, store.getInt(kPreviewKey, 0));
     const bool retake = updatePic;
-    const bool rewritesOwnFile = retake && IsPhotographFile(potteryPoints.iconImage);
+    const std::optional<std::string> ownFile =
+        retake ? RewritablePhotograph(potteryPoints, library.potteries) : std::nullopt;
     std::string path;
-    if (rewritesOwnFile) {
-        path = DataFolder::resolve(potteryPoints.iconImage)->string();
+    if (ownFile) {
+        path = *ownFile;
     } else {
         if (retake && !potteryPoints.iconImage.empty())
             log::warning("The photograph \"" + potteryPoints.iconImage + "\" of the pot \"" +
                          potteryPoints.name +
-                         "\" is not one of the game's photograph files; the retake gets a new one");
+                         "\" is not a photograph file of its own (not ours, a link, or named by "
+                         "another pot too); the retake gets a new one");
         if (const std::optional<int> number = NextPhotographNumber(handedOut)) {
             store.setInt(kPreviewKey, *number + 1);
             store.persist();

@@ -12,9 +12,12 @@
 // aside never brings an old photograph's number back) as "Prev_<n>.jpg",
 // saves the pot and opens the library on it. When no number is left before
 // the count would pass the largest int, the pot goes without a new
-// photograph, with a warning. A retake (updatePic) rewrites the retaken pot's own photograph file,
-// which must be a "Prev_<n>.jpg" directly in the data folder; a pot without
-// one (or whose record names any other file) gets a new number instead. The
+// photograph, with a warning.
+//
+// A retake (updatePic) rewrites the retaken pot's own photograph file only
+// when it is a regular "Prev_<n>.jpg" directly in the data folder (not a
+// link, which would write wherever it points) that no other listed pot names
+// (RewritablePhotograph); any other pot gets a new number instead. The
 // pot's record then takes the new picture and the chosen background, and the
 // library reopens on its position.
 //
@@ -24,6 +27,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "library/pottery_points.h"
 #include "platform/core/hook.h"
@@ -65,6 +69,12 @@ public:
     static bool IsPhotographFile(const std::string& path);
     // "Prev_" + decimal digits + ".jpg": the name of a photograph this class writes.
     static bool IsPhotographName(const std::string& fileName);
+    // The file a retake of `pot` may write over: its own photograph, a
+    // regular file (not a link) directly in the data folder whose place no
+    // other pot of `listed` names (relative names, a moved folder's old
+    // paths and links followed, all count). None: it takes a new number.
+    static std::optional<std::string> RewritablePhotograph(
+        const PotteryPoints& pot, const std::vector<PotteryPoints>& listed);
     // The number of a new photograph: at least handedOut and above every
     // photograph name in the data folder (whatever is there under it); none
     // when the count after it would not fit an int.

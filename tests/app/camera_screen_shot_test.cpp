@@ -167,6 +167,52 @@ TEST(Photograph, ARetakeOfAPotWithoutAFileOfOursGetsANewFile) {
     }
 }
 
+// A retake never writes over another pot's photograph: not through a link,
+// not through a moved folder's old path that the look-up maps here, not
+// through a relative name.
+TEST(Photograph, ARetakeNeverWritesOverAnotherPotsPhotograph) {
+    const struct {
+        const char* what;
+        bool link;              // the pot's own Prev_0.jpg becomes a link to Prev_1.jpg
+        std::string iconImage;  // else the path its record names
+    } cases[] = {
+        {"a link to the other's file", true, ""},
+        {"a moved folder's old path", false, "/nowhere/old/Prev_1.jpg"},
+        {"that path as the loader lists it, in this folder", false, "<folder>/Prev_1.jpg"},
+        {"a relative name", false, "Prev_1.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Photographs p;
+        p.take();
+        p.take();
+        const std::string own = CameraScreenShot::PhotographPath(0);
+        const std::string other = CameraScreenShot::PhotographPath(1);
+        const auto othersBytes = files::readWhole(other);
+        ASSERT_TRUE(othersBytes.ok());
+        PotteryPoints pot = p.s.library->potteries[0];
+        if (c.link) {
+            std::filesystem::remove(own);
+            std::filesystem::create_symlink(other, own);
+        } else {
+            pot.iconImage = c.iconImage.starts_with("<folder>/")
+                                ? (p.s.data / c.iconImage.substr(9)).string()
+                                : c.iconImage;
+            ASSERT_TRUE(p.s.library->Updatepotterypoint(pot));
+        }
+        p.retake(0);
+        p.s.renderer.tone = 200;
+        p.take();
+        EXPECT_TRUE(*files::readWhole(other) == *othersBytes) << "the other pot's photograph";
+        EXPECT_EQ(p.handedOut(), 3) << "a new number";
+        EXPECT_EQ(p.s.library->potteries[0].iconImage, CameraScreenShot::PhotographPath(2));
+        EXPECT_EQ(p.s.library->potteries[1].iconImage, other);
+        if (c.link) {
+            EXPECT_TRUE(std::filesystem::is_symlink(own)) << "the link is not followed";
+        }
+    }
+}
+
 TEST(Photograph, LeavingTheCameraWithoutAPhotographEndsTheRetake) {
     Photographs p;
     p.take();
