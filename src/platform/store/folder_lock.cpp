@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace clay {
 namespace fs = std::filesystem;
 
@@ -32,6 +34,22 @@ pid_t holderNamedIn(int fd) {
     return pid;
 }
 
+// A link in place of the lock file is never followed (locking and writing
+// the file it leads to); it goes aside under a free name, with a warning.
+bool moveLinkAside(const fs::path& file) {
+    std::error_code error;
+    if (fs::symlink_status(file, error).type() != fs::file_type::symlink) return false;
+    const std::string base = file.string() + ".corrupt";
+    std::string aside = base;
+    for (int n = 2; fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++n)
+        aside = base + "-" + std::to_string(n);
+    fs::rename(file, aside, error);
+    if (error) return false;
+    log::warning(file.string() + " is a link, not a file; it is not followed: moved it aside as " +
+                 aside);
+    return true;
+}
+
 }  // namespace
 
 FolderLock FolderLock::take(const fs::path& folder) {
@@ -41,6 +59,8 @@ FolderLock FolderLock::take(const fs::path& folder) {
     // Read and write to note this holder; a lock file of another user's that
     // can only be read still locks.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
+    if (fd < 0 && errno == ELOOP && moveLinkAside(file))
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | kOpenFlags);
     if (fd < 0) {
         const int reason = errno;

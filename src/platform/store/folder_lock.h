@@ -10,8 +10,9 @@
 // The lock file is created when missing and never removed (removing it would
 // let a second holder lock a new file of the same name while the first still
 // holds the old one). It holds the holder's process id as text, so that a
-// refused holder can name it. It is opened without following links; a link
-// or anything but a regular file in its place is refused.
+// refused holder can name it. It is opened without following links: a link
+// in its place goes aside (clayspin.lock.corrupt, with a warning) and a new
+// file is made; anything else but a regular file there is refused.
 //
 // A folder where the file cannot be made or opened (a read-only folder)
 // cannot be held, but then nothing can write there either; the caller goes

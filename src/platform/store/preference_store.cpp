@@ -154,6 +154,14 @@ void PreferenceStore::closeDatabase() {
 
 void PreferenceStore::openOrRecover() {
     finishUnfinishedRescue();
+    // A link in place of the store is never followed: SQLite would make the
+    // database wherever a dangling one points, or write into the database
+    // another one leads to. It is damage, and goes aside as the link it is.
+    if (const std::string link = linkAt(file_); !link.empty()) {
+        recoverFromDamage(OpenOutcome::Damaged, link);
+        return;
+    }
+    moveLinkedCompanionsAside();
     std::string why;
     OpenOutcome outcome = openDatabase(why);
     if (outcome == OpenOutcome::Ok) outcome = loadRows(why);
@@ -212,7 +220,8 @@ void PreferenceStore::openOrRecover() {
 // (nothing else writes it: the game holds its folder).
 PreferenceStore::OpenOutcome PreferenceStore::openForReading(std::string& why) {
     closeDatabase();
-    OpenOutcome outcome = openDatabaseAs(file_.string(), SQLITE_OPEN_READONLY, why);
+    OpenOutcome outcome =
+        openDatabaseAs(file_.string(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, why);
     if (outcome != OpenOutcome::Unavailable) return outcome;
     closeDatabase();
     std::error_code error;
@@ -220,10 +229,40 @@ PreferenceStore::OpenOutcome PreferenceStore::openForReading(std::string& why) {
     if (fs::symlink_status(log, error).type() == fs::file_type::regular &&
         fs::file_size(log, error) > 0)
         return outcome;
-    outcome = openDatabaseAs(uriOf(file_, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                             why);
+    outcome = openDatabaseAs(uriOf(file_, "immutable=1"),
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, why);
     if (outcome == OpenOutcome::Unavailable) closeDatabase();
     return outcome;
+}
+
+// What stands at `place` when it is a link ("it is a link to …, not a
+// file"), else "".
+std::string PreferenceStore::linkAt(const fs::path& place) {
+    std::error_code error;
+    if (fs::symlink_status(place, error).type() != fs::file_type::symlink) return {};
+    const fs::path target = fs::read_symlink(place, error);
+    return "it is a link" + (error ? std::string() : " to " + target.string()) +
+           ", not a file; it is not followed";
+}
+
+// A log, index or journal that is a link would be written through; it goes
+// aside by itself, and the store opens without it.
+void PreferenceStore::moveLinkedCompanionsAside() {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const fs::path companion = file_.string() + suffix;
+        const std::string link = linkAt(companion);
+        if (link.empty()) continue;
+        const std::string base = companion.string() + ".corrupt-" + utcStamp(options_.now());
+        std::string aside = base;
+        std::error_code error;
+        for (int n = 2; fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++n)
+            aside = base + "-" + std::to_string(n);
+        fs::rename(companion, aside, error);
+        log::warning("Preference store " + file_.string() + ": " + companion.filename().string() +
+                     " " + link.substr(3) +
+                     (error ? "; it cannot be moved aside (" + error.message() + ")"
+                            : "; moved it aside as " + aside));
+    }
 }
 
 void PreferenceStore::noteFailure(int code) {
@@ -304,7 +343,9 @@ Status PreferenceStore::buildRescue(const Values& rows) {
     std::string why;
     // A rollback journal, deleted at the commit: the finished file has no
     // companions that would have to travel with it.
-    if (const int code = db_.open(building.string(), options_.vfs); code != SQLITE_OK) {
+    if (const int code = db_.open(building.string(), options_.vfs,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
+        code != SQLITE_OK) {
         why = db_.message();
         closeDatabase();
         removeBuilding();
@@ -386,7 +427,8 @@ void PreferenceStore::finishUnfinishedRescue() {
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
-    return openDatabaseAs(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
+    return openDatabaseAs(file_.string(),
+                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, why);
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::openDatabaseAs(const std::string& name, int flags,

@@ -17,8 +17,11 @@
 // so is a string value over kMaxValueBytes or a key over kMaxKeyBytes.
 //
 // Only damage moves a database aside: a file that is not a database, fails
-// SQLite's quick check, holds a table of another shape, or holds two rows
-// under one key (a flipped byte can turn one key into another). It is renamed
+// SQLite's quick check, holds a table of another shape, holds two rows under
+// one key (a flipped byte can turn one key into another), or is a link (the
+// store and its log are never opened through a link, which would make or
+// write a database wherever it points; a log or index that is a link goes
+// aside by itself). It is renamed
 // prefs.sqlite3.corrupt-<UTC time> with its -wal and -shm, byte for byte as it
 // was found, never deleted; one warning says so, and the store goes on in a
 // new file, with the rows it could read when only keys clashed. That new file
@@ -193,6 +196,8 @@ private:
     OpenOutcome openDatabaseAs(const std::string& name, int flags, std::string& why);
     OpenOutcome openForReading(std::string& why);
     void noteFailure(int code);
+    static std::string linkAt(const std::filesystem::path& place);
+    void moveLinkedCompanionsAside();
     void remember(std::string_view key);
     void endOutermostBatch();
     OpenOutcome loadRows(std::string& why);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/core/log.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -53,6 +54,19 @@ TEST(FolderLock, OneHolderAtATimeAndAKilledHolderLetsGo) {
     ::close(ready[0]);
     ::close(ready[1]);
     EXPECT_TRUE(FolderLock::take(folder.path()).held()) << "the kernel let go of a killed holder";
+}
+
+TEST(FolderLock, ALinkInPlaceOfTheLockFileIsMovedAsideAndNotFollowed) {
+    TempFolder folder, outside;
+    const auto link = folder / FolderLock::kFileName;
+    std::filesystem::create_symlink(outside / "elsewhere", link);
+    log::LogCapture capture;
+    const FolderLock lock = FolderLock::take(folder.path());
+    EXPECT_TRUE(lock.held()) << lock.problem();
+    EXPECT_FALSE(std::filesystem::exists(outside / "elsewhere")) << "nothing made where it led";
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "clayspin.lock.corrupt"));
+    EXPECT_TRUE(capture.contains("is a link"));
 }
 
 }  // namespace

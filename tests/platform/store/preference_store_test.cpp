@@ -430,6 +430,59 @@ TEST_F(PreferenceStoreTest, AFileThatCanBeReadButNotWrittenIsOpenedForReadingOnl
     }
 }
 
+// A link in place of the store or of its log is damage: never followed
+// (SQLite would make the database where a dangling link points, or save into
+// the database another one leads to), moved aside as the link it is.
+TEST_F(PreferenceStoreTest, LinksInPlaceOfTheStoreOrItsLogAreNeverFollowed) {
+    TempFolder outside;
+    {
+        PreferenceStore elsewhere(outside / "theirs.sqlite3");
+        elsewhere.setString("theirs", "not the game's");
+        ASSERT_TRUE(elsewhere.persist());
+    }
+    const std::string theirs = *files::readWholeText(outside / "theirs.sqlite3");
+    const struct {
+        const char* what;
+        const char* name;  // the link, in the data folder
+        fs::path target;
+        bool rowsKept;  // the store's own rows stay (only a companion was a link)
+    } cases[] = {
+        {"a dangling link", PreferenceStore::kFileName, outside / "made-there.sqlite3", false},
+        {"a link to another database", PreferenceStore::kFileName, outside / "theirs.sqlite3",
+         false},
+        {"a log that is a link", "prefs.sqlite3-wal", outside / "log-there", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& name : folderNames()) fs::remove(folder_ / name);
+        {
+            auto store = open();
+            store->setInt("coins", 40);
+            ASSERT_TRUE(store->persist());
+        }
+        if (std::string(c.name) == PreferenceStore::kFileName) fs::remove(file());
+        fs::create_symlink(c.target, folder_ / c.name);
+
+        log::LogCapture capture;
+        {
+            auto store = open();
+            EXPECT_EQ(store->getInt("coins"), c.rowsKept ? 40 : 0);
+            EXPECT_TRUE(capture.contains("is a link")) << c.name;
+            store->setInt("coins", 45);
+            EXPECT_TRUE(store->persist());
+            EXPECT_FALSE(fs::is_symlink(file()));
+        }
+        EXPECT_FALSE(fs::exists(outside / "made-there.sqlite3"));
+        EXPECT_FALSE(fs::exists(outside / "log-there"));
+        EXPECT_TRUE(*files::readWholeText(outside / "theirs.sqlite3") == theirs);
+        int asideLinks = 0;
+        for (const auto& name : folderNames())
+            asideLinks += name.find(".corrupt-") != std::string::npos && fs::is_symlink(folder_ / name);
+        EXPECT_EQ(asideLinks, 1) << "the link itself went aside";
+        EXPECT_EQ(open()->getInt("coins"), 45);
+    }
+}
+
 // A save that cannot reach the disk must not stay in memory as if it had:
 // the next persist would write it behind the player's back, and a retry
 // would save a second copy.
