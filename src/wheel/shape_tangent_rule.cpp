@@ -1,6 +1,7 @@
 #include "wheel/shape_tangent_rule.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace clay {
 namespace {
@@ -27,7 +28,8 @@ void applyFullTangentRule(std::vector<Keyframe>& keys, Vec2 limits) {
     if (n < 2) return;
     for (size_t i = 0; i < n; ++i) {
         Keyframe& key = keys[i];
-        key.value = std::clamp(key.value, limits.x, limits.y);
+        // Not a number is no value a save could keep: it reads as the inner limit.
+        key.value = std::isnan(key.value) ? limits.x : std::clamp(key.value, limits.x, limits.y);
         if (i == 0) {
             setSlope(key, slope(keys[0], keys[1]));
         } else if (i == n - 1) {

@@ -106,12 +106,15 @@ void TouchControl::OnUpdateTouch(Vec3 p) {
         initTouchPosition = currentPosition;
     }
 
-    currentDeformed -= kLumpWearPerUnit * glm::length(delta);
+    // A finger far off the screen (or at no number at all) changes nothing
+    // that a save keeps: the lump and the height stay numbers in their ranges.
+    if (const float wear = kLumpWearPerUnit * glm::length(delta); std::isfinite(wear))
+        currentDeformed -= wear;
     setLumpWeight(std::clamp(currentDeformed, 0.0f, 100.0f));
 
     if (scalingMode) {
-        setHeightFactor(
-            std::clamp(heightFactor() + delta.y / 25.0f, scalingLimits.x, scalingLimits.y));
+        if (const float height = heightFactor() + delta.y / 25.0f; std::isfinite(height))
+            setHeightFactor(std::clamp(height, scalingLimits.x, scalingLimits.y));
         estimatedPrice += kPricePerSecond * dt;
         previousPosition = currentPosition;
         return;

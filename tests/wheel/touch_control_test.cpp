@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+
+#include <cmath>
 
 #include "platform/codec/base64.h"
 #include "platform/codec/png.h"
@@ -118,6 +122,44 @@ TEST(TouchShaping, AHeightEditCountsTheMovementOfTheDecidingPhaseToo) {
             w.h.frame();
         }
         EXPECT_FLOAT_EQ(w.touch().heightFactor(), start > 0.3f ? 0.5f : 0.1f);
+    }
+}
+
+// A finger far off any screen, or at no number at all (a float holds a
+// script's 1e300 as infinity, and a drag between two infinities passes
+// through NaN), leaves every value a save keeps a number within its range,
+// so the loader never refuses the game's own record.
+TEST(TouchShaping, AFingerOffEveryScreenLeavesWhatASaveKeepsInRange) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec2 far[] = {{inf, inf}, {-inf, -inf}, {nan, nan}, {3e38f, -3e38f}};
+    for (const bool height : {true, false}) {
+        for (const Vec2 p : far) {
+            SCOPED_TRACE(std::to_string(p.x) + (height ? ", shaping the height" : ", the wall"));
+            WheelFixture w;
+            w.setHeightFactor(0.3f);
+            const Vec3 from{0.3f, w.heightOf(0.4f), 0.0f};
+            w.press(from);
+            w.h.frame();
+            w.move(from + (height ? Vec3{0.0f, 0.1f, 0.0f} : Vec3{0.1f, 0.0f, 0.0f}));
+            w.h.frame();
+            ASSERT_EQ(w.touch().scalingMode, height);
+            for (const Vec2 at : {p, -p, p}) {
+                w.h.move(at);
+                w.h.frame();
+            }
+            w.release();
+            w.h.frame();
+            const TouchControl& touch = w.touch();
+            EXPECT_TRUE(std::isfinite(touch.currentDeformed));
+            // What a save keeps as the lump.
+            const float lump = touch.potteryMesh->GetBlendShapeWeight(0);
+            EXPECT_GE(lump, 0.0f);
+            EXPECT_LE(lump, 100.0f);
+            EXPECT_GE(touch.heightFactor(), touch.scalingLimits.x);
+            EXPECT_LE(touch.heightFactor(), touch.scalingLimits.y);
+            for (const float value : w.values()) EXPECT_TRUE(std::isfinite(value)) << value;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/app/exit_codes.h"
+#include "platform/app/script_numbers.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/runtime/scene_object.h"
@@ -151,6 +152,10 @@ ScriptParse parseScript(const std::string& text) {
         const json j = json::parse(line, nullptr, false);
         if (j.is_discarded()) {
             result.error = "line " + std::to_string(number) + ": not valid JSON";
+            return result;
+        }
+        if (auto why = scriptNumbersProblem(j); !why.empty()) {
+            result.error = "line " + std::to_string(number) + ": " + why;
             return result;
         }
         ScriptEvent event;

@@ -43,6 +43,9 @@ BinaryRun runBinary(const testing::TempFolder& folder, const std::string& argume
 TEST(GameBinary, EachFailureExitsWithItsCodeAndSaysWhy) {
     testing::TempFolder folder;
     std::ofstream(folder / "late.jsonl") << "{\"t\":1,\"tilt\":[0,-1,0]}\n";
+    std::ofstream(folder / "far.jsonl")
+        << "{\"t\":1,\"drag\":{\"from\":[1e300,1e300],\"to\":[-1e300,-1e300],"
+           "\"seconds\":0.5}}\n";
     std::ofstream(folder / "shot.jsonl")
         << "{\"t\":0,\"screenshot\":\"" << (folder / "missing" / "a.png").string() << "\"}\n";
     const std::string headless = "--offscreen --scene empty --fixed-dt 0.02 ";
@@ -61,6 +64,8 @@ TEST(GameBinary, EachFailureExitsWithItsCodeAndSaysWhy) {
         {"", headless + "--frames 1 --screenshot " + folder.path().string(), 1, "is a folder"},
         {"", headless + "--frames 1 --frame-stats /dev/full", 1, "No space left"},
         {"", "--offscreen --scene nowhere", 2, "--scene list"},
+        {"", headless + "--script " + (folder / "far.jsonl").string(), 2,
+         "line 1: the number 1e+300 is out of range"},
         {unset, "--scene empty --frames 1", 1, "--offscreen"},
         {unset + " SDL_VIDEODRIVER=x11", "--scene empty --frames 1", 1, "--offscreen"},
         {unset + " SDL_VIDEODRIVER=offscreen", "--scene empty --frames 1", 0, ""},

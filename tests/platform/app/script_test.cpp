@@ -58,6 +58,20 @@ TEST(Script, MalformedLinesNameTheirLine) {
         EXPECT_FALSE(parsed.error.empty()) << text;
     }
     EXPECT_EQ(parseScript("{\"t\":1,\"tap\":\"A\"}\n\nnot json").error.rfind("line 3:", 0), 0u);
+    // Numbers no screen, tilt or run holds: refused with their line, never played.
+    const char* absurd[] = {
+        "{\"drag\":{\"from\":[1e300,1e300],\"to\":[-1e300,-1e300],\"seconds\":0.5}}",
+        "{\"down\":[1000001,5]}",
+        "{\"tilt\":[0,-1e7,0]}",
+        "{\"t\":1e12,\"tap\":\"A\"}",
+        "{\"drag\":{\"from\":[1,2],\"to\":[3,4],\"seconds\":1e9}}",
+    };
+    for (const char* line : absurd) {
+        const auto parsed = parseScript(std::string("{\"t\":0,\"tap\":\"A\"}\n") + line);
+        EXPECT_EQ(parsed.error.rfind("line 2: the number ", 0), 0u) << line << ": " << parsed.error;
+        EXPECT_NE(parsed.error.find("is out of range"), std::string::npos) << parsed.error;
+    }
+    EXPECT_TRUE(parseScript("{\"t\":0,\"down\":[-1000000,1000000]}").error.empty());
     const auto fine =
         parseScript("{\"t\":0.5,\"tap\":\"A/B\"}\n{\"move\":[1,2]}\n\n{\"t\":2,\"quit\":true}\r\n");
     ASSERT_TRUE(fine.error.empty()) << fine.error;
