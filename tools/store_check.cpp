@@ -10,6 +10,9 @@
 //    "broken":[{"id":"2","why":"..."}], "sold":["1"], "photographs":["Prev_1.jpg",...],
 //    "profile":{"stored":true,"readable":true,"coins":0,"container":57,
 //               "exp":57,"level":1}, "warnings":["..."]}
+// Every text in it that comes from stored data (a pot's name, an index
+// entry) is made well-formed UTF-8 first (U+FFFD for each ill-formed part),
+// so the report is always valid JSON.
 // Exit code 0: the store opened in place, every index entry names a whole
 // record that the loader lists, every listed photograph is there, and the
 // profile reads back; 1: something of that failed (the JSON says what);
@@ -25,6 +28,7 @@
 #include "economy/profile.h"
 #include "library/data_pottery_manager.h"
 #include "library/library_scene.h"
+#include "platform/codec/utf8.h"
 #include "platform/core/log.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/preference_store.h"
@@ -75,7 +79,7 @@ int main(int argc, char** argv) {
     PreferenceStore& store = PreferenceStore::shared();
     std::vector<std::string> movedAside;
     for (const auto& name : filesStartingWith(folder, "prefs.sqlite3.corrupt"))
-        if (!asideBefore.contains(name)) movedAside.push_back(name);
+        if (!asideBefore.contains(name)) movedAside.push_back(utf8::sanitize(name));
     report["storeOpened"] = store.backedByFile() && movedAside.empty();
     report["movedAside"] = movedAside;
     sound &= report["storeOpened"].get<bool>();
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
                 why = "the loader did not list it";
             }
         }
-        if (!why.empty()) broken.push_back({{"id", id}, {"why", why}});
+        if (!why.empty()) broken.push_back({{"id", id}, {"why", utf8::sanitize(why)}});
     }
     sound &= broken.empty();
 
@@ -129,9 +133,10 @@ int main(int argc, char** argv) {
     for (const auto& pot : listedPots) {
         nlohmann::ordered_json p;
         p["id"] = pot.id;
-        p["name"] = pot.name;
+        p["name"] = utf8::sanitize(pot.name);
         p["price"] = pot.price;
-        p["photograph"] = pot.iconImage.empty() ? "" : fs::path(pot.iconImage).filename().string();
+        p["photograph"] = utf8::sanitize(
+            pot.iconImage.empty() ? "" : fs::path(pot.iconImage).filename().string());
         const bool present = pot.iconImage.empty() || fs::is_regular_file(pot.iconImage, error);
         p["photographPresent"] = present;
         sound &= present;
@@ -140,7 +145,10 @@ int main(int argc, char** argv) {
     report["listed"] = std::move(listed);
     report["broken"] = std::move(broken);
     report["sold"] = std::move(sold);
-    report["photographs"] = filesStartingWith(folder, "Prev_");
+    nlohmann::ordered_json photographs = nlohmann::ordered_json::array();
+    for (const auto& name : filesStartingWith(folder, "Prev_"))
+        photographs.push_back(utf8::sanitize(name));
+    report["photographs"] = std::move(photographs);
 
     // The profile, with the group count its last save kept.
     nlohmann::ordered_json profile;
@@ -157,6 +165,7 @@ int main(int argc, char** argv) {
     sound &= readable;
     report["profile"] = std::move(profile);
 
+    // The log's lines are UTF-8 already; stored text above was mended as it went in.
     report["warnings"] = capture.texts(log::Level::Warning);
     PreferenceStore::closeShared();
     DataFolder::clear();

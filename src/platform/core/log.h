@@ -1,7 +1,9 @@
 // The platform log. Warnings and errors are always written; information lines
 // only while info is turned on (the game turns it on from its debug setting).
-// Lines go to stderr as "[level] text". A LogCapture collects lines instead,
-// for tests; captures nest, the innermost one receives the lines.
+// Lines go to stderr as "[level] text", always well-formed UTF-8 (stored text
+// that is not comes out with U+FFFD for each ill-formed part). A LogCapture
+// collects lines instead, for tests; captures nest, the innermost one
+// receives the lines.
 #pragma once
 
 #include <string>

@@ -1,0 +1,61 @@
+// store_check on folders the game did not write as it is now: its report is
+// always valid JSON, whatever bytes the store holds.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "library/data_pottery_manager.h"
+#include "platform/store/preference_store.h"
+#include "support/temp_folder.h"
+
+namespace clay {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Check {
+    int exitCode = -1;
+    nlohmann::json report;  // discarded when store_check did not print valid JSON
+};
+
+Check storeCheck(const fs::path& folder) {
+    const fs::path out = folder.parent_path() / "check.json";
+    const std::string command = "timeout 120 " CLAYSPIN_BINARY_DIR "/store_check " +
+                                folder.string() + " >" + out.string() + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream in(out, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            nlohmann::json::parse(text.str(), nullptr, false)};
+}
+
+TEST(StoreCheck, NamesThatAreNotUtf8AreReportedAsValidJson) {
+    testing::TempFolder temp;
+    const fs::path data = temp / "data";
+    fs::create_directories(data);
+    {
+        PreferenceStore store(data / PreferenceStore::kFileName);
+        store.setInt(DataPotteryManager::kLastIdKey, 2);
+        // A name of bytes that are no UTF-8, its record damaged; an entry naming no pot.
+        store.setString("1", "\xff\xfe pot-1");
+        store.setString("\xff\xfe pot-Points1", "{\"name\":");
+        store.setString("2", "\xc3\x28 no digits");
+        ASSERT_TRUE(store.persist());
+    }
+    const Check check = storeCheck(data);
+    EXPECT_EQ(check.exitCode, 1) << "broken entries, not a crash";
+    ASSERT_FALSE(check.report.is_discarded());
+    ASSERT_EQ(check.report["broken"].size(), 2u) << check.report.dump();
+    EXPECT_NE(check.report["broken"][1]["why"].get<std::string>().find("\xef\xbf\xbd("),
+              std::string::npos)
+        << "the ill-formed byte is shown as U+FFFD";
+}
+
+}  // namespace
+}  // namespace clay
