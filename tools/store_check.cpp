@@ -7,15 +7,17 @@
 //   {"storeOpened":true, "movedAside":[], "lastId":4,
 //    "listed":[{"id":"3","name":"Pot","price":57.2,"photograph":"Prev_2.jpg",
 //               "photographPresent":true}],
-//    "broken":[{"id":"2","why":"..."}], "sold":["1"], "photographs":["Prev_1.jpg",...],
+//    "broken":[{"id":"2","why":"..."}], "orphans":[{"id":"5","name":"Jug"}],
+//    "sold":["1"], "photographs":["Prev_1.jpg",...],
 //    "profile":{"stored":true,"readable":true,"coins":0,"container":57,
 //               "exp":57,"level":1}, "warnings":["..."]}
 // Every text in it that comes from stored data (a pot's name, an index
 // entry) is made well-formed UTF-8 first (U+FFFD for each ill-formed part),
 // so the report is always valid JSON.
 // Exit code 0: the store opened in place, every index entry names a whole
-// record that the loader lists, every listed photograph is there, and the
-// profile reads back; 1: something of that failed (the JSON says what);
+// record that the loader lists, no whole record has lost its index entry (an
+// orphan: the game lists it again, and writes its entry back), every listed
+// photograph is there, and the profile reads back; 1: something of that failed (the JSON says what);
 // 2: the folder could not be checked, among others because a running game
 // holds it (the JSON is then {"folderInUse":true,"why":"..."}): the tool
 // holds the folder as the game does and never reads one that is in play.
@@ -84,6 +86,13 @@ int main(int argc, char** argv) {
     report["movedAside"] = movedAside;
     sound &= report["storeOpened"].get<bool>();
 
+    // Whole records whose index entry is gone (deleted by hand): the pot had
+    // vanished from the library. Found before the loader lists them again.
+    nlohmann::ordered_json orphans = nlohmann::ordered_json::array();
+    for (const auto& [name, id] : DataPotteryManager::Orphans(store))
+        orphans.push_back({{"id", std::to_string(id)}, {"name", utf8::sanitize(name)}});
+    sound &= orphans.empty();
+
     // The game's loader, as at a start: what it lists is what the player sees.
     std::vector<PotteryPoints> listedPots;
     {
@@ -144,6 +153,7 @@ int main(int argc, char** argv) {
     }
     report["listed"] = std::move(listed);
     report["broken"] = std::move(broken);
+    report["orphans"] = std::move(orphans);
     report["sold"] = std::move(sold);
     nlohmann::ordered_json photographs = nlohmann::ordered_json::array();
     for (const auto& name : filesStartingWith(folder, "Prev_"))

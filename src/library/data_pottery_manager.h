@@ -42,6 +42,10 @@
 // more than the store has keys) is read as the highest index key present, and
 // a save never writes over an index key that exists.
 //
+// A record whose index entry is missing (not blanked by a sale: gone) is
+// whole and the player's; the loader lists it again after its walk, with a
+// warning, and writes its index entry back.
+//
 // The loader (GetPotteries) runs once at start-up and whenever the list is
 // asked for while empty; one loader runs at a time. It walks ids 0 to "ID"
 // and yields one frame per stored pot and one more per photograph decoded;
@@ -54,6 +58,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/catalogue_holders.h"
@@ -194,6 +199,12 @@ public:
     }
     // The name in an index entry; none when it does not end in "-" and digits.
     static std::optional<std::string> NameOfIndexEntry(const std::string& entry);
+    // The name and id of a record key (name + "-Points" + a positive decimal
+    // id); none for any other key.
+    static std::optional<std::pair<std::string, int>> NameAndIdOfRecordKey(const std::string& key);
+    // Whole records whose index entry is missing (deleted by hand, by a tool):
+    // the loader lists them again and writes their entries back.
+    static std::vector<std::pair<std::string, int>> Orphans(const PreferenceStore& store);
     // The stored text of pot `id` listed under `name`, read and checked: a
     // PotteryPoints with that name and id whose layers decode within
     // kLayerLimits. The failure says what is wrong.

@@ -95,6 +95,28 @@ std::optional<std::string> DataPotteryManager::NameOfIndexEntry(const std::strin
     return entry.substr(0, dash);
 }
 
+std::optional<std::pair<std::string, int>> DataPotteryManager::NameAndIdOfRecordKey(
+    const std::string& key) {
+    constexpr std::string_view kPoints = "-Points";
+    const size_t at = key.rfind(kPoints);
+    if (at == std::string::npos) return std::nullopt;
+    const std::optional<int> id = parseId(key.substr(at + kPoints.size()));
+    if (!id) return std::nullopt;
+    return std::make_pair(key.substr(0, at), *id);
+}
+
+std::vector<std::pair<std::string, int>> DataPotteryManager::Orphans(const PreferenceStore& store) {
+    std::vector<std::pair<std::string, int>> orphans;
+    for (const std::string& key : store.keys()) {
+        auto pot = NameAndIdOfRecordKey(key);
+        // A sale blanks the entry and keeps its key: only a key that is gone makes an orphan.
+        if (!pot || store.hasKey(IndexKey(pot->second)) || store.getString(key).empty()) continue;
+        if (!ReadRecord(store.getString(key), pot->first, pot->second)) continue;
+        orphans.push_back(std::move(*pot));
+    }
+    return orphans;
+}
+
 int DataPotteryManager::lastIssuedId(const PreferenceStore& store) const {
     if (!store.hasKey(kLastIdKey)) return 0;
     // Every id up to "ID" has its index key, so an "ID" beyond the number of
@@ -452,6 +474,35 @@ Sequence DataPotteryManager::GetPotteries() {
             if (picture) record->icon = keepListPicture(id, std::move(picture));
             potteries.push_back(std::move(*record));
         }
+        co_await nextFrame();
+    }
+
+    // Whole records whose index entry was deleted: listed again, their entries written back.
+    for (const auto& [name, number] : Orphans(PreferenceStore::shared())) {
+        const std::string id = std::to_string(number);
+        auto record = ReadRecord(PreferenceStore::shared().getString(RecordKey(name, id)), name,
+                                 number);
+        if (!record || listed(id)) continue;
+        log::warning(describePot(name, id) +
+                     " had lost its index entry; its record is whole, so it is listed again and "
+                     "its entry written back");
+        {
+            PreferenceStore::Operation mend(PreferenceStore::shared());
+            PreferenceStore::shared().setString(IndexKey(number), IndexEntry(name, id));
+            (void)mend.commit();
+        }
+        if (!record->iconImage.empty()) {
+            auto inside = photographInDataFolder(record->iconImage);
+            record->iconImage = inside ? inside->string() : std::string();
+            if (inside) {
+                auto bytes = files::readWhole(*inside, kMaxPhotographBytes);
+                auto image = bytes ? jpeg::decodeScaled(*bytes, listPictureSize, listPictureSize, {}, 3)
+                                   : Result<Image>(Failure{bytes.error()});
+                ++photographsDecoded_;
+                if (image) record->icon = keepListPicture(id, Texture::fromImage(*image));
+            }
+        }
+        potteries.push_back(std::move(*record));
         co_await nextFrame();
     }
 

@@ -397,6 +397,33 @@ TEST_F(LibraryRobustness, OperationsThatCannotReachTheDiskChangeNothingAndARetry
     log::setInfoEnabled(false);
 }
 
+// A pot whose index entry was deleted by hand had vanished without a word:
+// its record is whole, so the loader lists it again and writes the entry back.
+// A sold pot (its entry blanked, its key kept) stays sold.
+TEST_F(LibraryRobustness, AWholeRecordWithoutItsIndexEntryIsListedAgain) {
+    {
+        SceneHarness h;
+        LibraryScene scene = buildLibraryScene(h);
+        h.frame();
+        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Kept"));
+        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Orphan"));
+        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Sold"));
+        scene.library->SetPotterySold("3", "Sold");
+        store().deleteKey("2");
+        ASSERT_TRUE(store().persist());
+    }
+    EXPECT_EQ(DataPotteryManager::Orphans(store()),
+              (std::vector<std::pair<std::string, int>>{{"Orphan", 2}}));
+    SceneHarness h;
+    LibraryScene scene = buildLibraryScene(h);
+    ASSERT_TRUE(finishLoading(h, *scene.library));
+    EXPECT_EQ(listedIds(*scene.library), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(warnings(h), 1);
+    EXPECT_TRUE(h.log().contains("\"Orphan\" (id 2) had lost its index entry"));
+    EXPECT_EQ(fileRows().at("2").value, "Orphan-2");
+    EXPECT_TRUE(DataPotteryManager::Orphans(store()).empty());
+}
+
 TEST_F(LibraryRobustness, ARetakeRewritesTheListedPotInPlace) {
     SceneHarness h;
     LibraryScene scene = buildLibraryScene(h);

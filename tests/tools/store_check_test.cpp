@@ -10,6 +10,7 @@
 #include <string>
 
 #include "library/data_pottery_manager.h"
+#include "library/library_scene.h"
 #include "platform/store/preference_store.h"
 #include "support/temp_folder.h"
 
@@ -23,8 +24,8 @@ struct Check {
     nlohmann::json report;  // discarded when store_check did not print valid JSON
 };
 
-Check storeCheck(const fs::path& folder) {
-    const fs::path out = folder.parent_path() / "check.json";
+// store_check on `folder`, its report kept in `out`.
+Check storeCheck(const fs::path& folder, const fs::path& out) {
     const std::string command = "timeout 120 " CLAYSPIN_BINARY_DIR "/store_check " +
                                 folder.string() + " >" + out.string() + " 2>/dev/null";
     const int status = std::system(command.c_str());
@@ -48,13 +49,34 @@ TEST(StoreCheck, NamesThatAreNotUtf8AreReportedAsValidJson) {
         store.setString("2", "\xc3\x28 no digits");
         ASSERT_TRUE(store.persist());
     }
-    const Check check = storeCheck(data);
+    const Check check = storeCheck(data, temp / "check.json");
     EXPECT_EQ(check.exitCode, 1) << "broken entries, not a crash";
     ASSERT_FALSE(check.report.is_discarded());
     ASSERT_EQ(check.report["broken"].size(), 2u) << check.report.dump();
     EXPECT_NE(check.report["broken"][1]["why"].get<std::string>().find("\xef\xbf\xbd("),
               std::string::npos)
         << "the ill-formed byte is shown as U+FFFD";
+}
+
+// A pot whose index entry was deleted by hand is reported, not passed over.
+TEST(StoreCheck, ARecordWithoutItsIndexEntryIsAnOrphan) {
+    testing::ScopedDataFolder data;
+    {
+        SceneHarness h;
+        testing::LibraryScene scene = testing::buildLibraryScene(h);
+        h.frame();
+        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Kept"));
+        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Vanished"));
+        PreferenceStore::shared().deleteKey("2");
+        ASSERT_TRUE(PreferenceStore::shared().persist());
+    }
+    PreferenceStore::closeShared();
+    testing::TempFolder reports;
+    const Check check = storeCheck(data.path(), reports / "check.json");
+    EXPECT_EQ(check.exitCode, 1);
+    ASSERT_FALSE(check.report.is_discarded());
+    EXPECT_EQ(check.report["orphans"].dump(), R"([{"id":"2","name":"Vanished"}])");
+    EXPECT_EQ(check.report["listed"].size(), 2u) << "and the game lists it again";
 }
 
 }  // namespace

@@ -672,6 +672,13 @@ void PreferenceStore::countDurableStep() {
     if (killAfterPersist() > 0 && persistCounter() == killAfterPersist()) ::raise(SIGKILL);
 }
 
+std::vector<std::string> PreferenceStore::keys() const {
+    std::vector<std::string> all;
+    all.reserve(values_.size());
+    for (const auto& entry : values_) all.push_back(entry.first);
+    return all;
+}
+
 bool PreferenceStore::hasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
