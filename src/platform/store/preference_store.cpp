@@ -416,9 +416,8 @@ void PreferenceStore::finishUnfinishedRescue() {
     if (fs::symlink_status(rescuedPath(), error).type() != fs::file_type::regular) return;
     if (auto aside = finishRescue(); aside) {
         log::warning("Preference store " + file_.string() +
-                     ": a rescue cut short at the last start is finished; the damaged file is "
-                     "aside as " +
-                     *aside);
+                     ": a rescue cut short at the last start is finished; the damaged file " +
+                     (aside->empty() ? std::string("went aside then") : "is aside as " + *aside));
     } else {
         log::warning("Preference store " + file_.string() +
                      ": a rescue cut short at the last start cannot be finished (" + aside.error() +
@@ -654,15 +653,18 @@ Result<std::string> PreferenceStore::moveAside() {
     std::string aside = base;
     for (int n = 2; taken(aside); ++n) aside = base + "-" + std::to_string(n);
     std::error_code error;
+    bool moved = false;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         const fs::path part = file_.string() + suffix;
         if (fs::symlink_status(part, error).type() == fs::file_type::not_found) continue;
         fs::rename(part, aside + suffix, error);
         if (error) return Failure{"cannot move " + part.string() + " aside: " + error.message()};
+        moved = true;
     }
     if (auto synced = files::syncFolder(file_.parent_path()); !synced)
         return Failure{synced.error()};
-    return aside;
+    // Nothing left to move: the damaged file went aside before a kill.
+    return moved ? aside : std::string();
 }
 
 void PreferenceStore::countDurableStep() {
