@@ -73,6 +73,8 @@ private:
     bool gathersInput_;
     ListenerHandle stage_;
     std::map<int, Pointer> pointers_;
+    std::vector<Touch> touches_;                     // this frame's, kept to save allocations
+    std::vector<Handle<SceneObject>> chainScratch_;  // the chain under a finger
     Handle<SceneObject> selected_;
     EventSystem* previous_ = nullptr;
 };

@@ -11,32 +11,46 @@
 
 namespace clay::ui {
 
-std::vector<UiHit> raycastAll(Runtime& runtime, Vec2 screenPoint) {
-    std::vector<UiHit> hits;
-    walkInterface(runtime, screenSize(), [&](const UiVisit& v) {
-        if (!v.blocksRaycasts || !clipContains(v.clip, screenPoint)) return;
+namespace {
+// Every hit in walk order (bottom first), to `onHit`.
+template <class OnHit>
+void hitsAt(Runtime& runtime, Vec2 screenPoint, OnHit&& onHit) {
+    struct Search {
+        Vec2 point;
+        OnHit& onHit;
+    } search{screenPoint, onHit};
+    // Captures one reference, so the std::function holds it without allocating.
+    const UiVisitor visitor = [&search](const UiVisit& v) {
+        if (!v.blocksRaycasts || !clipContains(v.clip, search.point)) return;
         bool inverted = false;
         Vec2 local{0.0f};
         for (Graphic* graphic : v.parts.graphics) {
             if (!graphic->takesHits() || !graphic->isActiveAndEnabled() || graphic->isDestroying())
                 continue;
             if (!inverted) {
-                const Vec4 p = glm::inverse(v.world) * Vec4(screenPoint, 0.0f, 1.0f);
+                const Vec4 p = glm::inverse(v.world) * Vec4(search.point, 0.0f, 1.0f);
                 local = {p.x, p.y};
                 inverted = true;
             }
             if (!v.localRect.contains(local) || !graphic->raycastHit(local)) continue;
-            hits.push_back(UiHit{&v.object, graphic, &v.canvas, local});
+            search.onHit(UiHit{&v.object, graphic, &v.canvas, local});
         }
-    });
+    };
+    walkInterface(runtime, screenSize(), visitor);
+}
+}  // namespace
+
+std::vector<UiHit> raycastAll(Runtime& runtime, Vec2 screenPoint) {
+    std::vector<UiHit> hits;
+    hitsAt(runtime, screenPoint, [&hits](const UiHit& hit) { hits.push_back(hit); });
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
 
 std::optional<UiHit> raycast(Runtime& runtime, Vec2 screenPoint) {
-    auto hits = raycastAll(runtime, screenPoint);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    std::optional<UiHit> top;
+    hitsAt(runtime, screenPoint, [&top](const UiHit& hit) { top = hit; });
+    return top;
 }
 
 std::vector<SceneObject*> hitChain(const UiHit& hit) {
