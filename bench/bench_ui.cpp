@@ -1,6 +1,10 @@
 // Benchmarks of the interface toolkit: building the frame's draw list and a hit test.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
+
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/draw_list_builder.h"
@@ -13,6 +17,25 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
+
+// Allocations on the benchmark's thread, so a benchmark can show what a frame allocates.
+// (g++ takes the replaced pair below for a mismatch once it inlines them.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+thread_local long long t_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++t_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -132,9 +155,10 @@ void buildLibraryPage(UiHarness& h, Texture& texture, int count) {
     });
 }
 
-// One frame of the library page outside drawing: the runtime's frame (the event system with a
-// finger resting on the strip, the buttons' updates, the scroll rect), the two pointer-over-
-// interface checks the wheel and the painter make, and the draw list.
+// The interface's work in one frame of the library page outside drawing: the event system
+// (a finger resting on the strip), the two pointer-over-interface checks the wheel and the
+// painter make, and the draw list. The rest of the runtime's frame (every component's update)
+// is BM_LibraryPageFrame.
 void BM_LibraryPage(benchmark::State& state) {
     UiHarness h;
     Texture texture(64, 64);
@@ -142,6 +166,38 @@ void BM_LibraryPage(benchmark::State& state) {
     UiDrawList list;
     h.frame(0.02f);
     buildDrawList(h.runtime(), 1080, 1920, list);  // texts rasterise once, here
+    h.press({300, 1500});
+    h.frame(0.02f);
+    long long outside = 0, drawing = 0;
+    for (auto _ : state) {
+        const long long before = t_allocations;
+        clay::Input::beginFrame();
+        h.events().process();
+        benchmark::DoNotOptimize(isOverInterface({300, 420}));
+        benchmark::DoNotOptimize(isOverInterface({300, 420}));
+        const long long between = t_allocations;
+        list.clear();
+        buildDrawList(h.runtime(), 1080, 1920, list);
+        benchmark::DoNotOptimize(list.vertices.data());
+        outside += between - before;
+        drawing += t_allocations - between;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["batches"] = static_cast<double>(list.batches.size());
+    state.counters["vertices"] = static_cast<double>(list.vertices.size());
+    state.counters["allocs"] = static_cast<double>(outside) / frames;
+    state.counters["drawAllocs"] = static_cast<double>(drawing) / frames;
+}
+BENCHMARK(BM_LibraryPage)->Arg(20)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The same with the runtime's whole frame in place of the event system alone.
+void BM_LibraryPageFrame(benchmark::State& state) {
+    UiHarness h;
+    Texture texture(64, 64);
+    buildLibraryPage(h, texture, static_cast<int>(state.range(0)));
+    UiDrawList list;
+    h.frame(0.02f);
+    buildDrawList(h.runtime(), 1080, 1920, list);
     h.press({300, 1500});
     h.frame(0.02f);
     for (auto _ : state) {
@@ -152,9 +208,7 @@ void BM_LibraryPage(benchmark::State& state) {
         buildDrawList(h.runtime(), 1080, 1920, list);
         benchmark::DoNotOptimize(list.vertices.data());
     }
-    state.counters["batches"] = static_cast<double>(list.batches.size());
-    state.counters["vertices"] = static_cast<double>(list.vertices.size());
 }
-BENCHMARK(BM_LibraryPage)->Arg(20)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryPageFrame)->Arg(20)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
