@@ -12,6 +12,21 @@
 namespace clay::ui {
 
 namespace {
+// The local point under a screen point. An interface transform is almost always flat
+// (turned only about z, scaled, moved): then the 2 x 2 part is solved alone, which
+// costs a fraction of a full inverse.
+Vec2 localPointOf(const Mat4& m, Vec2 screen) {
+    const bool flat = m[0][2] == 0.0f && m[1][2] == 0.0f && m[2][0] == 0.0f && m[2][1] == 0.0f &&
+                      m[0][3] == 0.0f && m[1][3] == 0.0f && m[2][3] == 0.0f && m[3][3] == 1.0f;
+    const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+    if (!flat || det == 0.0f) {
+        const Vec4 p = glm::inverse(m) * Vec4(screen, 0.0f, 1.0f);
+        return {p.x, p.y};
+    }
+    const float dx = screen.x - m[3][0], dy = screen.y - m[3][1];
+    return {(m[1][1] * dx - m[1][0] * dy) / det, (m[0][0] * dy - m[0][1] * dx) / det};
+}
+
 // Every hit in walk order (bottom first), to `onHit`.
 template <class OnHit>
 void hitsAt(Runtime& runtime, Vec2 screenPoint, OnHit&& onHit) {
@@ -28,8 +43,7 @@ void hitsAt(Runtime& runtime, Vec2 screenPoint, OnHit&& onHit) {
             if (!graphic->takesHits() || !graphic->isActiveAndEnabled() || graphic->isDestroying())
                 continue;
             if (!inverted) {
-                const Vec4 p = glm::inverse(v.world) * Vec4(search.point, 0.0f, 1.0f);
-                local = {p.x, p.y};
+                local = localPointOf(v.world, search.point);
                 inverted = true;
             }
             if (!v.localRect.contains(local) || !graphic->raycastHit(local)) continue;
