@@ -20,11 +20,11 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_harness.h"
+#include "scenes/kit/pictures.h"
 #include "scenes/main_game/canvas_order.h"
 #include "scenes/main_game/fade_overlay.h"
 #include "scenes/main_game/main_menu_screens.h"
 #include "scenes/main_game/save_pop_up.h"
-#include "scenes/main_game/screen_pictures.h"
 #include "support/temp_folder.h"
 #include "ui/localization_manager.h"
 #include "ui/localization_ui_input.h"
@@ -46,7 +46,7 @@ protected:
     void build(float fadeAlpha) {
         h.build([&](Runtime& rt) {
             rt.createObject("Localization").addComponent<LocalizationManager>();
-            auto& pictures = rt.createObject("Pictures").addComponent<ScreenPictures>();
+            auto& pictures = rt.createObject("Pictures").addComponent<kit::Pictures>();
             menu = buildMainMenuScreens(rt, pictures);
             SceneObject& edit = ui::createCanvas(rt, "EditCanvas", canvas_order::kEdit).object();
             save = buildSavePopUp(rt, edit, pictures);

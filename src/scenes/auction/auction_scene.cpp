@@ -12,7 +12,7 @@
 #include "platform/ui/text.h"
 #include "scenes/auction/auction_sandbox.h"
 #include "scenes/auction/auction_screen.h"
-#include "scenes/studio/studio_pictures.h"
+#include "scenes/kit/pictures.h"
 #include "scenes/studio/studio_stage.h"
 #include "ui/localization_manager.h"
 #include "ui/localized_text.h"
@@ -28,7 +28,7 @@ void buildAuctionScene(Runtime& rt) {
         !rig.catalogue->textureBackgroundHolder[1].textures.empty()) {
         showBackdrop(*stage.backdrop, *rig.catalogue->textureBackgroundHolder[1].textures[0].get());
     }
-    auto& pictures = rt.createObject("StudioPictures").addComponent<StudioPictures>();
+    auto& pictures = rt.createObject("Pictures").addComponent<kit::Pictures>();
     auto& sandbox = rt.createObject("Auction sandbox").addComponent<AuctionSandbox>();
     sandbox.rig = rig;
 

@@ -11,8 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/studio/studio_pictures.h"
-#include "scenes/studio/studio_widgets.h"
+#include "scenes/kit/buttons.h"
 #include "ui/custom_animation.h"
 #include "ui/localized_text.h"
 #include "ui/ui_auction_hands.h"
@@ -22,30 +21,25 @@ namespace clay::scenes {
 namespace {
 
 using namespace clay::ui;
-using namespace studio;
+using namespace kit;
 using content::IconKind;
 using ui::Image;  // not the pixel buffer
 namespace palette = content::palette;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-
 // The header card: the pot's name, the bid counter and the three dots.
-Text& header(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAuctionPanel& auction) {
+Text& header(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctionPanel& auction) {
     SceneObject& card =
-        studio::card(rt, screen, "Header", {0, -48}, {984, 440}, pictures.panel, kTop);
+        kit::card(rt, screen, "Header", {0, -48}, {984, 440}, pictures.panel(), kTop);
     label(rt, card, "Title", "Auction", {0, -36}, {900, 90}, type::title, true, palette::charcoal,
-          TextAnchor::MiddleCenter, kTop);
+          kTop);
     Text& potName = label(rt, card, "PotName", "", {0, -126}, {900, 52}, type::body, false,
-                          palette::mutedText, TextAnchor::MiddleCenter, kTop);
+                          palette::mutedText, kTop);
     label(rt, card, "BidLabel", "Current Bid", {0, -196}, {900, 44}, type::small, true,
-          palette::mutedText, TextAnchor::MiddleCenter, kTop);
-    auto& coin =
-        createElement(rt, "Coin", &card, {-110, -250}, {88, 88}, kTop).addComponent<Image>();
-    coin.sprite = pictures.icon(IconKind::Coin);
-    coin.raycastTarget = false;
-    Text& counter = label(rt, card, "Counter", "", {60, -240}, {260, 108}, 88, true,
-                          palette::charcoal, TextAnchor::MiddleLeft, kTop);
+          palette::mutedText, kTop);
+    picture(rt, card, "Coin", pictures.icon(IconKind::Coin), {-110, -250}, {88, 88}, kTop);
+    Text& counter =
+        label(rt, card, "Counter", "", {60, -240}, {260, 108}, 88, true, palette::charcoal, kTop);
+    counter.alignment = TextAnchor::MiddleLeft;
     counter.object().addComponent<LocalizedTextNumber>();
     auction.detText = Handle<Text>(&counter);
     Handle<SceneObject>* dots[] = {&auction.dotOne, &auction.dotTwo, &auction.dotThree};
@@ -53,7 +47,7 @@ Text& header(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAucti
         SceneObject& dot = createElement(rt, "Dot" + std::to_string(i + 1), &card,
                                          {(i - 1) * 72.0f, -372}, {44, 44}, kTop);
         auto& image = dot.addComponent<Image>();
-        image.sprite = pictures.dot;
+        image.sprite = pictures.bidDot();
         image.raycastTarget = false;
         dot.setActive(false);
         *dots[i] = Handle<SceneObject>(&dot);
@@ -62,9 +56,9 @@ Text& header(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAucti
 }
 
 // A stamp across the header's corner once the pot is sold.
-void soldMark(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAuctionPanel& auction) {
-    SceneObject& mark =
-        studio::card(rt, screen, "SoldMark", {320, -300}, {300, 120}, pictures.sage, kTop);
+void soldMark(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctionPanel& auction) {
+    SceneObject& mark = kit::card(rt, screen, "SoldMark", {320, -300}, {300, 120},
+                                  pictures.button(Face::Success), kTop);
     mark.transform().setLocalRotation(glm::angleAxis(glm::radians(-12.0f), Vec3(0, 0, 1)));
     label(rt, mark, "Text", "Sold!", {0, 0}, {270, 100}, 56, true, palette::cream);
     mark.setActive(false);
@@ -73,7 +67,7 @@ void soldMark(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAuct
 
 // A bidder's raised hand: it slides in from its side of the screen (the panel
 // animation the auction drives) and takes a random height each time (the hand).
-void bidder(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAuctionPanel& auction,
+void bidder(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctionPanel& auction,
             int number, float y, bool left) {
     const float x = left ? -390.0f : 390.0f;
     SceneObject& slot =
@@ -82,12 +76,11 @@ void bidder(Runtime& rt, SceneObject& screen, StudioPictures& pictures, UIAuctio
     slide.direction = left ? UIAnimationDirection::Left : UIAnimationDirection::Right;
     slide.percatage = 40;     // 432 of 1080: the whole hand leaves the screen
     slide.setEnabled(false);  // the auction screen switches the hands on
-    SceneObject& hand = studio::card(rt, slot, "Hand", {0, 0}, {220, 220}, pictures.raised);
+    SceneObject& hand =
+        kit::card(rt, slot, "Hand", {0, 0}, {220, 220}, pictures.button(Face::Plain));
     hand.transform().setLocalRotation(
         glm::angleAxis(glm::radians(left ? -24.0f : 24.0f), Vec3(0, 0, 1)));
-    auto& picture = createElement(rt, "Icon", &hand, {0, 0}, {176, 176}).addComponent<Image>();
-    picture.sprite = pictures.icon(IconKind::Hand);
-    picture.raycastTarget = false;
+    picture(rt, hand, "Icon", pictures.icon(IconKind::Hand), {0, 0}, {176, 176});
     auto& spread = hand.addComponent<UIAuctionHands>();
     spread.range = {-60, 60};
     slot.setActive(false);
@@ -110,7 +103,7 @@ protected:
 
 }  // namespace
 
-AuctionScreen buildAuctionScreen(Runtime& rt, SceneObject& parent, StudioPictures& pictures) {
+AuctionScreen buildAuctionScreen(Runtime& rt, SceneObject& parent, kit::Pictures& pictures) {
     AuctionScreen out;
     SceneObject& screen = createStretched(rt, "Auction", &parent);
     out.screen = &screen;
@@ -125,20 +118,20 @@ AuctionScreen buildAuctionScreen(Runtime& rt, SceneObject& parent, StudioPicture
     bidder(rt, screen, pictures, auction, 3, -330, true);
     soldMark(rt, screen, pictures, auction);
 
-    SceneObject& jar =
-        studio::card(rt, screen, "ContainerCard", {0, 252}, {984, 132}, pictures.raised, kBottom);
-    auto& jarIcon = createElement(rt, "Jar", &jar, {-420, 0}, {88, 88}).addComponent<Image>();
-    jarIcon.sprite = pictures.icon(IconKind::Container);
-    jarIcon.raycastTarget = false;
+    SceneObject& jar = kit::card(rt, screen, "ContainerCard", {0, 252}, {984, 132},
+                                 pictures.button(Face::Plain), kBottom);
+    picture(rt, jar, "Jar", pictures.icon(IconKind::Container), {-420, 0}, {88, 88});
     label(rt, jar, "Title", "Coin Container", {-90, 0}, {520, 100}, type::body, false,
-          palette::mutedText, TextAnchor::MiddleLeft);
-    Text& held = label(rt, jar, "Amount", "", {360, 0}, {200, 100}, type::button, true,
-                       palette::charcoal, TextAnchor::MiddleRight);
+          palette::mutedText)
+        .alignment = TextAnchor::MiddleLeft;
+    Text& held =
+        label(rt, jar, "Amount", "", {360, 0}, {200, 100}, type::button, true, palette::charcoal);
+    held.alignment = TextAnchor::MiddleRight;
     held.object().addComponent<LocalizedTextNumber>();
     out.container = &held;
 
-    Button& collect = iconTextButton(rt, screen, "CollectButton", "Collect", IconKind::Coins,
-                                     {0, 96}, {600, 132}, pictures, true, kBottom);
+    Button& collect = textButton(rt, screen, "CollectButton", "Collect", {0, 96}, {600, 132},
+                                 pictures, Face::Primary, IconKind::Coins, kBottom, style::studio);
     Handle<UIAuctionPanel> sale(&auction);
     collect.onClick.add([sale] {
         if (UIAuctionPanel* panel = sale.get()) panel->CollectCoins();

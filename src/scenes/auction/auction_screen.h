@@ -21,7 +21,9 @@ class Text;
 
 namespace clay::scenes {
 
-class StudioPictures;
+namespace kit {
+class Pictures;
+}
 
 struct AuctionScreen {
     SceneObject* screen = nullptr;  // "Auction", stretched over its parent
@@ -32,6 +34,6 @@ struct AuctionScreen {
 };
 
 // Builds the screen under `parent` (a canvas or an object stretched over one).
-AuctionScreen buildAuctionScreen(Runtime& rt, SceneObject& parent, StudioPictures& pictures);
+AuctionScreen buildAuctionScreen(Runtime& rt, SceneObject& parent, kit::Pictures& pictures);
 
 }  // namespace clay::scenes

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/catalogue_fill.h"
-#include "content/interface_sprites.h"
 #include "content/palette.h"
 #include "library/data_pottery_manager.h"
 #include "platform/render/camera.h"
@@ -16,9 +15,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/catalogue/catalogue_pictures.h"
+#include "scenes/kit/widgets.h"
 #include "ui/localization_manager.h"
-#include "ui/localized_text.h"
 
 namespace clay::scenes {
 namespace {
@@ -47,38 +45,28 @@ SceneObject& place(Runtime& rt, const std::string& name, SceneObject& parent, fl
     return createElement(rt, name, &parent, {x, -y}, {w, h}, {0.0f, 1.0f});
 }
 
-Text& label(Runtime& rt, SceneObject& parent, const std::string& name, const std::string& words,
+// A text from the top-left corner, aligned to `anchor` within its rectangle.
+Text& words(Runtime& rt, SceneObject& parent, const std::string& name, const std::string& text,
             float x, float y, float w, float h, int size, Color color,
             TextAnchor anchor = TextAnchor::UpperCenter) {
-    auto& o = place(rt, name, parent, x, y, w, h);
-    auto& text = o.addComponent<Text>();
-    text.text = words;
-    text.fontSize = size;
-    text.color = color;
-    text.alignment = anchor;
-    return text;
+    Text& made =
+        kit::label(rt, parent, name, "", {x, -y}, {w, h}, size, false, color, kit::kTopLeft);
+    made.text = text;
+    made.alignment = anchor;
+    return made;
 }
 
 // A panel headed by a localized title, holding a grid of items; returns its height.
-float section(Runtime& rt, SceneObject& canvas, const CataloguePictures& pictures, float top,
+float section(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures, float top,
               const std::string& titleKey, const std::vector<Item>& items, const Grid& grid) {
     const int rows = (static_cast<int>(items.size()) + grid.columns - 1) / grid.columns;
     const float height = kHeader + rows * grid.cellHeight + kPad / 2;
     auto& panel = place(rt, titleKey, canvas, kLeft, top, kWidth, height);
-    // The panel picture reaches out past the rectangle by its shadow's inset.
-    auto& back = createStretched(rt, "Panel", &panel);
-    const Vec4 inset = pictures.panelInset;
-    rectOf(back).setOffsetMin({-inset.x, -inset.y});
-    rectOf(back).setOffsetMax({inset.z, inset.w});
-    auto& image = back.addComponent<ui::Image>();
-    image.sprite = pictures.panel;
-    image.type = ui::Image::Type::Sliced;
-    image.raycastTarget = false;
+    kit::slicedChild(rt, panel, "Panel", pictures.card());
 
-    Text& title = label(rt, panel, "Title", titleKey, kPad, 12, kWidth - 2 * kPad, 44, 36,
-                        palette::charcoal, TextAnchor::UpperLeft);
-    title.fontStyle = FontStyle::Bold;
-    title.object().addComponent<LocalizedText>().key = titleKey;
+    Text& title = kit::label(rt, panel, "Title", titleKey, {kPad, -12}, {kWidth - 2 * kPad, 44}, 36,
+                             true, palette::charcoal, kit::kTopLeft);
+    title.alignment = TextAnchor::UpperLeft;
 
     const float cellWidth = (kWidth - 2 * kPad) / static_cast<float>(grid.columns);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -94,11 +82,11 @@ float section(Runtime& rt, SceneObject& canvas, const CataloguePictures& picture
         picture.color = item.tint;
         picture.preserveAspect = true;
         if (grid.pictureBeside) {
-            label(rt, cell, "Text", item.identifier, grid.pictureSize.x + 8, 2,
+            words(rt, cell, "Text", item.identifier, grid.pictureSize.x + 8, 2,
                   cellWidth - grid.pictureSize.x - 12, grid.cellHeight - 4, 16, palette::mutedText,
                   TextAnchor::UpperLeft);
         } else {
-            label(rt, cell, "Text", item.identifier, 2, grid.pictureSize.y + 8, cellWidth - 4,
+            words(rt, cell, "Text", item.identifier, 2, grid.pictureSize.y + 8, cellWidth - 4,
                   grid.cellHeight - grid.pictureSize.y - 8, 16, palette::mutedText);
         }
     }
@@ -131,7 +119,7 @@ void buildCatalogue(Runtime& rt) {
     auto& managers = rt.createObject("Managers");
     auto& manager = managers.addComponent<DataPotteryManager>();
     content::fillCatalogue(manager);
-    auto& pictures = managers.addComponent<CataloguePictures>();
+    auto& pictures = managers.addComponent<kit::Pictures>();
 
     Canvas& canvas = createCanvas(rt, "Canvas");
     SceneObject& root = canvas.object();
@@ -140,7 +128,7 @@ void buildCatalogue(Runtime& rt) {
     std::vector<Item> colors;
     for (size_t i = 0; i < manager.colors.size(); ++i)
         colors.push_back(
-            {pictures.disc, manager.colors[i],
+            {pictures.disc(), manager.colors[i],
              DataPotteryManager::GenerateColorID(manager.colors[i], static_cast<int>(i))});
     top += section(rt, root, pictures, top, "Colors", colors, {4, 62, {52, 52}, true}) + kGap;
 

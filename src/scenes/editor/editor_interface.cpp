@@ -18,9 +18,8 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/studio/studio_pictures.h"
-#include "scenes/studio/studio_widgets.h"
-#include "ui/button_sound_effect.h"
+#include "scenes/kit/buttons.h"
+#include "ui/button_sound_effect.h"  // UIInputDisabler
 #include "ui/editor_categories.h"
 #include "ui/element_button.h"
 #include "ui/localized_text.h"
@@ -35,71 +34,63 @@ namespace {
 
 using namespace clay::ui;
 using ui::Image;  // not the pixel buffer
-using namespace studio;
+using namespace kit;
 using content::IconKind;
 namespace palette = content::palette;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr float kMargin = 48;
 constexpr float kSheetTuck = 40;  // sheets reach this far below the screen, hiding their corners
 
 SceneObject& sheet(Runtime& rt, SceneObject& parent, const std::string& name, float height,
-                   StudioPictures& pictures) {
-    return card(rt, parent, name, {0, -kSheetTuck}, {1080, height}, pictures.panel, kBottom);
+                   kit::Pictures& pictures) {
+    return card(rt, parent, name, {0, -kSheetTuck}, {1080, height}, pictures.panel(), kBottom);
 }
 
 // A cream card at the top of the screen with one line of help.
-void hint(Runtime& rt, SceneObject& parent, const std::string& key, StudioPictures& pictures,
+void hint(Runtime& rt, SceneObject& parent, const std::string& key, kit::Pictures& pictures,
           float width = 984, float x = 0) {
-    SceneObject& o = card(rt, parent, "Hint", {x, -kMargin}, {width, 100}, pictures.raised, kTop);
+    SceneObject& o =
+        card(rt, parent, "Hint", {x, -kMargin}, {width, 100}, pictures.button(Face::Plain), kTop);
     label(rt, o, "Text", key, {0, 0}, {width - 48, 88}, type::body, false, palette::charcoal);
 }
 
 // ---- templates ---------------------------------------------------------------------
 
-SceneObject& elementTemplate(Runtime& rt, SceneObject& parent, StudioPictures& pictures) {
+SceneObject& elementTemplate(Runtime& rt, SceneObject& parent, kit::Pictures& pictures) {
     SceneObject& o = createElement(rt, "ElementTemplate", &parent, {0, 0}, {140, 140});
-    o.addComponent<Image>().color = Color{1, 1, 1, 0};
-    Image& face = faceOf(rt, o, pictures.raised);
+    o.addComponent<Image>().color = Color::clear();
+    Image& face = slicedChild(rt, o, "Face", pictures.button(Face::Plain));
     auto& button = o.addComponent<Button>();
     button.targetGraphic = Handle<Graphic>(&face);
-    button.colors.pressedColor = Color{0.86f, 0.82f, 0.78f, 1};
-    button.colors.highlightedColor = Color::white();
-    button.colors.selectedColor = Color::white();
     auto& layout = o.addComponent<LayoutElement>();
     layout.preferredWidth = 140;
     layout.preferredHeight = 140;
-    o.addComponent<ButtonSoundEffect>();
+    pressable(button, Color{0.86f, 0.82f, 0.78f, 1});  // a raised card darkens less
 
-    SceneObject& picture = createStretched(rt, "Image", &o);
-    rectOf(picture).setOffsetMin({12, 12});
-    rectOf(picture).setOffsetMax({-12, -12});
-    auto& image = picture.addComponent<Image>();
+    SceneObject& holder = createStretched(rt, "Image", &o);
+    rectOf(holder).setOffsetMin({12, 12});
+    rectOf(holder).setOffsetMax({-12, -12});
+    auto& image = holder.addComponent<Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
 
     SceneObject& frame = createStretched(rt, "Selected", &o);
     auto& ring = frame.addComponent<Image>();
-    ring.sprite = pictures.ring;
+    ring.sprite = pictures.elementRing();
     ring.type = Image::Type::Sliced;
     ring.raycastTarget = false;
     frame.setActive(false);
 
-    SceneObject& lock = createElement(rt, "Lock", &o, {-4, -4}, {56, 56}, {1, 1});
-    auto& lockImage = lock.addComponent<Image>();
-    lockImage.sprite = pictures.icon(IconKind::Lock);
-    lockImage.raycastTarget = false;
+    SceneObject& lock =
+        picture(rt, o, "Lock", pictures.icon(IconKind::Lock), {-4, -4}, {56, 56}, kTopRight)
+            .object();
 
     SceneObject& price = createElement(rt, "Price", &o, {0, 8}, {116, 44}, kBottom);
     auto& pill = price.addComponent<Image>();
-    pill.sprite = pictures.bar;
+    pill.sprite = pictures.bar();
     pill.type = Image::Type::Sliced;
     pill.color = palette::gold;
     pill.raycastTarget = false;
-    auto& coin = createElement(rt, "Coin", &price, {-36, 0}, {36, 36}).addComponent<Image>();
-    coin.sprite = pictures.icon(IconKind::Coin);
-    coin.raycastTarget = false;
+    picture(rt, price, "Coin", pictures.icon(IconKind::Coin), {-36, 0}, {36, 36});
     Text& cost = label(rt, price, "Text", "", {16, 0}, {72, 40}, 28, true, palette::charcoal);
     cost.object().addComponent<LocalizedTextNumber>();
 
@@ -113,9 +104,9 @@ SceneObject& elementTemplate(Runtime& rt, SceneObject& parent, StudioPictures& p
 
 // A category tab of a segmented row: the current tab shows black text over a
 // terracotta underline (its Disabled look), the others grey.
-SceneObject& tabTemplate(Runtime& rt, SceneObject& parent, StudioPictures& pictures) {
+SceneObject& tabTemplate(Runtime& rt, SceneObject& parent, kit::Pictures& pictures) {
     SceneObject& o = createElement(rt, "TabTemplate", &parent, {0, 0}, {252, 120});
-    o.addComponent<Image>().color = Color{1, 1, 1, 0};
+    o.addComponent<Image>().color = Color::clear();
     Text& name = label(rt, o, "Text", "", {0, 8}, {236, 80}, 36, true, palette::charcoal);
     name.object().addComponent<LocalizedText>();  // the editor sets the category's key
     auto& separator =
@@ -124,7 +115,7 @@ SceneObject& tabTemplate(Runtime& rt, SceneObject& parent, StudioPictures& pictu
     separator.raycastTarget = false;
     SceneObject& underline = createElement(rt, "Underline", &o, {0, 14}, {96, 10}, kBottom);
     auto& bar = underline.addComponent<Image>();
-    bar.sprite = pictures.bar;
+    bar.sprite = pictures.bar();
     bar.type = Image::Type::Sliced;
     bar.color = palette::terracotta;
     bar.raycastTarget = false;
@@ -140,7 +131,7 @@ SceneObject& tabTemplate(Runtime& rt, SceneObject& parent, StudioPictures& pictu
     }
     auto& button = o.addComponent<Button>();
     button.transition = Selectable::Transition::Animation;
-    o.addComponent<ButtonSoundEffect>();
+    giveFeedback(o);
     o.setActive(false);
     return o;
 }
@@ -155,18 +146,20 @@ SceneObject& tabRow(Runtime& rt, SceneObject& parent, const std::string& name, V
 
 // ---- sub-panels --------------------------------------------------------------------
 
-SceneObject& shapingPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
+SceneObject& shapingPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pictures,
                           EditorInterface& out) {
     SceneObject& panel = createStretched(rt, "DeformingPanel", &editor);
     hint(rt, panel, "Drag the clay to shape your pot", pictures);
     SceneObject& body = sheet(rt, panel, "ShapingSheet", 508, pictures);
     label(rt, body, "Title", "Shapes", {0, -36}, {900, 56}, type::button, true, palette::charcoal,
-          TextAnchor::MiddleCenter, kTop);
+          kTop);
     scrollStrip(rt, body, "PresetStrip", {35, -112}, {1045, 156}, 30);
-    out.reset = &iconTextButton(rt, body, "ResetButton", "Reset", IconKind::Reset,
-                                {-252, kSheetTuck + kMargin}, {480, 132}, pictures, false, kBottom);
-    out.fire = &iconTextButton(rt, body, "FireButton", "Fire in Kiln", IconKind::Fire,
-                               {252, kSheetTuck + kMargin}, {480, 132}, pictures, true, kBottom);
+    out.reset =
+        &textButton(rt, body, "ResetButton", "Reset", {-252, kSheetTuck + kMargin}, {480, 132},
+                    pictures, Face::Secondary, IconKind::Reset, kBottom, style::studio);
+    out.fire =
+        &textButton(rt, body, "FireButton", "Fire in Kiln", {252, kSheetTuck + kMargin}, {480, 132},
+                    pictures, Face::Primary, IconKind::Fire, kBottom, style::studio);
     return panel;
 }
 
@@ -189,40 +182,35 @@ protected:
 // A bar tab: an icon over its name on a face that the switch group turns terracotta.
 UIButtonSwitchImages& barTab(Runtime& rt, SceneObject& bar, const std::string& name,
                              const std::string& key, IconKind icon, float x,
-                             StudioPictures& pictures) {
+                             kit::Pictures& pictures) {
     SceneObject& o = createElement(rt, name, &bar, {x, kSheetTuck + kMargin}, {204, 132}, kBottom);
-    o.addComponent<Image>().color = Color{1, 1, 1, 0};
-    Image& face = faceOf(rt, o, pictures.sand);
+    o.addComponent<Image>().color = Color::clear();
+    Image& face = slicedChild(rt, o, "Face", pictures.button(Face::Secondary));
     auto& images = face.object().addComponent<UIButtonSwitchImages>();
-    images.selectedImage = pictures.terracotta.sprite;
-    images.deselectedImage = pictures.sand.sprite;
+    images.selectedImage = pictures.button(Face::Primary).sprite;
+    images.deselectedImage = pictures.button(Face::Secondary).sprite;
     auto& button = o.addComponent<Button>();
     button.targetGraphic = Handle<Graphic>(&face);
-    button.colors.pressedColor = Color{0.84f, 0.78f, 0.73f, 1};
-    button.colors.highlightedColor = Color::white();
-    button.colors.selectedColor = Color::white();
-    o.addComponent<ButtonSoundEffect>();
-    auto& picture = createElement(rt, "Icon", &o, {0, 22}, {64, 64}).addComponent<Image>();
-    picture.sprite = pictures.icon(icon);
-    picture.raycastTarget = false;
+    pressable(button);
+    Image& glyph = picture(rt, o, "Icon", pictures.icon(icon), {0, 22}, {64, 64});
     Text& caption =
         label(rt, o, "Text", key, {0, -38}, {188, 44}, type::small, true, palette::charcoal);
     auto& ink = o.addComponent<TabInk>();
     ink.face = &face;
-    ink.icon = &picture;
+    ink.icon = &glyph;
     ink.text = &caption;
-    ink.selectedFace = pictures.terracotta.sprite;
-    ink.plainIcon = picture.sprite;
+    ink.selectedFace = pictures.button(Face::Primary).sprite;
+    ink.plainIcon = glyph.sprite;
     ink.selectedIcon = pictures.icon(icon, content::IconInk::OnTerracotta);
     return images;
 }
 
-SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
+SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pictures,
                              DynamicTexture* painter, UIEditPottery& edit, EditorInterface& out) {
     SceneObject& panel = createStretched(rt, "CustomizationPanel", &editor);
     hint(rt, panel, "Touch the pot to paint it", pictures, 780, -102);
     Button& price = iconButton(rt, panel, "PriceButton", IconKind::Coins, {-kMargin, -kMargin},
-                               pictures, false, {1, 1});
+                               pictures, Face::Secondary, {1, 1}, style::studio);
     rectOf(price.object()).setPivot({1, 1});
     out.price = &price;
 
@@ -233,15 +221,15 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& p
     SceneObject& drawer = createElement(rt, "Drawer", &area, {0, 270}, {1080, 270}, kBottom);
     rectOf(drawer).setPivot(kTop);
     SceneObject& drawerFace = createStretched(rt, "DrawerFace", &drawer);
-    rectOf(drawerFace).setOffsetMin({-pictures.panel.reach.x, -80});
-    rectOf(drawerFace).setOffsetMax({pictures.panel.reach.z, 100 + pictures.panel.reach.w});
+    rectOf(drawerFace).setOffsetMin({-pictures.panel().inset.x, -80});
+    rectOf(drawerFace).setOffsetMax({pictures.panel().inset.z, 100 + pictures.panel().inset.w});
     auto& faceImage = drawerFace.addComponent<Image>();
-    faceImage.sprite = pictures.panel.sprite;
+    faceImage.sprite = pictures.panel().sprite;
     faceImage.type = Image::Type::Sliced;
     Text& colours = label(rt, drawer, "ColorsHeader", "Colors", {0, 76}, {900, 56}, type::button,
-                          true, palette::charcoal, TextAnchor::MiddleCenter, kTop);
+                          true, palette::charcoal, kTop);
     Text& parts = label(rt, drawer, "PartsHeader", "Parts", {0, 76}, {900, 56}, type::button, true,
-                        palette::charcoal, TextAnchor::MiddleCenter, kTop);
+                        palette::charcoal, kTop);
     SceneObject& patternTabs = tabRow(rt, drawer, "PatternTabs", {0, 84}, {1008, 120});
     SceneObject& strip = scrollStrip(rt, drawer, "CustomizationStrip", {35, -25}, {1045, 170}, 35);
     auto& animator = drawer.addComponent<UIBarAnimator>();
@@ -280,9 +268,9 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& p
     helper.animationBar = Handle<UIBarAnimator>(&animator);
 
     Button& undo = iconButton(rt, bar, "UndoButton", IconKind::Undo, {264, kSheetTuck + kMargin},
-                              pictures, true, kBottom);
+                              pictures, Face::Primary, kBottom, style::studio);
     out.camera = &iconButton(rt, bar, "CameraButton", IconKind::Camera, {420, kSheetTuck + kMargin},
-                             pictures, true, kBottom);
+                             pictures, Face::Primary, kBottom, style::studio);
     out.undo = &undo;
     if (painter) {
         Handle<DynamicTexture> brush(painter);
@@ -300,25 +288,23 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& p
     return panel;
 }
 
-SceneObject& firingPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
+SceneObject& firingPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pictures,
                          UIEditPottery& edit) {
     SceneObject& panel = createStretched(rt, "FiringPanel", &editor);
     SceneObject& body = sheet(rt, panel, "FiringCard", 340, pictures);
-    auto& flame =
-        createElement(rt, "Fire", &body, {-390, -48}, {88, 88}, kTop).addComponent<Image>();
-    flame.sprite = pictures.icon(IconKind::Fire);
-    flame.raycastTarget = false;
+    picture(rt, body, "Fire", pictures.icon(IconKind::Fire), {-390, -48}, {88, 88}, kTop);
     label(rt, body, "Title", "Firing...", {40, -60}, {700, 64}, type::button, true,
-          palette::charcoal, TextAnchor::MiddleLeft, kTop);
+          palette::charcoal, kTop)
+        .alignment = TextAnchor::MiddleLeft;
     SceneObject& track =
         createElement(rt, "Track", &body, {0, kSheetTuck + 64}, {900, 48}, kBottom);
     auto& trackImage = track.addComponent<Image>();
-    trackImage.sprite = pictures.bar;
+    trackImage.sprite = pictures.bar();
     trackImage.type = Image::Type::Sliced;
     trackImage.color = palette::sand;
     trackImage.raycastTarget = false;
     auto& fill = createElement(rt, "FiringFill", &track, {0, 0}, {884, 32}).addComponent<Image>();
-    fill.sprite = pictures.progress;
+    fill.sprite = pictures.progress();
     fill.type = Image::Type::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillAmount = 0;
@@ -327,7 +313,7 @@ SceneObject& firingPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictu
     return panel;
 }
 
-SceneObject& cameraPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
+SceneObject& cameraPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pictures,
                          UIEditPottery& edit, EditorInterface& out) {
     SceneObject& panel = createStretched(rt, "CameraPanel", &editor);
     hint(rt, panel, "Choose a background", pictures);
@@ -337,42 +323,42 @@ SceneObject& cameraPanel(Runtime& rt, SceneObject& editor, StudioPictures& pictu
     edit.customizationBackgroundCategoryPanelHolder = Handle<SceneObject>(&tabs);
     edit.customizationBackgroundPanelHolder = Handle<SceneObject>(&strip);
     out.cameraBack =
-        &iconTextButton(rt, body, "BackButton", "Back", IconKind::Back,
-                        {-252, kSheetTuck + kMargin}, {480, 132}, pictures, false, kBottom);
-    out.photo = &iconTextButton(rt, body, "PhotoButton", "Take Photo", IconKind::Camera,
-                                {252, kSheetTuck + kMargin}, {480, 132}, pictures, true, kBottom);
+        &textButton(rt, body, "BackButton", "Back", {-252, kSheetTuck + kMargin}, {480, 132},
+                    pictures, Face::Secondary, IconKind::Back, kBottom, style::studio);
+    out.photo =
+        &textButton(rt, body, "PhotoButton", "Take Photo", {252, kSheetTuck + kMargin}, {480, 132},
+                    pictures, Face::Primary, IconKind::Camera, kBottom, style::studio);
     return panel;
 }
 
 // The estimated price of the work: a card over the hint, beside the price button.
-SceneObject& coinPopUp(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
+SceneObject& coinPopUp(Runtime& rt, SceneObject& editor, kit::Pictures& pictures,
                        EditorInterface& out) {
-    SceneObject& o =
-        card(rt, editor, "PainCoins", {kMargin, -kMargin}, {804, 132}, pictures.raised, {0, 1});
+    SceneObject& o = card(rt, editor, "PainCoins", {kMargin, -kMargin}, {804, 132},
+                          pictures.button(Face::Plain), {0, 1});
     label(rt, o, "Title", "Estimated Price", {-130, 0}, {480, 100}, type::body, false,
           palette::mutedText);
-    auto& coin = createElement(rt, "Coin", &o, {190, 0}, {72, 72}).addComponent<Image>();
-    coin.sprite = pictures.icon(IconKind::Coin);
-    coin.raycastTarget = false;
-    Text& amount = label(rt, o, "Amount", "", {320, 0}, {160, 100}, type::button, true,
-                         palette::charcoal, TextAnchor::MiddleLeft);
+    picture(rt, o, "Coin", pictures.icon(IconKind::Coin), {190, 0}, {72, 72});
+    Text& amount =
+        label(rt, o, "Amount", "", {320, 0}, {160, 100}, type::button, true, palette::charcoal);
+    amount.alignment = TextAnchor::MiddleLeft;
     out.priceNumber = &amount.object().addComponent<LocalizedTextNumber>();
     out.painCoins = &o;
     return o;
 }
 
-SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& pictures,
+SceneObject& savePopUp(Runtime& rt, SceneObject& editor, kit::Pictures& pictures,
                        EditorInterface& out) {
     SceneObject& root = shade(rt, editor, "SavePotteryPanel");
-    SceneObject& body = card(rt, root, "Panel", {0, 0}, {840, 760}, pictures.panel);
+    SceneObject& body = card(rt, root, "Panel", {0, 0}, {840, 760}, pictures.panel());
     label(rt, body, "Title", "Name your pot", {0, 180}, {740, 90}, 56, true, palette::charcoal);
-    Button& close =
-        iconButton(rt, body, "CloseButton", IconKind::Close, {-16, -16}, pictures, false, {1, 1});
+    Button& close = iconButton(rt, body, "CloseButton", IconKind::Close, {-16, -16}, pictures,
+                               Face::Secondary, {1, 1}, style::studio);
     rectOf(close.object()).setPivot({1, 1});
 
     SceneObject& field = createElement(rt, "NameField", &body, {0, 40}, {720, 120});
     auto& fieldFace = field.addComponent<Image>();
-    fieldFace.sprite = pictures.field;
+    fieldFace.sprite = pictures.outlinedField();
     fieldFace.type = Image::Type::Sliced;
     Text& typed =
         label(rt, field, "Text", "", {0, 0}, {660, 100}, type::body, false, palette::charcoal);
@@ -387,10 +373,10 @@ SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& picture
     input.colors.highlightedColor = Color::white();
     out.nameField = &input;
 
-    Button& save =
-        textButton(rt, body, "SaveButton", "Save", {0, -110}, {720, 132}, pictures, true);
+    Button& save = textButton(rt, body, "SaveButton", "Save", {0, -110}, {720, 132}, pictures,
+                              Face::Primary, std::nullopt, kCentre, style::studio);
     Button& sell = textButton(rt, body, "AuctionButton", "Sell at Auction", {0, -266}, {720, 132},
-                              pictures, false);
+                              pictures, Face::Secondary, std::nullopt, kCentre, style::studio);
     auto& guard = field.addComponent<UIInputDisabler>();
     guard.toDeactivate = Handle<Button>(&save);
     guard.toDeactivate1 = Handle<Button>(&sell);
@@ -408,7 +394,7 @@ SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& picture
 
 }  // namespace
 
-EditorInterface buildEditorInterface(Runtime& rt, StudioPictures& pictures,
+EditorInterface buildEditorInterface(Runtime& rt, kit::Pictures& pictures,
                                      DataPotteryManager* catalogue, DynamicTexture* painter,
                                      const EditorInterfaceOptions& options) {
     EditorInterface out;
@@ -420,7 +406,7 @@ EditorInterface buildEditorInterface(Runtime& rt, StudioPictures& pictures,
     edit.dpm = Handle<DataPotteryManager>(catalogue);
     edit.elementButtonTemplate = Handle<SceneObject>(&elementTemplate(rt, editorObject, pictures));
     edit.categoryButton = Handle<SceneObject>(&tabTemplate(rt, editorObject, pictures));
-    edit.colorSpriteButton = pictures.swatch;
+    edit.colorSpriteButton = pictures.swatch();
 
     SceneObject& shaping = shapingPanel(rt, editorObject, pictures, out);
     edit.deformingPanel = Handle<SceneObject>(&shaping);

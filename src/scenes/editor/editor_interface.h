@@ -45,7 +45,9 @@ class InputField;
 
 namespace clay::scenes {
 
-class StudioPictures;
+namespace kit {
+class Pictures;
+}
 
 struct EditorInterface {
     SceneObject* canvas = nullptr;  // "EditorCanvas"
@@ -90,7 +92,7 @@ struct EditorInterfaceOptions {
 };
 
 // Builds the editor canvas on `catalogue` (its strips' pictures and hooks) for `painter`.
-EditorInterface buildEditorInterface(Runtime& rt, StudioPictures& pictures,
+EditorInterface buildEditorInterface(Runtime& rt, kit::Pictures& pictures,
                                      DataPotteryManager* catalogue, DynamicTexture* painter,
                                      const EditorInterfaceOptions& options = {});
 

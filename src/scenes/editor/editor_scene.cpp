@@ -13,7 +13,7 @@
 #include "platform/ui/button.h"
 #include "scenes/editor/editor_interface.h"
 #include "scenes/editor/editor_sandbox.h"
-#include "scenes/studio/studio_pictures.h"
+#include "scenes/kit/pictures.h"
 #include "scenes/studio/studio_stage.h"
 #include "scenes/wheel/wheel_rig.h"
 #include "ui/localization_manager.h"
@@ -58,7 +58,7 @@ void buildEditorScene(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     WheelRig rig = buildWheelRig(rt);
     StudioStage stage = stageTheWheel(rt, rig, Framing::Editor);
-    auto& pictures = rt.createObject("StudioPictures").addComponent<StudioPictures>();
+    auto& pictures = rt.createObject("Pictures").addComponent<kit::Pictures>();
     auto& sandbox = rt.createObject("Editor sandbox").addComponent<EditorSandbox>();
     sandbox.rig = rig;
     sandbox.backdrop = stage.backdrop;

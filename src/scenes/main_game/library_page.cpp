@@ -13,9 +13,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/main_game/main_menu_pages.h"
-#include "scenes/main_game/screen_widgets.h"
-#include "ui/button_sound_effect.h"
 #include "ui/pop_up_animation.h"
 #include "ui/right_to_left_mirror.h"
 
@@ -23,7 +22,7 @@ namespace clay::scenes::pages {
 namespace {
 
 using namespace clay::ui;
-using namespace screens;
+using namespace kit;
 using content::IconKind;
 using ui::Image;  // not the pixel buffer
 namespace palette = content::palette;
@@ -43,7 +42,7 @@ constexpr int kNameSize = 28;
 
 // One entry: a raised card with the pot's photograph ("Mask/Image"), its name ("Text") and the
 // terracotta ring that marks the selected pot ("Selected", hidden).
-SceneObject& entryTemplate(Runtime& rt, SceneObject& page, ScreenPictures& pictures) {
+SceneObject& entryTemplate(Runtime& rt, SceneObject& page, kit::Pictures& pictures) {
     SceneObject& entry = createElement(rt, "LibraryEntry", &page, {0, 0}, kCell, kBottom);
     auto& area = entry.addComponent<Image>();
     area.color = Color::clear();
@@ -64,17 +63,14 @@ SceneObject& entryTemplate(Runtime& rt, SceneObject& page, ScreenPictures& pictu
     rectOf(selected).setOffsetMin({-6, -6});
     rectOf(selected).setOffsetMax({6, 6});
     auto& ring = selected.addComponent<Image>();
-    ring.sprite = pictures.selectedRing().sprite;
+    ring.sprite = pictures.entryRing().sprite;
     ring.type = Image::Type::Sliced;
     ring.raycastTarget = false;
     selected.setActive(false);
 
     auto& button = entry.addComponent<Button>();
     button.targetGraphic = Handle<Graphic>(&card);
-    button.colors.pressedColor = Color{0.9f, 0.86f, 0.8f, 1.0f};
-    button.colors.highlightedColor = Color::white();
-    button.colors.selectedColor = Color::white();
-    entry.addComponent<ButtonSoundEffect>();
+    pressable(button, Color{0.9f, 0.86f, 0.8f, 1.0f});  // a card darkens less than a face
     entry.setActive(false);
     return entry;
 }
@@ -105,13 +101,12 @@ void buildList(Runtime& rt, SceneObject& page, MainMenuScreens& s) {
     s.libraryHolder = &content;
 }
 
-void buildSaleConfirmation(Runtime& rt, SceneObject& page, ScreenPictures& pictures,
+void buildSaleConfirmation(Runtime& rt, SceneObject& page, kit::Pictures& pictures,
                            MainMenuScreens& s) {
     SceneObject& root = shade(rt, page, "SaleConfirmation");
     SceneObject& body = panel(rt, root, "Panel", {0, 0}, {900, 600}, pictures);
-    auto& tag = createElement(rt, "Tag", &body, {0, 190}, {132, 132}).addComponent<Image>();
-    tag.sprite = pictures.icon(IconKind::Sell, Face::Plain, 132);
-    tag.raycastTarget = false;
+    picture(rt, body, "Tag", pictures.icon(IconKind::Sell, content::IconInk::OnCream, 132),
+            {0, 190}, {132, 132});
     label(rt, body, "Title", "Sell this pot at the auction?", {0, 20}, {800, 190}, type::title,
           true);
     SceneObject& choices = createElement(rt, "Choices", &body, {0, -180}, {804, kButtonHeight});
@@ -133,7 +128,7 @@ void buildSaleConfirmation(Runtime& rt, SceneObject& page, ScreenPictures& pictu
 
 }  // namespace
 
-void buildLibraryPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
+void buildLibraryPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
                       MainMenuScreens& s) {
     SceneObject& page = createStretched(rt, "LibraryMenu", &canvas);
     s.libraryMenu = &page;

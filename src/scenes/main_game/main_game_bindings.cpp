@@ -6,7 +6,7 @@
 #include "library/data_pottery_manager.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/button.h"
-#include "scenes/main_game/bind.h"
+#include "scenes/kit/bind.h"
 #include "scenes/main_game/main_game.h"
 #include "ui/pop_up_animation.h"
 

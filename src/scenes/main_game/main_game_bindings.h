@@ -53,7 +53,9 @@ class RectTransform;
 namespace clay::scenes {
 
 struct MainGame;
-class ScreenPictures;
+namespace kit {
+class Pictures;
+}
 
 // The edit canvas and the auction screen as built for the game.
 struct EditScreens {
@@ -65,7 +67,7 @@ struct EditScreens {
     std::vector<ui::RectTransform*> bannerPanels;  // the sheets along the bottom, the auction
 };
 
-EditScreens buildEditScreens(Runtime& rt, MainGame& g, ScreenPictures& pictures);
+EditScreens buildEditScreens(Runtime& rt, MainGame& g, kit::Pictures& pictures);
 
 void bindMainMenu(MainGame& g);
 void bindEconomy(MainGame& g);

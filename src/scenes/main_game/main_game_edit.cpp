@@ -21,12 +21,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/auction/auction_screen.h"
-#include "scenes/main_game/bind.h"
+#include "scenes/kit/bind.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/main_game/canvas_order.h"
 #include "scenes/main_game/main_game.h"
 #include "scenes/main_game/main_game_bindings.h"
-#include "scenes/studio/studio_pictures.h"
-#include "scenes/studio/studio_widgets.h"
 #include "ui/localized_text.h"
 #include "ui/right_to_left_mirror.h"
 #include "ui/ui_auction_panel.h"
@@ -35,12 +34,13 @@
 #include "wheel/touch_control.h"
 
 namespace clay::scenes {
+
+using namespace kit;
+
 namespace {
 
 using content::IconKind;
-constexpr float kMargin = 48;
-constexpr float kGap = 24;
-constexpr float kIcon = 132;
+constexpr float kIcon = kButtonHeight;
 
 // The estimated price card shows what the pot would fetch as it is now.
 class EstimatedPriceCard : public Component {
@@ -79,11 +79,10 @@ void makeRoomBeforeHint(SceneObject& panel) {
     }
 }
 
-ui::Button& backButton(Runtime& rt, SceneObject& panel, const char* name,
-                       StudioPictures& pictures) {
+ui::Button& backButton(Runtime& rt, SceneObject& panel, const char* name, kit::Pictures& pictures) {
     makeRoomBeforeHint(panel);
-    ui::Button& back = studio::iconButton(rt, panel, name, IconKind::Back, {kMargin, -kMargin},
-                                          pictures, false, {0, 1});
+    ui::Button& back = iconButton(rt, panel, name, IconKind::Back, {kMargin, -kMargin}, pictures,
+                                  Face::Secondary, {0, 1}, style::studio);
     ui::rectOf(back.object()).setPivot({0, 1});
     return back;
 }
@@ -96,15 +95,14 @@ void setLabel(ui::Button* button, const char* key) {
 
 }  // namespace
 
-EditScreens buildEditScreens(Runtime& rt, MainGame& g, ScreenPictures& screenPictures) {
+EditScreens buildEditScreens(Runtime& rt, MainGame& g, kit::Pictures& pictures) {
     EditScreens edit;
     WheelRig& w = g.stage.wheel;
-    auto& pictures = rt.createObject("StudioPictures").addComponent<StudioPictures>();
     edit.ui = buildEditorInterface(rt, pictures, w.catalogue, w.painter,
                                    {.sortingOrder = canvas_order::kEdit, .savePopUp = false});
     EditorInterface& ui = edit.ui;
     g.editor = ui.editor;
-    g.save = buildSavePopUp(rt, ui.editor->object(), screenPictures);
+    g.save = buildSavePopUp(rt, ui.editor->object(), pictures);
     ui.editor->savePotteryPanel = Handle<SceneObject>(g.save.savePotteryPanel);
 
     edit.shapingBack =
@@ -112,9 +110,9 @@ EditScreens buildEditScreens(Runtime& rt, MainGame& g, ScreenPictures& screenPic
     edit.paintingBack =
         &backButton(rt, *ui.editor->customizationPanel.get(), "PaintingBackButton", pictures);
     // The eraser under the price button: a stamp like the patterns, at the edge.
-    edit.eraser = &studio::iconButton(rt, *ui.editor->customizationPanel.get(), "EraserButton",
-                                      IconKind::Eraser, {-kMargin, -kMargin - kIcon - kGap},
-                                      pictures, false, {1, 1});
+    edit.eraser = &iconButton(rt, *ui.editor->customizationPanel.get(), "EraserButton",
+                              IconKind::Eraser, {-kMargin, -kMargin - kIcon - kGap}, pictures,
+                              Face::Secondary, {1, 1}, style::studio);
     ui::rectOf(edit.eraser->object()).setPivot({1, 1});
     // The top rows read the other way in a right-to-left language: the way
     // back at the right, its arrow turned.

@@ -17,18 +17,15 @@
 #include "platform/render/camera.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/services.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/kit/pictures.h"
 #include "scenes/main_game/canvas_order.h"
 #include "scenes/main_game/main_game.h"
 #include "scenes/main_game/main_game_bindings.h"
 #include "scenes/main_game/main_game_config.h"
-#include "scenes/main_game/screen_pictures.h"
-#include "scenes/popups/popup_pictures.h"
 #include "scenes/popups/rating_popup.h"
-#include "ui/button_sound_effect.h"
 #include "ui/localization_manager.h"
 #include "ui/rating_panel.h"
 #include "ui/ui_auction_panel.h"
@@ -104,26 +101,10 @@ void fillScreenManager(MainGame& g) {
 
 // The rate-us pop-up on a canvas of its own over the edit canvas: the save
 // offers it and the library the save opens hides the edit canvas at once.
-void buildRateUs(Runtime& rt, MainGame& g) {
+void buildRateUs(Runtime& rt, MainGame& g, kit::Pictures& pictures) {
     ui::Canvas& canvas = ui::createCanvas(rt, "PopUpCanvas", canvas_order::kPopUps);
-    auto& pictures = canvas.object().addComponent<PopUpPictures>();
     g.rateUs = &buildRatingPopUp(rt, canvas.object(), pictures);
     g.rateUs->storeLinks = main_game_config::storeLinks();
-}
-
-void collectButtons(SceneObject& object, std::vector<ui::Button*>& out) {
-    for (ui::Button* button : object.getComponents<ui::Button>()) out.push_back(button);
-    for (int i = 0; i < object.childCount(); ++i) collectButtons(*object.child(i), out);
-}
-
-// Every button clicks and springs when pressed; most screens add the
-// feedback themselves, this adds it where one did not.
-void giveEveryButtonFeedback(Runtime& rt) {
-    std::vector<ui::Button*> buttons;
-    for (SceneObject* root : rt.roots()) collectButtons(*root, buttons);
-    for (ui::Button* button : buttons)
-        if (!button->getComponent<ButtonSoundEffect>())
-            button->object().addComponent<ButtonSoundEffect>();
 }
 
 // The bottom panels rise when the banner has loaded.
@@ -150,10 +131,10 @@ MainGame buildMainGame(Runtime& rt) {
     buildAchievements(rt, g);
 
     auto& interface = rt.createObject("Interface");
-    auto& pictures = interface.addComponent<ScreenPictures>();
+    auto& pictures = interface.addComponent<kit::Pictures>();
     g.menu = buildMainMenuScreens(rt, pictures);
     EditScreens edit = buildEditScreens(rt, g, pictures);
-    buildRateUs(rt, g);
+    buildRateUs(rt, g, pictures);
     g.fade = buildFadeOverlay(rt);
     fillScreenManager(g);
 
@@ -170,7 +151,6 @@ MainGame buildMainGame(Runtime& rt) {
     std::vector<ui::RectTransform*> bottomPanels = g.menu.bannerPanels;
     bottomPanels.insert(bottomPanels.end(), edit.bannerPanels.begin(), edit.bannerPanels.end());
     addBannerRoom(g, bottomPanels);
-    giveEveryButtonFeedback(rt);
     return g;
 }
 

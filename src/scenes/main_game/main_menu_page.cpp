@@ -10,8 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/main_game/main_menu_pages.h"
-#include "scenes/main_game/screen_widgets.h"
 #include "ui/pop_up_animation.h"
 #include "ui/right_to_left_mirror.h"
 
@@ -19,14 +19,14 @@ namespace clay::scenes::pages {
 namespace {
 
 using namespace clay::ui;
-using namespace screens;
+using namespace kit;
 using content::IconKind;
 using ui::Image;  // not the pixel buffer
 namespace palette = content::palette;
 
 // A pop-up that grows out of the middle over a shade; hidden until opened.
 PopUpAnimation& growingPopUp(Runtime& rt, SceneObject& page, const char* name, Vec2 size,
-                             ScreenPictures& pictures, SceneObject*& body) {
+                             kit::Pictures& pictures, SceneObject*& body) {
     SceneObject& root = shade(rt, page, name);
     body = &panel(rt, root, "Panel", {0, 0}, size, pictures);
     auto& animation = root.addComponent<PopUpAnimation>();
@@ -37,16 +37,15 @@ PopUpAnimation& growingPopUp(Runtime& rt, SceneObject& page, const char* name, V
     return animation;
 }
 
-void buildContainerPopUp(Runtime& rt, SceneObject& page, ScreenPictures& pictures,
+void buildContainerPopUp(Runtime& rt, SceneObject& page, kit::Pictures& pictures,
                          MainMenuScreens& s) {
     SceneObject* body = nullptr;
     PopUpAnimation& popUp =
         growingPopUp(rt, page, "CoinContainerPopUp", {840, 860}, pictures, body);
     Button& close = iconButton(rt, *body, "ContainerCloseButton", IconKind::Close, {-36, -36},
                                pictures, Face::Secondary, kTopRight);
-    auto& jar = createElement(rt, "Jar", body, {0, 250}, {192, 192}).addComponent<Image>();
-    jar.sprite = pictures.icon(IconKind::Container, Face::Plain, 192);
-    jar.raycastTarget = false;
+    picture(rt, *body, "Jar", pictures.icon(IconKind::Container, content::IconInk::OnCream, 192),
+            {0, 250}, {192, 192});
     label(rt, *body, "Title", "Coin Container", {0, 90}, {700, 100}, type::title, true);
     Text& text = label(rt, *body, "Text", "Coins from your sales are waiting for you here.",
                        {0, -30}, {680, 110}, type::body, false, palette::mutedText);
@@ -63,7 +62,7 @@ void buildContainerPopUp(Runtime& rt, SceneObject& page, ScreenPictures& picture
     s.collectCoinsButton = &collect;
 }
 
-void buildQuitQuestion(Runtime& rt, SceneObject& page, ScreenPictures& pictures,
+void buildQuitQuestion(Runtime& rt, SceneObject& page, kit::Pictures& pictures,
                        MainMenuScreens& s) {
     SceneObject* body = nullptr;
     PopUpAnimation& popUp = growingPopUp(rt, page, "QuitQuestion", {840, 540}, pictures, body);
@@ -82,7 +81,7 @@ void buildQuitQuestion(Runtime& rt, SceneObject& page, ScreenPictures& pictures,
 
 }  // namespace
 
-void buildMainMenuPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
+void buildMainMenuPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
                        MainMenuScreens& s) {
     SceneObject& page = createStretched(rt, "MainMenu", &canvas);
     s.mainMenu = &page;

@@ -7,20 +7,19 @@
 
 namespace clay::scenes::pages {
 
-void buildMainMenuPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
+void buildMainMenuPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
                        MainMenuScreens& s);
-void buildLibraryPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
+void buildLibraryPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
                       MainMenuScreens& s);
-void buildViewerPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
-                     MainMenuScreens& s);
-void buildSettingsPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
+void buildViewerPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures, MainMenuScreens& s);
+void buildSettingsPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
                        MainMenuScreens& s);
 
 // A coin balance chip ("Coins": the coin, then the number) added to s.coinText.
 SceneObject& coinBalance(Runtime& rt, SceneObject& parent, Vec2 at, Vec2 anchor,
-                         ScreenPictures& pictures, MainMenuScreens& s);
+                         kit::Pictures& pictures, MainMenuScreens& s);
 // A page's top row: its back button at the left and its title in the middle.
 void pageHeader(Runtime& rt, SceneObject& page, const char* backName, const char* titleKey,
-                ScreenPictures& pictures, ui::Button*& back);
+                kit::Pictures& pictures, ui::Button*& back);
 
 }  // namespace clay::scenes::pages

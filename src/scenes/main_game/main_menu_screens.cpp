@@ -7,20 +7,20 @@
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/main_game/canvas_order.h"
 #include "scenes/main_game/main_menu_pages.h"
-#include "scenes/main_game/screen_widgets.h"
 #include "ui/right_to_left_mirror.h"
 
 namespace clay::scenes {
 
 using namespace clay::ui;
-using namespace screens;
+using namespace kit;
 
 namespace pages {
 
 SceneObject& coinBalance(Runtime& rt, SceneObject& parent, Vec2 at, Vec2 anchor,
-                         ScreenPictures& pictures, MainMenuScreens& s) {
+                         kit::Pictures& pictures, MainMenuScreens& s) {
     SceneObject& chip = createElement(rt, "Coins", &parent, at, {320, kButtonHeight}, anchor);
     slicedChild(rt, chip, "Face", pictures.button(Face::Plain));
     s.coinText.push_back(
@@ -29,7 +29,7 @@ SceneObject& coinBalance(Runtime& rt, SceneObject& parent, Vec2 at, Vec2 anchor,
 }
 
 void pageHeader(Runtime& rt, SceneObject& page, const char* backName, const char* titleKey,
-                ScreenPictures& pictures, Button*& back) {
+                kit::Pictures& pictures, Button*& back) {
     // The whole page reads the other way in a right-to-left language: the way back at the right.
     page.addComponent<RightToLeftMirror>();
     back = &iconButton(rt, page, backName, content::IconKind::Back, {kMargin, -kMargin}, pictures,
@@ -40,7 +40,7 @@ void pageHeader(Runtime& rt, SceneObject& page, const char* backName, const char
 
 }  // namespace pages
 
-MainMenuScreens buildMainMenuScreens(Runtime& rt, ScreenPictures& pictures) {
+MainMenuScreens buildMainMenuScreens(Runtime& rt, kit::Pictures& pictures) {
     MainMenuScreens s;
     Canvas& canvas = createCanvas(rt, "MainMenuCanvas", canvas_order::kMainMenu);
     s.mainMenuCanvas = &canvas.object();

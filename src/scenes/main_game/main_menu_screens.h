@@ -61,7 +61,9 @@ class Toggle;
 
 namespace clay::scenes {
 
-class ScreenPictures;
+namespace kit {
+class Pictures;
+}
 
 struct MainMenuScreens {
     // --- what UIManager holds ---------------------------------------------
@@ -106,6 +108,6 @@ struct MainMenuScreens {
 
 // Builds the canvas with the main menu showing and the other pages and the
 // pop-ups hidden (the screen manager's start-up arranges them the same way).
-MainMenuScreens buildMainMenuScreens(Runtime& rt, ScreenPictures& pictures);
+MainMenuScreens buildMainMenuScreens(Runtime& rt, kit::Pictures& pictures);
 
 }  // namespace clay::scenes

@@ -7,14 +7,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "scenes/main_game/screen_widgets.h"
+#include "scenes/kit/buttons.h"
 #include "ui/button_sound_effect.h"
 #include "ui/pop_up_panel.h"
 
 namespace clay::scenes {
 
 using namespace clay::ui;
-using namespace screens;
+using namespace kit;
 using content::IconKind;
 using ui::Image;  // not the pixel buffer
 namespace palette = content::palette;
@@ -27,7 +27,7 @@ constexpr float kRow = 120;
 constexpr float kPanelHeight = 738;
 }  // namespace
 
-SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, ScreenPictures& pictures) {
+SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, kit::Pictures& pictures) {
     SavePopUp s;
     SceneObject& root = shade(rt, parent, "SavePopUp");
     auto& popUp = root.addComponent<PopUpPanel>();

@@ -23,7 +23,9 @@ class InputField;
 
 namespace clay::scenes {
 
-class ScreenPictures;
+namespace kit {
+class Pictures;
+}
 
 struct SavePopUp {
     SceneObject* savePotteryPanel = nullptr;  // "SavePopUp"
@@ -36,6 +38,6 @@ struct SavePopUp {
 };
 
 // Builds the pop-up as the last child of `parent` (a stretched object or a canvas).
-SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, ScreenPictures& pictures);
+SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, kit::Pictures& pictures);
 
 }  // namespace clay::scenes

@@ -12,9 +12,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/main_game/main_menu_pages.h"
-#include "scenes/main_game/screen_widgets.h"
-#include "ui/button_sound_effect.h"
 #include "ui/localization_ui_input.h"
 #include "ui/right_to_left_mirror.h"
 
@@ -22,7 +21,7 @@ namespace clay::scenes::pages {
 namespace {
 
 using namespace clay::ui;
-using namespace screens;
+using namespace kit;
 using content::IconKind;
 using ui::Image;  // not the pixel buffer
 namespace palette = content::palette;
@@ -42,18 +41,16 @@ SceneObject& settingsRow(Runtime& rt, SceneObject& panel, const char* name, cons
 
 // One look of the sound switch: a face and its icon, shown while the switch is in that state.
 SceneObject& switchLook(Runtime& rt, SceneObject& parent, const char* name, Face face,
-                        IconKind icon, ScreenPictures& pictures) {
+                        IconKind icon, kit::Pictures& pictures) {
     SceneObject& look = createStretched(rt, name, &parent);
     slicedChild(rt, look, "Face", pictures.button(face));
-    auto& picture = createElement(rt, "Icon", &look, {0, 0}, {72, 72}).addComponent<Image>();
-    picture.sprite = pictures.icon(icon, face);
-    picture.raycastTarget = false;
+    picture(rt, look, "Icon", pictures.icon(icon, inkOn(face)), {0, 0}, {kIconSize, kIconSize});
     return look;
 }
 
 // The sound switch: terracotta with the speaker while the sound is on (its animator's
 // "Pressed"), sand with the crossed speaker while muted ("Normal").
-Toggle& soundSwitch(Runtime& rt, SceneObject& row, ScreenPictures& pictures) {
+Toggle& soundSwitch(Runtime& rt, SceneObject& row, kit::Pictures& pictures) {
     SceneObject& o =
         createElement(rt, "SoundToggle", &row, {0, 0}, {kButtonHeight, kButtonHeight}, {1, 0.5f});
     o.addComponent<Image>().color = Color::clear();
@@ -71,13 +68,13 @@ Toggle& soundSwitch(Runtime& rt, SceneObject& row, ScreenPictures& pictures) {
                           {Handle<SceneObject>(&off), !soundOn}};
         animator.looks.push_back(std::move(look));
     }
-    o.addComponent<ButtonSoundEffect>();
+    giveFeedback(o);
     return toggle;
 }
 
 }  // namespace
 
-void buildViewerPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
+void buildViewerPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
                      MainMenuScreens& s) {
     SceneObject& page = createStretched(rt, "ViewerMenu", &canvas);
     s.viewerMenu = &page;
@@ -91,7 +88,7 @@ void buildViewerPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
     page.addComponent<RightToLeftMirror>();
 }
 
-void buildSettingsPage(Runtime& rt, SceneObject& canvas, ScreenPictures& pictures,
+void buildSettingsPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
                        MainMenuScreens& s) {
     SceneObject& page = createStretched(rt, "SettingPage", &canvas);
     s.settingPage = &page;

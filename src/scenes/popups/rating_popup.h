@@ -14,8 +14,10 @@ class RatingPanel;
 
 namespace clay::scenes {
 
-class PopUpPictures;
+namespace kit {
+class Pictures;
+}
 
-RatingPanel& buildRatingPopUp(Runtime& rt, SceneObject& canvas, const PopUpPictures& pictures);
+RatingPanel& buildRatingPopUp(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures);
 
 }  // namespace clay::scenes

@@ -6,7 +6,6 @@
 // has none of its own.
 #include <string>
 
-#include "platform/audio/sound_service.h"
 #include "platform/core/color.h"
 #include "platform/render/camera.h"
 #include "platform/render/halo.h"
@@ -27,10 +26,10 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/sandbox/sandbox_motion.h"
-#include "scenes/sandbox/sandbox_pictures.h"
 #include "scenes/sandbox/sandbox_settings.h"
-#include "scenes/sandbox/sandbox_widgets.h"
+#include "scenes/sandbox/showcase_textures.h"
 #include "ui/localization_manager.h"
 #include "ui/localized_text.h"
 
@@ -38,6 +37,16 @@ namespace clay::scenes {
 namespace {
 
 using namespace clay::ui;
+using namespace kit;
+namespace palette = content::palette;
+
+// A plain text, not a localization key.
+Text& words(Runtime& rt, SceneObject& parent, const std::string& name, const std::string& text,
+            Vec2 at, Vec2 size, int fontSize) {
+    Text& made = label(rt, parent, name, "", at, size, fontSize);
+    made.text = text;
+    return made;
+}
 
 std::shared_ptr<Mesh> potMesh() {
     // Radius then height, bottom to top: a belly, a neck and a lip.
@@ -55,7 +64,7 @@ std::shared_ptr<Mesh> potMesh() {
     return mesh;
 }
 
-void buildWorld(Runtime& rt, SandboxPictures& pictures) {
+void buildWorld(Runtime& rt, ShowcaseTextures& textures) {
     auto& cameraObject = rt.createObject("Main Camera");
     cameraObject.transform().setPosition({0.0f, 1.4f, -8.5f});
     cameraObject.transform().lookAt({0.0f, -1.6f, 0.0f});
@@ -80,7 +89,7 @@ void buildWorld(Runtime& rt, SandboxPictures& pictures) {
     auto& backdrop = rt.createObject("Backdrop");
     backdrop.transform().setPosition({0.0f, 1.5f, 4.0f});
     auto& backdropSprite = backdrop.addComponent<SpriteRenderer>();
-    backdropSprite.sprite = Sprite::whole(*pictures.backdrop, 4.0f);
+    backdropSprite.sprite = Sprite::whole(*textures.backdrop, 4.0f);
     backdropSprite.sortingOrder = -10;
 
     auto& stand = rt.createObject("Stand");
@@ -94,7 +103,7 @@ void buildWorld(Runtime& rt, SandboxPictures& pictures) {
     auto& pot = rt.createObject("Pot");
     pot.addComponent<Turntable>();
     auto clayMaterial = std::make_shared<Material>(Shader::Lit, "clay");
-    clayMaterial->SetTexture("_MainTex", pictures.clay.get());
+    clayMaterial->SetTexture("_MainTex", textures.clay.get());
     clayMaterial->SetTextureScale("_MainTex", {1.0f, 2.0f});
     clayMaterial->SetFloat("_Glossiness", 0.5f);
     clayMaterial->SetFloat("_Metallic", 0.0f);
@@ -112,36 +121,35 @@ void buildWorld(Runtime& rt, SandboxPictures& pictures) {
     emitter.speed = 0.9f;
     emitter.startSize = 0.12f;
     emitter.endSize = 0.02f;
-    emitter.texture = Handle<Texture>(pictures.glow.get());
+    emitter.texture = Handle<Texture>(textures.glow.get());
 }
 
-void buildInterface(Runtime& rt, SandboxPictures& pictures) {
+void buildInterface(Runtime& rt, Pictures& pictures) {
     Canvas& canvas = createCanvas(rt, "Canvas");
     auto& root = canvas.object();
 
     auto& panel =
         createElement(rt, "Panel", &root, {0.0f, 40.0f}, {1000.0f, 1110.0f}, {0.5f, 0.0f});
-    sandboxPanel(panel, pictures, Color{1.0f, 0.97f, 0.92f, 0.92f});
+    plate(panel, pictures, palette::cream);
 
-    Text& title =
-        sandboxLabel(rt, panel, "Label", "Hello, clay!", {0.0f, -70.0f}, {900.0f, 90.0f}, 56);
+    Text& title = words(rt, panel, "Label", "Hello, clay!", {0.0f, -70.0f}, {900.0f, 90.0f}, 56);
     rectOf(title.object()).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
 
     auto& buttonObject = createElement(rt, "ChangeLabel", &panel, {-240.0f, -200.0f},
                                        {420.0f, 120.0f}, {0.5f, 1.0f});
-    sandboxPanel(buttonObject, pictures, Color{0.85f, 0.45f, 0.25f, 1});
+    plate(buttonObject, pictures, palette::terracotta);
     auto& button = buttonObject.addComponent<Button>();
-    sandboxLabel(rt, buttonObject, "Text", "Change label", {0.0f, 0.0f}, {400.0f, 100.0f}, 40)
-        .color = Color::white();
+    pressable(button);
+    label(rt, buttonObject, "Text", "", {0.0f, 0.0f}, {400.0f, 100.0f}, 40, false, palette::cream)
+        .text = "Change label";
     // A badge that shows once the button has been clicked: scripts can see it by its name.
     auto& badge = createElement(rt, "Badge", &panel, {40.0f, -40.0f}, {60.0f, 60.0f}, {0.0f, 1.0f});
-    sandboxPanel(badge, pictures, Color{0.85f, 0.45f, 0.25f, 1}).raycastTarget = false;
+    plate(badge, pictures, palette::terracotta).raycastTarget = false;
     badge.setActive(false);
     int clicks = 0;
     Handle<Text> titleHandle(&title);
     Handle<SceneObject> badgeHandle(&badge);
     button.onClick.add([titleHandle, badgeHandle, clicks]() mutable {
-        audio::SoundService::instance().playClip("click");
         ++clicks;
         if (Text* t = titleHandle.get())
             t->text = "Clicked " + std::to_string(clicks) + (clicks == 1 ? " time" : " times");
@@ -150,12 +158,12 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
 
     auto& toggleObject =
         createElement(rt, "SpinToggle", &panel, {240.0f, -200.0f}, {420.0f, 120.0f}, {0.5f, 1.0f});
-    sandboxPanel(toggleObject, pictures, Color{0.9f, 0.86f, 0.8f, 1});
+    plate(toggleObject, pictures, palette::sand);
     auto& check =
         createElement(rt, "Checkmark", &toggleObject, {60.0f, 0.0f}, {70.0f, 70.0f}, {0.0f, 0.5f});
-    ui::Image& checkImage = sandboxPanel(check, pictures, Color{0.3f, 0.6f, 0.35f, 1});
+    ui::Image& checkImage = plate(check, pictures, palette::sage);
     checkImage.raycastTarget = false;
-    sandboxLabel(rt, toggleObject, "Text", "Spin", {40.0f, 0.0f}, {260.0f, 100.0f}, 40);
+    words(rt, toggleObject, "Text", "Spin", {40.0f, 0.0f}, {260.0f, 100.0f}, 40);
     auto& toggle = toggleObject.addComponent<Toggle>();
     toggle.graphic = Handle<Graphic>(&checkImage);
     toggle.setIsOnWithoutNotify(true);
@@ -168,21 +176,19 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
 
     auto& fieldObject =
         createElement(rt, "NameField", &panel, {0.0f, -610.0f}, {900.0f, 110.0f}, {0.5f, 1.0f});
-    sandboxPanel(fieldObject, pictures, Color::white());
-    Text& fieldText = sandboxLabel(rt, fieldObject, "Text", "", {0.0f, 0.0f}, {860.0f, 100.0f}, 40);
+    plate(fieldObject, pictures, palette::creamRaised);
+    Text& fieldText = words(rt, fieldObject, "Text", "", {0.0f, 0.0f}, {860.0f, 100.0f}, 40);
     fieldText.alignment = TextAnchor::MiddleLeft;
-    Text& placeholder = sandboxLabel(rt, fieldObject, "Placeholder", "Name your pot", {0.0f, 0.0f},
-                                     {860.0f, 100.0f}, 40);
+    Text& placeholder = label(rt, fieldObject, "Placeholder", "Name your pot", {0.0f, 0.0f},
+                              {860.0f, 100.0f}, 40, false, palette::mutedText);
     placeholder.alignment = TextAnchor::MiddleLeft;
-    placeholder.color = Color{0.5f, 0.5f, 0.5f, 1};
-    placeholder.object().addComponent<LocalizedText>().key = "Name your pot";
     auto& field = fieldObject.addComponent<InputField>();
     field.textComponent = Handle<Text>(&fieldText);
     field.placeholder = Handle<Graphic>(&placeholder);
     field.characterLimit = 24;
 
     auto& list = createElement(rt, "List", &panel, {0.0f, 30.0f}, {900.0f, 330.0f}, {0.5f, 0.0f});
-    sandboxPanel(list, pictures, Color{0.93f, 0.9f, 0.85f, 1});
+    plate(list, pictures, palette::cream);
     auto& viewport = createStretched(rt, "Viewport", &list);
     auto& content =
         createElement(rt, "Content", &viewport, {0.0f, 0.0f}, {900.0f, 20 * 90.0f}, {0.5f, 1.0f});
@@ -193,10 +199,9 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
     for (int i = 0; i < 20; ++i) {
         auto& row = createElement(rt, "Row " + std::to_string(i + 1), &content, {0.0f, 0.0f},
                                   {860.0f, 80.0f});
-        sandboxPanel(row, pictures,
-                     i % 2 ? Color{0.98f, 0.95f, 0.9f, 1} : Color{0.9f, 0.8f, 0.7f, 1});
-        sandboxLabel(rt, row, "Text", "Pot number " + std::to_string(i + 1), {0.0f, 0.0f},
-                     {820.0f, 80.0f}, 36);
+        plate(row, pictures, i % 2 ? palette::creamRaised : palette::sand);
+        words(rt, row, "Text", "Pot number " + std::to_string(i + 1), {0.0f, 0.0f}, {820.0f, 80.0f},
+              36);
     }
     auto& scroll = list.addComponent<ScrollRect>();
     scroll.content = Handle<RectTransform>(&rectOf(content));
@@ -206,10 +211,12 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
 
 void buildSandbox(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
-    auto& assets = rt.createObject("Sandbox").addComponent<SandboxPictures>();
-    rt.findRoot("Sandbox")->addComponent<SandboxMusic>();
-    buildWorld(rt, assets);
-    buildInterface(rt, assets);
+    auto& sandbox = rt.createObject("Sandbox");
+    auto& textures = sandbox.addComponent<ShowcaseTextures>();
+    auto& pictures = sandbox.addComponent<Pictures>();
+    sandbox.addComponent<SandboxMusic>();
+    buildWorld(rt, textures);
+    buildInterface(rt, pictures);
 }
 
 }  // namespace

@@ -11,9 +11,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "scenes/kit/widgets.h"
 #include "scenes/sandbox/sandbox_motion.h"
-#include "scenes/sandbox/sandbox_pictures.h"
-#include "scenes/sandbox/sandbox_widgets.h"
 #include "ui/localization_ui_input.h"
 #include "ui/localized_text.h"
 
@@ -21,17 +20,23 @@ namespace clay::scenes {
 namespace {
 
 using namespace clay::ui;
+using namespace kit;
+namespace palette = content::palette;
 
-void localize(Text& text, const std::string& key) {
-    text.object().addComponent<LocalizedText>().key = key;
+// A plain text, not a localization key.
+Text& words(Runtime& rt, SceneObject& parent, const std::string& name, const std::string& text,
+            Vec2 at, Vec2 size, int fontSize) {
+    Text& made = label(rt, parent, name, "", at, size, fontSize);
+    made.text = text;
+    return made;
 }
 
-// The sound switch: green and full size while the sound is on ("Pressed"), grey when muted
+// The sound switch: sage and full size while the sound is on ("Pressed"), muted when muted
 // ("Normal").
-Toggle& soundSwitch(Runtime& rt, SceneObject& parent, SandboxPictures& pictures, Vec2 at) {
+Toggle& soundSwitch(Runtime& rt, SceneObject& parent, kit::Pictures& pictures, Vec2 at) {
     auto& o = createElement(rt, "SoundToggle", &parent, at, {300.0f, 110.0f}, {0.5f, 1.0f});
-    ui::Image& face = sandboxPanel(o, pictures, Color{0.3f, 0.6f, 0.35f, 1});
-    localize(sandboxLabel(rt, o, "Text", "Sound", {0.0f, 0.0f}, {280.0f, 100.0f}, 40), "Sound");
+    ui::Image& face = plate(o, pictures, palette::sage);
+    label(rt, o, "Text", "Sound", {0.0f, 0.0f}, {280.0f, 100.0f}, 40, false, palette::cream);
     auto& toggle = o.addComponent<Toggle>();
     toggle.transition = Selectable::Transition::None;
     auto& animator = o.addComponent<Animator>();
@@ -43,25 +48,22 @@ Toggle& soundSwitch(Runtime& rt, SceneObject& parent, SandboxPictures& pictures,
         l.color = color;
         return l;
     };
-    animator.looks.push_back(look("Pressed", 1.0f, Color{0.3f, 0.6f, 0.35f, 1}));
-    animator.looks.push_back(look("Normal", 0.92f, Color{0.62f, 0.6f, 0.58f, 1}));
+    animator.looks.push_back(look("Pressed", 1.0f, palette::sage));
+    animator.looks.push_back(look("Normal", 0.92f, palette::mutedText));
     return toggle;
 }
 
 }  // namespace
 
-void buildSandboxSettings(Runtime& rt, SceneObject& panel, SandboxPictures& pictures, float top) {
+void buildSandboxSettings(Runtime& rt, SceneObject& panel, kit::Pictures& pictures, float top) {
     // Language button: shows "En" or "Ar" and steps to the other language.
     auto& languageObject =
         createElement(rt, "LanguageButton", &panel, {-330.0f, top}, {300.0f, 110.0f}, {0.5f, 1.0f});
-    sandboxPanel(languageObject, pictures, Color{0.25f, 0.45f, 0.7f, 1});
-    Text& code =
-        sandboxLabel(rt, languageObject, "Code", "En", {-80.0f, 0.0f}, {110.0f, 100.0f}, 44);
-    code.color = Color::white();
-    Text& caption =
-        sandboxLabel(rt, languageObject, "Text", "Language", {55.0f, 0.0f}, {200.0f, 100.0f}, 32);
-    caption.color = Color::white();
-    localize(caption, "Language");
+    plate(languageObject, pictures, palette::charcoal);
+    Text& code = words(rt, languageObject, "Code", "En", {-80.0f, 0.0f}, {110.0f, 100.0f}, 44);
+    code.color = palette::cream;
+    label(rt, languageObject, "Text", "Language", {55.0f, 0.0f}, {200.0f, 100.0f}, 32, false,
+          palette::cream);
     auto& language = languageObject.addComponent<LocalizationUIInput>();
     auto& languageButton = languageObject.addComponent<Button>();
     language.displayText = &code;
@@ -79,29 +81,25 @@ void buildSandboxSettings(Runtime& rt, SceneObject& panel, SandboxPictures& pict
 
     // Coins: the caption is a key, the number follows the language's digits.
     auto& coins = createElement(rt, "Coins", &panel, {330.0f, top}, {300.0f, 110.0f}, {0.5f, 1.0f});
-    sandboxPanel(coins, pictures, Color{0.95f, 0.8f, 0.35f, 1});
-    localize(sandboxLabel(rt, coins, "Text", "Coins", {-60.0f, 0.0f}, {170.0f, 100.0f}, 34),
-             "Coins");
-    Text& amount = sandboxLabel(rt, coins, "Amount", "0", {80.0f, 0.0f}, {120.0f, 100.0f}, 40);
+    plate(coins, pictures, palette::gold);
+    label(rt, coins, "Text", "Coins", {-60.0f, 0.0f}, {170.0f, 100.0f}, 34);
+    Text& amount = words(rt, coins, "Amount", "0", {80.0f, 0.0f}, {120.0f, 100.0f}, 40);
     amount.object().addComponent<LocalizedTextNumber>().value = 250;
 
     // Volume: a slider from 10 to 20, shown as 0% to 100%.
     const float row = top - 140.0f;
-    localize(sandboxLabel(rt, panel, "VolumeLabel", "Sound", {-360.0f, row - 50.0f},
-                          {220.0f, 90.0f}, 36),
-             "Sound");
+    label(rt, panel, "VolumeLabel", "Sound", {-360.0f, row - 50.0f}, {220.0f, 90.0f}, 36);
     rectOf(*panel.findChild("VolumeLabel")).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     auto& track = createElement(rt, "Volume", &panel, {20.0f, row}, {480.0f, 90.0f}, {0.5f, 1.0f});
-    sandboxPanel(track, pictures, Color{0.85f, 0.8f, 0.75f, 1});
+    plate(track, pictures, palette::sand);
     auto& fillArea = createStretched(rt, "Fill Area", &track);
     auto& fill = createStretched(rt, "Fill", &fillArea);
-    sandboxPanel(fill, pictures, Color{0.85f, 0.45f, 0.25f, 1}).raycastTarget = false;
+    plate(fill, pictures, palette::terracotta).raycastTarget = false;
     auto& slider = track.addComponent<Slider>();
     slider.fillRect = Handle<RectTransform>(&rectOf(fill));
     slider.minValue = 10.0f;
     slider.maxValue = 20.0f;
-    Text& percent =
-        sandboxLabel(rt, panel, "Percent", "", {370.0f, row - 45.0f}, {180.0f, 90.0f}, 40);
+    Text& percent = words(rt, panel, "Percent", "", {370.0f, row - 45.0f}, {180.0f, 90.0f}, 40);
     rectOf(percent.object()).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     auto& display = percent.object().addComponent<UITextSliderDisplay>();
     display.textDisplay = &percent;

@@ -12,9 +12,11 @@ class SceneObject;
 
 namespace clay::scenes {
 
-class SandboxPictures;
+namespace kit {
+class Pictures;
+}
 
 // Builds the rows with their top edge `top` below the panel's top.
-void buildSandboxSettings(Runtime& rt, SceneObject& panel, SandboxPictures& pictures, float top);
+void buildSandboxSettings(Runtime& rt, SceneObject& panel, kit::Pictures& pictures, float top);
 
 }  // namespace clay::scenes

@@ -10,9 +10,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
+#include "scenes/kit/buttons.h"
+#include "scenes/kit/pictures.h"
 #include "scenes/main_game/canvas_order.h"
-#include "scenes/main_game/screen_pictures.h"
-#include "scenes/main_game/screen_widgets.h"
 #include "scenes/screens/screens_sandbox.h"
 #include "ui/localization_manager.h"
 #include "ui/pop_up_animation.h"
@@ -21,7 +21,7 @@ namespace clay::scenes {
 namespace {
 
 using namespace clay::ui;
-using namespace screens;
+using namespace kit;
 using content::IconKind;
 
 // Wires a button to one of the sandbox's operations.
@@ -34,7 +34,7 @@ void on(Button* button, ScreensSandbox& sandbox, void (ScreensSandbox::*operatio
 
 // The camera mode as far as these screens need it: its bottom bar with the save button and
 // a way back.
-SceneObject& cameraStandIn(Runtime& rt, ScreensSandbox& sandbox, ScreenPictures& pictures) {
+SceneObject& cameraStandIn(Runtime& rt, ScreensSandbox& sandbox, kit::Pictures& pictures) {
     Canvas& canvas = createCanvas(rt, "CameraCanvas", canvas_order::kEdit);
     SceneObject& root = canvas.object();
     Button& save =
@@ -50,7 +50,7 @@ SceneObject& cameraStandIn(Runtime& rt, ScreensSandbox& sandbox, ScreenPictures&
     return root;
 }
 
-SceneObject& sandboxColumn(Runtime& rt, ScreensSandbox& sandbox, ScreenPictures& pictures) {
+SceneObject& sandboxColumn(Runtime& rt, ScreensSandbox& sandbox, kit::Pictures& pictures) {
     Canvas& canvas = createCanvas(rt, "SandboxCanvas", canvas_order::kPopUps + 1);
     SceneObject& column =
         createElement(rt, "SandboxControls", &canvas.object(), {-kMargin, 0},
@@ -76,7 +76,7 @@ void buildScreensSandbox(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     Stage stage = buildStage(rt);
     auto& sandbox = rt.createObject("Screens sandbox").addComponent<ScreensSandbox>();
-    auto& pictures = sandbox.object().addComponent<ScreenPictures>();
+    auto& pictures = sandbox.object().addComponent<kit::Pictures>();
     sandbox.stage = stage;
     sandbox.photograph = Sprite::whole(*stage.pictures->textures.workshopBackdrop);
     if (AppManager* app = stage.wheel.app) {

@@ -9,11 +9,14 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
-#include "scenes/shell/shell_widgets.h"
+#include "platform/ui/text.h"
+#include "scenes/kit/buttons.h"
 #include "ui/localization_manager.h"
 
 namespace clay::scenes {
 namespace {
+
+using namespace kit;
 
 // Where the terms of service are published.
 constexpr const char* kTermsHost = "https://clayspin.example";
@@ -28,23 +31,24 @@ void buildConsent(Runtime& rt) {
 
     ui::Canvas& canvas = ui::createCanvas(rt, "ConsentCanvas");
     SceneObject& root = canvas.object();
-    auto& pictures = root.addComponent<ShellPictures>();
-    shell::backdrop(rt, root, pictures);
+    auto& pictures = root.addComponent<Pictures>();
+    backdrop(rt, root, pictures);
 
-    shell::studioTile(rt, root, {0, 560}, 300, pictures);
+    studioMark(rt, root, {0, 560}, 300, pictures);
 
-    shell::label(rt, root, "Title", "Welcome to Clayspin!", {0, 300}, {960, 120}, shell::kTitleSize,
-                 true);
+    label(rt, root, "Title", "Welcome to Clayspin!", {0, 300}, {960, 120}, type::title, true)
+        .lineSpacing = style::card.lineSpacing;
 
-    SceneObject& body = shell::card(rt, root, "Card", {0, -380}, {936, 760}, pictures);
-    shell::label(rt, body, "Text",
-                 "Before you play, please read and accept our Terms of Service and Privacy "
-                 "Policy.",
-                 {0, 200}, {800, 220}, shell::kBodySize, false, content::palette::mutedText);
-    ui::Button& terms = shell::textButton(rt, body, "TermsButton", "Terms of Service", {0, -20},
-                                          {760, 120}, pictures, false);
-    ui::Button& accept =
-        shell::textButton(rt, body, "AcceptButton", "Accept", {0, -210}, {760, 140}, pictures);
+    SceneObject& body = card(rt, root, "Card", {0, -380}, {936, 760}, pictures.panel());
+    label(rt, body, "Text",
+          "Before you play, please read and accept our Terms of Service and Privacy Policy.",
+          {0, 200}, {800, 220}, type::body, false, content::palette::mutedText)
+        .lineSpacing = style::card.lineSpacing;
+    ui::Button& terms =
+        textButton(rt, body, "TermsButton", "Terms of Service", {0, -20}, {760, 120}, pictures,
+                   Face::Secondary, std::nullopt, kCentre, style::card);
+    ui::Button& accept = textButton(rt, body, "AcceptButton", "Accept", {0, -210}, {760, 140},
+                                    pictures, Face::Primary, std::nullopt, kCentre, style::card);
     Handle<GDPRCompliance> target(&consent);
     terms.onClick.add([target] {
         if (GDPRCompliance* c = target.get()) c->termsAndServiceClicked();

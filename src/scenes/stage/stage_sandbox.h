@@ -29,7 +29,6 @@ public:
     Stage stage;
     ui::Text* status = nullptr;
     SceneObject* interface = nullptr;
-    std::vector<std::unique_ptr<Texture>> pictures;  // the buttons' pictures
 
     void MainMenu();
     void Workshop();

@@ -4,14 +4,15 @@
 #include <functional>
 
 #include "content/interface_icons.h"
-#include "content/interface_sprites.h"
 #include "content/palette.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/stage/stage_sandbox.h"
 
 namespace clay::scenes {
@@ -25,20 +26,14 @@ struct ButtonSpec {
     std::function<void(StageSandbox&)> action;
 };
 
+// The eight modes share one row, so their buttons are smaller than the kit's.
+constexpr float kButton = 112.0f;
+
 void addButton(Runtime& rt, SceneObject& bar, StageSandbox& sandbox, const ButtonSpec& spec,
-               const Sprite& face, Vec2 at) {
-    auto& object = createElement(rt, spec.name, &bar, at, {112.0f, 112.0f}, {0.5f, 0.0f});
-    auto& image = object.addComponent<ui::Image>();
-    image.sprite = face;
-    image.type = ui::Image::Type::Sliced;
-    auto& icon = createElement(rt, "Icon", &object, {0.0f, 0.0f}, {76.0f, 76.0f});
-    sandbox.pictures.push_back(
-        content::makeIconTexture(spec.icon, content::kIconPixels, content::IconInk::OnTerracotta));
-    auto& iconImage = icon.addComponent<ui::Image>();
-    iconImage.sprite = Sprite::whole(*sandbox.pictures.back());
-    iconImage.raycastTarget = false;
-    auto& button = object.addComponent<Button>();
-    button.targetGraphic = Handle<Graphic>(&image);
+               kit::Pictures& pictures, Vec2 at) {
+    Button& button = kit::iconButton(rt, bar, spec.name, spec.icon, at, pictures,
+                                     kit::Face::Primary, kit::kBottom);
+    rectOf(button.object()).setSizeDelta({kButton, kButton});
     Handle<StageSandbox> target(&sandbox);
     button.onClick.add([target, action = spec.action] {
         if (StageSandbox* s = target.get()) action(*s);
@@ -48,20 +43,11 @@ void addButton(Runtime& rt, SceneObject& bar, StageSandbox& sandbox, const Butto
 void buildInterface(Runtime& rt, StageSandbox& sandbox) {
     Canvas& canvas = createCanvas(rt, "Canvas");
     auto& root = canvas.object();
+    auto& pictures = root.addComponent<kit::Pictures>();
     auto& panel = createStretched(rt, "StageControls", &root);
     sandbox.interface = &panel;
-
-    sandbox.pictures.emplace_back();
-    const Sprite face = content::makeNineSliceSprite(content::makeButtonPicture(),
-                                                     sandbox.pictures.back(), "Stage button");
-
-    auto& top = createElement(rt, "Status", &panel, {0.0f, -48.0f}, {984.0f, 60.0f}, {0.5f, 1.0f});
-    auto& status = top.addComponent<ui::Text>();
-    status.fontSize = 34;
-    status.color = content::palette::charcoal;
-    status.alignment = TextAnchor::MiddleCenter;
-    status.raycastTarget = false;
-    sandbox.status = &status;
+    sandbox.status = &kit::label(rt, panel, "Status", "", {0.0f, -48.0f}, {984.0f, 60.0f}, 34,
+                                 false, content::palette::charcoal, kit::kTop);
 
     const ButtonSpec buttons[] = {
         {"StageMenu", content::IconKind::Back, [](StageSandbox& s) { s.MainMenu(); }},
@@ -74,11 +60,11 @@ void buildInterface(Runtime& rt, StageSandbox& sandbox) {
         {"StageBackdrop", content::IconKind::Backgrounds,
          [](StageSandbox& s) { s.NextBackdrop(); }},
     };
-    auto& bar = createElement(rt, "Modes", &panel, {0.0f, 48.0f}, {984.0f, 112.0f}, {0.5f, 0.0f});
+    auto& bar = createElement(rt, "Modes", &panel, {0.0f, 48.0f}, {984.0f, kButton}, kit::kBottom);
     const int n = static_cast<int>(std::size(buttons));
     for (int i = 0; i < n; ++i) {
         const float x = (static_cast<float>(i) - (n - 1) / 2.0f) * 124.0f;
-        addButton(rt, bar, sandbox, buttons[i], face, {x, 0.0f});
+        addButton(rt, bar, sandbox, buttons[i], pictures, {x, 0.0f});
     }
 }
 

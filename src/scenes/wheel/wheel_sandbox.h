@@ -29,7 +29,6 @@ class WheelSandbox : public Component {
 public:
     WheelRig rig;
     ui::Text* status = nullptr;
-    std::vector<std::unique_ptr<Texture>> pictures;  // the buttons' pictures
 
     void NewPot();
     void ResetPot();

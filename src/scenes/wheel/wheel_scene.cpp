@@ -4,8 +4,6 @@
 #include <functional>
 
 #include "content/interface_icons.h"
-#include "content/interface_sprites.h"
-#include "content/palette.h"
 #include "library/data_pottery_manager.h"
 #include "paint/dynamic_texture.h"
 #include "platform/render/sprite_renderer.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/wheel/wheel_sandbox.h"
 
 namespace clay::scenes {
@@ -28,51 +27,26 @@ struct ButtonSpec {
     std::function<void(WheelSandbox&)> action;
 };
 
-SceneObject& addButton(Runtime& rt, SceneObject& bar, WheelSandbox& sandbox, const ButtonSpec& spec,
-                       const Sprite& face, Vec2 at) {
-    auto& object = createElement(rt, spec.name, &bar, at, {132.0f, 132.0f}, {0.5f, 0.0f});
-    auto& image = object.addComponent<ui::Image>();
-    image.sprite = face;
-    image.type = ui::Image::Type::Sliced;
-    auto& icon = createElement(rt, "Icon", &object, {0.0f, 0.0f}, {88.0f, 88.0f});
-    sandbox.pictures.push_back(
-        content::makeIconTexture(spec.icon, content::kIconPixels, content::IconInk::OnTerracotta));
-    auto& iconImage = icon.addComponent<ui::Image>();
-    iconImage.sprite = Sprite::whole(*sandbox.pictures.back());
-    iconImage.raycastTarget = false;
-    auto& button = object.addComponent<Button>();
-    button.targetGraphic = Handle<Graphic>(&image);
+Button& addButton(Runtime& rt, SceneObject& bar, WheelSandbox& sandbox, const ButtonSpec& spec,
+                  kit::Pictures& pictures, Vec2 at) {
+    Button& button = kit::iconButton(rt, bar, spec.name, spec.icon, at, pictures,
+                                     kit::Face::Primary, kit::kBottom);
     Handle<WheelSandbox> target(&sandbox);
     button.onClick.add([target, action = spec.action] {
         if (WheelSandbox* s = target.get()) action(*s);
     });
-    return object;
+    return button;
 }
 
 void buildInterface(Runtime& rt, WheelSandbox& sandbox) {
     Canvas& canvas = createCanvas(rt, "Canvas");
     auto& root = canvas.object();
-
-    sandbox.pictures.emplace_back();
-    const Sprite face = content::makeNineSliceSprite(content::makeButtonPicture(),
-                                                     sandbox.pictures.back(), "Wheel button");
+    auto& pictures = root.addComponent<kit::Pictures>();
 
     // The status line on a cream card at the top edge, out of the pot's way.
-    sandbox.pictures.emplace_back();
-    const Sprite card = content::makeNineSliceSprite(
-        content::makePanelPicture(content::palette::cream), sandbox.pictures.back(), "Wheel card");
-    auto& top = createElement(rt, "Status", &root, {0.0f, -48.0f}, {900.0f, 84.0f}, {0.5f, 1.0f});
-    auto& cardImage = top.addComponent<ui::Image>();
-    cardImage.sprite = card;
-    cardImage.type = ui::Image::Type::Sliced;
-    cardImage.raycastTarget = false;
-    auto& line = createElement(rt, "Text", &top, {0.0f, 0.0f}, {860.0f, 84.0f});
-    auto& status = line.addComponent<ui::Text>();
-    status.fontSize = 34;
-    status.color = content::palette::charcoal;
-    status.alignment = TextAnchor::MiddleCenter;
-    status.raycastTarget = false;
-    sandbox.status = &status;
+    SceneObject& top =
+        kit::card(rt, root, "Status", {0.0f, -48.0f}, {900.0f, 84.0f}, pictures.panel(), kit::kTop);
+    sandbox.status = &kit::label(rt, top, "Text", "", {0.0f, 0.0f}, {860.0f, 84.0f}, 34);
 
     const ButtonSpec shaping[] = {
         {"NewPot", content::IconKind::NewPot, [](WheelSandbox& s) { s.NewPot(); }},
@@ -91,12 +65,11 @@ void buildInterface(Runtime& rt, WheelSandbox& sandbox) {
     auto& bar = createElement(rt, "Controls", &root, {0.0f, 48.0f}, {984.0f, 300.0f}, {0.5f, 0.0f});
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * 168.0f;
-        addButton(rt, bar, sandbox, painting[i], face, {x, 168.0f});
-        SceneObject& b = addButton(rt, bar, sandbox, shaping[i], face, {x, 0.0f});
-        (void)b;
+        addButton(rt, bar, sandbox, painting[i], pictures, {x, 168.0f});
+        addButton(rt, bar, sandbox, shaping[i], pictures, {x, 0.0f});
     }
-    // The undo button's picture is white while there is a step to undo, grey when none.
-    if (SceneObject* undo = bar.findChild("Undo"))
+    // The undo button's icon is white while there is a step to undo, grey when none.
+    if (SceneObject* undo = bar.find("Undo/Icon"))
         sandbox.rig.painter->replayImage = undo->getComponent<ui::Image>();
 }
 

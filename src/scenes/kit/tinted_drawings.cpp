@@ -1,4 +1,4 @@
-#include "scenes/popups/popup_pictures.h"
+#include "scenes/kit/tinted_drawings.h"
 
 #include <cairo.h>
 
@@ -7,16 +7,14 @@
 #include <numbers>
 #include <string>
 
-namespace clay::scenes {
+#include "content/palette.h"
+
+namespace clay::scenes::kit {
 namespace {
 
+namespace palette = content::palette;
+
 constexpr double kPi = std::numbers::pi;
-// The look's colours.
-constexpr Color kCream{0xF6 / 255.0f, 0xEE / 255.0f, 0xE3 / 255.0f, 1};
-constexpr Color kCharcoal{0x2B / 255.0f, 0x2D / 255.0f, 0x33 / 255.0f, 1};
-constexpr Color kGold{0xE8 / 255.0f, 0xB9 / 255.0f, 0x3C / 255.0f, 1};
-constexpr Color kMuted{0x6E / 255.0f, 0x66 / 255.0f, 0x5E / 255.0f, 1};
-constexpr Color kSand{0xE7 / 255.0f, 0xD5 / 255.0f, 0xBF / 255.0f, 1};
 
 // A Cairo surface whose pixels become a texture (rows bottom to top, straight alpha).
 class Canvas2D {
@@ -118,8 +116,9 @@ std::unique_ptr<Texture> shadowTexture(int size, double reach, double radius) {
             const double d =
                 roundedDistance(x + 0.5, y + 0.5, reach, reach, size - reach, size - reach, radius);
             const double k = 0.5 * std::erfc(d / (sigma * std::numbers::sqrt2));
-            pixels[static_cast<size_t>(y) * size + x] =
-                Color{kCharcoal.r, kCharcoal.g, kCharcoal.b, static_cast<float>(0.25 * k)}.to32();
+            Color ink = palette::charcoal;
+            ink.a = static_cast<float>(0.25 * k);
+            pixels[static_cast<size_t>(y) * size + x] = ink.to32();
         }
     t->setPixels(pixels);
     t->apply();
@@ -147,13 +146,13 @@ std::unique_ptr<Texture> star(bool lit) {
     Canvas2D c(kIcon, kIcon);
     starPath(c.cr(), kIcon / 2.0, kIcon / 2.0 + 8, 112, 48);
     if (lit) {
-        setColor(c.cr(), kGold);
+        setColor(c.cr(), palette::gold);
         cairo_fill_preserve(c.cr());
         setColor(c.cr(), Color{0.78f, 0.56f, 0.13f, 1});
     } else {
         setColor(c.cr(), Color{1, 0.98f, 0.94f, 1});
         cairo_fill_preserve(c.cr());
-        setColor(c.cr(), kMuted);
+        setColor(c.cr(), palette::mutedText);
     }
     cairo_set_line_width(c.cr(), kStroke);
     cairo_stroke(c.cr());
@@ -162,7 +161,7 @@ std::unique_ptr<Texture> star(bool lit) {
 
 std::unique_ptr<Texture> closeIcon() {
     Canvas2D c(kIcon, kIcon);
-    setColor(c.cr(), kCharcoal);
+    setColor(c.cr(), palette::charcoal);
     cairo_set_line_width(c.cr(), kStroke);
     const double a = kIcon * 0.34, b = kIcon * 0.66;
     cairo_move_to(c.cr(), a, a);
@@ -173,100 +172,26 @@ std::unique_ptr<Texture> closeIcon() {
     return c.texture("icon-close");
 }
 
-// A globe: a circle, its equator and two meridians, cream for terracotta buttons.
-std::unique_ptr<Texture> languageIcon() {
-    Canvas2D c(kIcon, kIcon);
-    cairo_t* cr = c.cr();
-    setColor(cr, kCream);
-    cairo_set_line_width(cr, kStroke);
-    const double m = kIcon / 2.0, r = kIcon * 0.3;
-    cairo_arc(cr, m, m, r, 0, 2 * kPi);
-    cairo_stroke(cr);
-    cairo_move_to(cr, m - r, m);
-    cairo_line_to(cr, m + r, m);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, m, m);
-    cairo_scale(cr, 0.45, 1.0);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    cairo_restore(cr);
-    cairo_stroke(cr);
-    return c.texture("icon-language");
-}
-
-// Three dots: the fold-out's opener.
-std::unique_ptr<Texture> moreIcon() {
-    Canvas2D c(kIcon, kIcon);
-    setColor(c.cr(), kCream);
-    for (int i = -1; i <= 1; ++i) {
-        cairo_arc(c.cr(), kIcon / 2.0 + i * 64, kIcon / 2.0, 17, 0, 2 * kPi);
-        cairo_fill(c.cr());
-    }
-    return c.texture("icon-more");
-}
-
-// A star outline, cream for terracotta buttons: the fold-out's way to the rate-us pop-up.
-std::unique_ptr<Texture> rateIcon() {
-    Canvas2D c(kIcon, kIcon);
-    starPath(c.cr(), kIcon / 2.0, kIcon / 2.0 + 6, 84, 36);
-    setColor(c.cr(), kCream);
-    cairo_set_line_width(c.cr(), kStroke);
-    cairo_stroke(c.cr());
-    return c.texture("icon-rate");
-}
-
-std::unique_ptr<Texture> coinIcon() {
-    Canvas2D c(kIcon, kIcon);
-    cairo_t* cr = c.cr();
-    const double m = kIcon / 2.0;
-    cairo_arc(cr, m, m, 100, 0, 2 * kPi);
-    setColor(cr, kGold);
-    cairo_fill_preserve(cr);
-    setColor(cr, Color{0.78f, 0.56f, 0.13f, 1});
-    cairo_set_line_width(cr, kStroke);
-    cairo_stroke(cr);
-    cairo_arc(cr, m, m, 62, 0, 2 * kPi);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    return c.texture("icon-coin");
-}
-
-Sprite sliced(Texture& texture, float border) {
-    Sprite s = Sprite::whole(texture, PopUpPictures::kPixelsPerUnit);
-    s.border = Vec4(border);
-    return s;
-}
+constexpr float kPixelsPerUnit = 200.0f;  // drawn at twice the shown size
 
 }  // namespace
 
-PopUpPictures::PopUpPictures()
-    : panel_(face(256, 72, kCream, "popup-panel")),
-      shadow_(shadowTexture(352, 48, 72)),
-      button_(face(192, 56, Color::white(), "popup-button")),
-      field_(face(192, 56, Color{1, 0.99f, 0.97f, 1}, "popup-field", kSand, 6)),
-      starOutline_(star(false)),
-      starLit_(star(true)),
-      close_(::clay::scenes::closeIcon()),
-      language_(::clay::scenes::languageIcon()),
-      more_(::clay::scenes::moreIcon()),
-      rate_(::clay::scenes::rateIcon()),
-      coin_(::clay::scenes::coinIcon()) {}
-
-Sprite PopUpPictures::whole(Texture& texture) {
-    return Sprite::whole(texture, kPixelsPerUnit);
+TintedSet drawTintedSet(std::vector<std::unique_ptr<Texture>>& owner) {
+    auto keep = [&owner](std::unique_ptr<Texture> texture, float border) {
+        owner.push_back(std::move(texture));
+        Sprite sprite = Sprite::whole(*owner.back(), kPixelsPerUnit);
+        sprite.border = Vec4(border);
+        return sprite;
+    };
+    TintedSet set;
+    set.panel = keep(face(256, 72, palette::cream, "popup-panel"), 80);
+    set.shadow = keep(shadowTexture(352, 48, 72), 160);
+    set.button = keep(face(192, 56, Color::white(), "popup-button"), 64);
+    set.field = keep(face(192, 56, Color{1, 0.99f, 0.97f, 1}, "popup-field", palette::sand, 6), 64);
+    set.starOutline = keep(star(false), 0);
+    set.starLit = keep(star(true), 0);
+    set.close = keep(closeIcon(), 0);
+    return set;
 }
 
-Sprite PopUpPictures::panel() const {
-    return sliced(*panel_, 80);
-}
-Sprite PopUpPictures::shadow() const {
-    return sliced(*shadow_, 160);
-}
-Sprite PopUpPictures::button() const {
-    return sliced(*button_, 64);
-}
-Sprite PopUpPictures::field() const {
-    return sliced(*field_, 64);
-}
-
-}  // namespace clay::scenes
+}  // namespace clay::scenes::kit

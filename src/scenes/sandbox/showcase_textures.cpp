@@ -1,4 +1,4 @@
-#include "scenes/sandbox/sandbox_pictures.h"
+#include "scenes/sandbox/showcase_textures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,27 +37,6 @@ std::unique_ptr<Texture> backdropTexture() {
     return t;
 }
 
-// White, rounded corners of 16 pixels, for nine-slicing and tinting.
-std::unique_ptr<Texture> panelTexture() {
-    constexpr int kSize = 64, kRadius = 16;
-    auto t = std::make_unique<Texture>(kSize, kSize);
-    std::vector<Color32> pixels(kSize * kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float cx =
-                std::clamp(static_cast<float>(x) + 0.5f, float(kRadius), float(kSize - kRadius));
-            const float cy =
-                std::clamp(static_cast<float>(y) + 0.5f, float(kRadius), float(kSize - kRadius));
-            const float d =
-                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
-            const float alpha = std::clamp(static_cast<float>(kRadius) - d + 0.5f, 0.0f, 1.0f);
-            pixels[static_cast<size_t>(y) * kSize + x] = Color{1, 1, 1, alpha}.to32();
-        }
-    t->setPixels(pixels);
-    t->apply();
-    return t;
-}
-
 std::unique_ptr<Texture> glowTexture() {
     constexpr int kSize = 64;
     auto t = std::make_unique<Texture>(kSize, kSize);
@@ -76,10 +55,7 @@ std::unique_ptr<Texture> glowTexture() {
 
 }  // namespace
 
-SandboxPictures::SandboxPictures()
-    : clay(clayTexture()),
-      backdrop(backdropTexture()),
-      panel(panelTexture()),
-      glow(glowTexture()) {}
+ShowcaseTextures::ShowcaseTextures()
+    : clay(clayTexture()), backdrop(backdropTexture()), glow(glowTexture()) {}
 
 }  // namespace clay::scenes

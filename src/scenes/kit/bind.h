@@ -1,4 +1,4 @@
-// Button bindings of the game scene's builder: a tap runs `action` on a
+// Button bindings for scene builders: a tap runs `action` on a
 // component held by handle, so a tap after the component has gone does
 // nothing. A missing button or target binds nothing.
 #pragma once
