@@ -111,7 +111,7 @@ SceneObject& tabTemplate(Runtime& rt, SceneObject& parent, kit::Pictures& pictur
     name.object().addComponent<LocalizedText>();  // the editor sets the category's key
     auto& separator =
         createElement(rt, "Image", &o, {0, 8}, {3, 64}, {1, 0.5f}).addComponent<Image>();
-    separator.color = content::rgb(0x2B2D33, 0.18f);
+    separator.color = content::withAlpha(palette::charcoal, 0.18f);
     separator.raycastTarget = false;
     SceneObject& underline = createElement(rt, "Underline", &o, {0, 14}, {96, 10}, kBottom);
     auto& bar = underline.addComponent<Image>();
