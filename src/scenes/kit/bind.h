@@ -8,7 +8,7 @@
 #include "platform/runtime/trackable.h"
 #include "platform/ui/button.h"
 
-namespace clay::scenes::bind {
+namespace clay::scenes::kit::bind {
 
 template <class T, class Action>
 void tap(ui::Button* button, T* target, Action action) {
@@ -19,4 +19,4 @@ void tap(ui::Button* button, T* target, Action action) {
     });
 }
 
-}  // namespace clay::scenes::bind
+}  // namespace clay::scenes::kit::bind

@@ -12,6 +12,8 @@
 
 namespace clay::scenes {
 
+namespace bind = kit::bind;
+
 void bindMainMenu(MainGame& g) {
     AppManager* app = g.stage.wheel.app;
     const MainMenuScreens& m = g.menu;
