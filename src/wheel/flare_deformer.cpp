@@ -17,6 +17,9 @@ namespace {
 // that sit on the axis from collapsing onto each other.
 constexpr float kNormalPush = 1.0f / 100000.0f;
 
+// Keys are compared bit for bit as memory: four floats and nothing between them.
+static_assert(sizeof(Keyframe) == 4 * sizeof(float));
+
 bool sameTimes(const std::vector<Keyframe>& keys, const std::vector<float>& times) {
     if (keys.size() != times.size()) return false;
     for (size_t i = 0; i < keys.size(); ++i)
@@ -150,6 +153,7 @@ void FlareDeformer::Init() {
     }
     largestY = kReferenceHeight;
     buildHeightSlots();
+    applied_ = Applied{};
 }
 
 void FlareDeformer::buildHeightSlots() {
@@ -277,6 +281,25 @@ void FlareDeformer::flareUP() {
     // The output array becomes the mesh's positions, and the mesh's old array the
     // output of the next application: no copy, no allocation.
     std::swap(deformingMesh->editVertices(), displacedVertices);
+    applied_.keys = curve.keys();
+    applied_.meshSlot = deformingMesh->trackSlot();
+    applied_.meshGeneration = deformingMesh->trackGeneration();
+    applied_.meshVersion = deformingMesh->vertexVersion();
+    applied_.smallestY = smallestY;
+    applied_.largestY = largestY;
+}
+
+bool FlareDeformer::needsApplying() const {
+    if (!deformingMesh || !Refinecurve) return false;
+    const std::vector<Keyframe>& keys = Refinecurve->keys();
+    const bool sameKeys =
+        keys.size() == applied_.keys.size() &&
+        (keys.empty() ||
+         std::memcmp(keys.data(), applied_.keys.data(), keys.size() * sizeof(Keyframe)) == 0);
+    return !sameKeys || applied_.meshSlot != deformingMesh->trackSlot() ||
+           applied_.meshGeneration != deformingMesh->trackGeneration() ||
+           applied_.meshVersion != deformingMesh->vertexVersion() ||
+           applied_.smallestY != smallestY || applied_.largestY != largestY;
 }
 
 void FlareDeformer::ResetMesh() {
@@ -314,7 +337,7 @@ Sequence FlareDeformer::DeformExternalMesh(std::shared_ptr<Mesh> mesh) {
 }
 
 void FlareDeformer::fixedUpdate() {
-    if (!isStatic) flareUP();
+    if (!isStatic && needsApplying()) flareUP();
 }
 
 }  // namespace clay

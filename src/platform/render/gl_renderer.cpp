@@ -137,6 +137,8 @@ bool GlRenderer::init() {
 
 GLuint GlRenderer::prepareTexture(Texture& texture) {
     const GLuint name = textures_.prepare(texture);
+    stats_.textureUploadRows = textures_.rowsUploaded() - rowsUploadedBefore_;
+    rowsUploadedBefore_ = textures_.rowsUploaded();
     stats_.textureRowsUploaded = textures_.rowsUploaded();
     return name;
 }
@@ -216,6 +218,8 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
 
     ++stats_.frames;
     stats_.meshUploads = meshes_.uploads() - meshUploadsBefore;
+    stats_.textureUploadRows = textures_.rowsUploaded() - rowsUploadedBefore_;
+    rowsUploadedBefore_ = textures_.rowsUploaded();
     stats_.textureRowsUploaded = textures_.rowsUploaded();
     stats_.textureUploads = textures_.uploads();
     gl::checkGl("drawing a frame");

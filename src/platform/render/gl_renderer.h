@@ -123,6 +123,7 @@ private:
     Material defaultMaterial_{Shader::Lit, "default"};
     std::vector<float> scratch_;
     std::int64_t frame_ = 0;
+    std::uint64_t rowsUploadedBefore_ = 0;  // texture rows uploaded when the last frame ended
     bool warnedLights_ = false;
     bool warnedUi_ = false;
     bool warnedPacing_ = false;

@@ -44,6 +44,9 @@ struct RenderStats {
     int drawCalls = 0;                      // last frame
     int meshUploads = 0;                    // last frame
     std::uint64_t textureRowsUploaded = 0;  // since the renderer was made
+    // Texture rows uploaded since the frame before ended, by the last frame and
+    // by uploads asked for between frames (prepareTexture).
+    std::uint64_t textureUploadRows = 0;
     std::uint64_t textureUploads = 0;       // since the renderer was made (whole or bands)
 };
 
