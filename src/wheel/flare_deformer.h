@@ -58,9 +58,10 @@ public:
     std::shared_ptr<KeyedCurve> Refinecurve = flatCurve();
     std::shared_ptr<Mesh> deformingMesh;
     std::vector<Vec3> originalVertices;
-    // The output buffer: each application fills it and swaps it with the mesh's
-    // positions, so afterwards the mesh holds the result and this array the
-    // buffer the next application writes (the previous result).
+    // The positions as Init found them, before any flare. Applications write
+    // straight into the mesh's own positions, so the four arrays an
+    // application touches (modelled positions and normals in, the mesh's
+    // positions and normals out) are all it keeps hot.
     std::vector<Vec3> displacedVertices;
     std::vector<Vec3> normalVerts;
     float smallestY = 0.0f;
@@ -109,6 +110,7 @@ private:
     bool basisValid_ = false;
     std::vector<float> slotValue_;  // per distinct height, this application
     std::vector<float> slotSlope_;  // d value / d y
+    std::vector<Vec2> ringNormals_;  // per run, this application: its normals' scale and y
 
     // What the last application read, and the mesh's version it left.
     // The curve counts by its keys (bit for bit), not by which object holds them.
