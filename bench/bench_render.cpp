@@ -116,6 +116,8 @@ void drawOffscreenFrame(benchmark::State& state, bool deforming) {
     });
     deformer->Init();
     harness.frames(100, 0.02f);  // a full set of living particles
+    gl.renderer->render(harness.runtime());  // the first upload of everything
+    gl.renderer->finish();
     clay::KeyedCurve& curve = *deformer->Refinecurve;
     std::vector<clay::Keyframe> keys = curve.keys();
     const int shaped = static_cast<int>(keys.size()) / 2;
