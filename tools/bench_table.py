@@ -27,6 +27,7 @@ file is replaced whole or not at all. Standard library only.
 
 import argparse
 import json
+import math
 import os
 import re
 import sys
@@ -51,18 +52,20 @@ class InputError(Exception):
 
 
 def number(value):
-    """Three significant figures at most, without an exponent for everyday sizes."""
+    """Three significant figures (0.670, 12.6, 184), whole numbers from 100 on."""
     value = float(value)
-    if value != value:  # not a number
-        return "nan"
-    magnitude = abs(value)
-    if magnitude >= 100 or value.is_integer():
+    if value != value or value in (float("inf"), float("-inf")):
+        return str(value)
+    if value.is_integer() and abs(value) < 1e15:
         return f"{value:.0f}"
-    if magnitude >= 10:
-        return f"{value:.1f}"
-    if magnitude >= 1:
-        return f"{value:.2f}"
-    return f"{value:.3g}"
+    rounded = float(f"{value:.3g}")  # 99.96 becomes 100 before the decimals are chosen
+    magnitude = abs(rounded)
+    if magnitude >= 100:
+        return f"{value:.0f}"
+    if magnitude < 0.001:
+        return f"{value:.2e}"
+    decimals = 2 - math.floor(math.log10(magnitude))
+    return f"{rounded:.{decimals}f}"
 
 
 def rate(value, unit):

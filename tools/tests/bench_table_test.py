@@ -74,7 +74,7 @@ class BenchTableTest(unittest.TestCase):
         self.assertIn("- Build: Release\n", text)
         self.assertIn("- Date: 2030-01-01T12:00:00+00:00\n", text)
         self.assertIn("- Machine: 8 CPUs at 3000 MHz, CPU frequency scaling off, "
-                      "load average 1.50 / 0.75 / 0.25\n", text)
+                      "load average 1.50 / 0.750 / 0.250\n", text)
 
     def test_without_a_command_the_page_names_the_program_of_the_run(self):
         text = self.write_page()
