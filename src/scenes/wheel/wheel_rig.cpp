@@ -104,6 +104,7 @@ WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options) {
     surfaces.textures = content::makeClayTextures();
 
     auto& scaling = pottery.createChild("Scaling");
+    scaling.transform().setLocalScale({1.0f, content::kFreshHeightFactor, 1.0f});
     rig.scaling = &scaling;
     auto material = content::makePotMaterial();
     auto bodies = content::buildPotBodies();
