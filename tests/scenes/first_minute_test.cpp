@@ -1,9 +1,11 @@
 // A newcomer's first minute at the wheel of "Main Game", at 540 x 960 with
 // frames of 0.02 s: New Pot, then strokes on the fresh lump, measured on the
 // pot's mesh as the camera shows it (screen pixels, top-left origin). Up
-// raises and down lowers from the first stroke; no frame after New Pot shows
-// a shape nobody made; and another body chosen for an unshaped lump stands
-// as tall as the lump did.
+// raises and down lowers from the first stroke; a wall drag pushes in or
+// pulls out at the finger, and swells a preset's wall rather than raising a
+// ledge; rubbing works the lump without growing it; no
+// frame after New Pot shows a shape nobody made; and another body chosen for
+// an unshaped lump stands as tall as the lump did.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +151,78 @@ TEST(FirstMinute, TheFirstStrokeUpRaisesThePotAndDownLowersItWithoutAJump) {
         EXPECT_LT(largestStep, 0.02f)
             << c.name << ": the height follows the finger, frame by frame";
     }
+}
+
+// An 80-pixel drag from just inside the wall outward, or from just outside it
+// inward, on either side, quick or slow. (Every key used to start at the
+// upper limit, so nothing could be pulled out, and the lump showed each ring
+// at another height than the key the finger moved: the wall stayed put.)
+TEST(FirstMinute, AWallDragOnTheFreshLumpMovesTheWallTheWayTheFingerGoes) {
+    for (const float side : {1.0f, -1.0f})
+        for (const double seconds : {0.2, 1.0, 3.0})
+            for (const float outward : {1.0f, -1.0f}) {
+                SCOPED_TRACE((side > 0 ? "right side, " : "left side, ") +
+                             std::string(outward > 0 ? "outward, " : "inward, ") +
+                             std::to_string(seconds) + " s");
+                Game w;
+                w.newPot();
+                const float row = 0.5f * (w.top() + w.bottom());
+                const float y = w.worldHeightUnder({300, row});
+                const float wall = w.wallAt(y);
+                ASSERT_GT(wall, 40.0f);
+                const float x = 270.0f + side * (wall + (outward > 0 ? -5.0f : 30.0f));
+                w.stroke({x, row}, {x + side * outward * 80.0f, row}, seconds);
+                EXPECT_GT(outward * (w.wallAt(y) - wall), 20.0f) << wall << " -> " << w.wallAt(y);
+            }
+}
+
+// Four rubs across the right wall, each pushing in. (They used to wear the
+// lump down to the bare cylinder under it, taller with every rub: 80 pixels.)
+TEST(FirstMinute, RubbingTheLumpPushesItInAndNeverGrowsIt) {
+    Game w;
+    w.newPot();
+    const float start = w.top();
+    const float row = 0.5f * (w.top() + w.bottom());
+    const float y = w.worldHeightUnder({330, row});
+    const float first = w.wallAt(y);
+    float wall = first;
+    for (int rub = 0; rub < 4; ++rub) {
+        w.stroke({330, row}, {250, row}, 0.5);
+        SCOPED_TRACE("rub " + std::to_string(rub + 1));
+        EXPECT_NEAR(w.top(), start, 4.0f);
+        EXPECT_LE(w.wallAt(y), wall + 1.0f);
+        wall = w.wallAt(y);
+    }
+    EXPECT_LT(w.touch().currentDeformed, 100.0f) << "the rubs wore the lump";
+    EXPECT_LT(wall, first - 20.0f) << "pushed in";
+}
+
+// An 80-pixel drag out at the vase's belly swells the wall over a finger's
+// breadth: one key's spacing above and below the finger the wall follows by
+// more than half as much. (Only the key under the finger used to move: a
+// ledge one key high.)
+TEST(FirstMinute, AWallDragOnAPresetSwellsTheWallInsteadOfRaisingALedge) {
+    Game w;
+    w.newPot();
+    w.tap("PresetStrip/Element0", 1.0);  // the vase, at height factor 0.5
+    const float row = w.top() + 0.55f * (w.bottom() - w.top());
+    const int k = 7;  // the key at the finger's height
+    const float base = w.g.stage.wheel.parts[0]->transform().position().y;
+    auto heightOfKey = [&](int key) {
+        return base + static_cast<float>(key) / 15.0f * 2.775285f * w.touch().heightFactor();
+    };
+    const float heights[] = {heightOfKey(k - 1), heightOfKey(k), heightOfKey(k + 1)};
+    float before[3];
+    for (int i = 0; i < 3; ++i) before[i] = w.wallAt(heights[i]);
+    const float x = 270.0f + before[1] - 5.0f;
+    int selected = -1;
+    w.stroke({x, row}, {x + 80.0f, row}, 1.0, [&] { selected = w.touch().selectedIndex; });
+    ASSERT_EQ(selected, k);
+    const float centre = w.wallAt(heights[1]) - before[1];
+    EXPECT_GT(centre, 15.0f);
+    for (const int i : {0, 2})
+        EXPECT_GT(w.wallAt(heights[i]) - before[i], 0.4f * centre)
+            << (i == 0 ? "below" : "above") << " the finger; at it " << centre;
 }
 
 // From the menu's fresh lump, and again from a preset thrown and left: every

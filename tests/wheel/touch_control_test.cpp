@@ -9,6 +9,7 @@
 #include "platform/codec/base64.h"
 #include "platform/codec/png.h"
 #include "platform/core/time.h"
+#include "wheel/wall_edit.h"
 #include "wheel_fixture.h"
 
 namespace clay {
@@ -176,10 +177,17 @@ TEST(TouchShaping, OutwardIsTowardTheEdgeOfTheScreenOnEachSide) {
         const int k = w.touch().selectedIndex;
         ASSERT_EQ(k, 7);
         // The whole 0.2 counts (the deciding frames' movement comes with the first
-        // edit), at 20 x 0.02 per unit.
-        EXPECT_NEAR(w.shape()[k].value, 0.75f + 0.2f * 20 * 0.02f, 1e-3f) << "side " << side;
+        // edit), at 50 x 0.02 per unit; the keys beside it follow with their shares.
+        const float moved = 0.2f * 50 * 0.02f;
+        EXPECT_NEAR(w.shape()[k].value, 0.75f + moved, 1e-3f) << "side " << side;
+        for (const int away : {-2, -1, 1, 2})
+            EXPECT_NEAR(
+                w.shape()[k + away].value,
+                0.75f + moved * (std::abs(away) == 1 ? kNeighbourShare : kSecondNeighbourShare),
+                1e-3f)
+                << "side " << side << ", " << away << " from the key shaped";
         for (int other = 0; other < 15; ++other)
-            if (other != k) {
+            if (std::abs(other - k) > 2) {
                 EXPECT_EQ(w.shape()[other].value, 0.75f);
             }
         EXPECT_EQ(w.shape()[k].inTangent, 0.0f) << "a peak between equal neighbours is flat";
