@@ -28,7 +28,6 @@ float angleDegrees(const Vec3& a, const Vec3& b) {
 }
 
 constexpr float kDecidingSeconds = 0.1f;
-constexpr float kLumpWearPerUnit = 15.0f;
 constexpr float kPricePerSecond = 2.0f;
 
 }  // namespace

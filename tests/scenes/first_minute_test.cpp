@@ -139,15 +139,15 @@ TEST(FirstMinute, TheFirstStrokeUpRaisesThePotAndDownLowersItWithoutAJump) {
     for (const Case& c : {Case{"up", 520, 340, 1.0f}, Case{"down", 430, 610, -1.0f}}) {
         Game w;
         w.newPot();
-        const float before = w.top();
+        const float before = w.extent().y;
         float last = w.touch().heightFactor(), largestStep = 0.0f;
         w.stroke({300, c.from}, {300, c.to}, 0.4, [&] {
             largestStep = std::max(largestStep, std::abs(w.touch().heightFactor() - last));
             last = w.touch().heightFactor();
         });
         EXPECT_TRUE(w.touch().scalingMode) << c.name;
-        EXPECT_GT(c.grows * (before - w.top()), 12.0f)
-            << c.name << ": top " << before << " -> " << w.top();
+        EXPECT_GT(c.grows * (w.extent().y / before - 1.0f), 0.08f)
+            << c.name << ": the pot's height " << before << " -> " << w.extent().y;
         EXPECT_LT(largestStep, 0.02f)
             << c.name << ": the height follows the finger, frame by frame";
     }
@@ -181,7 +181,7 @@ TEST(FirstMinute, AWallDragOnTheFreshLumpMovesTheWallTheWayTheFingerGoes) {
 TEST(FirstMinute, RubbingTheLumpPushesItInAndNeverGrowsIt) {
     Game w;
     w.newPot();
-    const float start = w.top();
+    const float start = w.extent().y;
     const float row = 0.5f * (w.top() + w.bottom());
     const float y = w.worldHeightUnder({330, row});
     const float first = w.wallAt(y);
@@ -189,7 +189,7 @@ TEST(FirstMinute, RubbingTheLumpPushesItInAndNeverGrowsIt) {
     for (int rub = 0; rub < 4; ++rub) {
         w.stroke({330, row}, {250, row}, 0.5);
         SCOPED_TRACE("rub " + std::to_string(rub + 1));
-        EXPECT_NEAR(w.top(), start, 4.0f);
+        EXPECT_NEAR(w.extent().y, start, 0.02f * start) << "the pot's own height";
         EXPECT_LE(w.wallAt(y), wall + 1.0f);
         wall = w.wallAt(y);
     }

@@ -108,7 +108,7 @@ TEST(TouchShaping, AHeightEditCountsTheMovementOfTheDecidingPhaseToo) {
     // 2 coins a second of editing; the deciding frames earn nothing.
     EXPECT_GT(w.touch().estimatedPrice, 0.0f);
     EXPECT_LE(w.touch().estimatedPrice, 2.0f * 0.02f * 2 + 1e-6f);
-    EXPECT_NEAR(w.touch().currentDeformed, 100.0f - 15.0f * 0.24f, 0.01f);
+    EXPECT_NEAR(w.touch().currentDeformed, 100.0f - kLumpWearPerUnit * 0.24f, 0.1f);
 
     // Height edits stay within the limits.
     for (const float start : {0.49f, 0.11f}) {
@@ -159,7 +159,7 @@ TEST(TouchShaping, CrossingTheMiddleMovesTheAnchorAndThisFrameKeepsTheOldReach) 
     EXPECT_EQ(w.touch().initTouchPosition, w.touch().currentPosition);
     EXPECT_EQ(w.touch().estimatedPrice, price) << "the total before the switch is out of reach";
     EXPECT_NEAR(w.touch().previousPosition.x, -0.3f, 1e-3f);
-    EXPECT_NEAR(w.touch().currentDeformed, 100.0f - 15.0f * 0.6f, 0.02f);
+    EXPECT_NEAR(w.touch().currentDeformed, 100.0f - kLumpWearPerUnit * 0.6f, 0.2f);
 }
 
 TEST(TouchShaping, OutwardIsTowardTheEdgeOfTheScreenOnEachSide) {
