@@ -32,6 +32,8 @@ Bytes decodeLayer(const std::string& base64Text, const std::string& what, const 
 void TouchControl::awake() {
     Time::setTargetFrameRate(60);
     plane = Plane(kForward, transform().position());
+    if (const std::shared_ptr<KeyedCurve>& curve = shapeCurve()) freshKeys_ = curve->keys();
+    freshHeight_ = heightFactor();
     setLumpWeight(currentDeformed);
     for (FlareDeformer* deformer : meshesFlare)
         if (deformer) deformer->Init();

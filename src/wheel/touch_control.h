@@ -100,7 +100,10 @@ public:
     // ---- fixing, reset and surfaces ---------------------------------------
     void StartEditing(bool withoutInit);
     void StopEditing();
-    // The callback runs when the reset's animation ends; an empty hook is none.
+    // Back to a fresh lump: the shape curve's values and the height factor
+    // return to those the scene gave the pot (remembered at start-up) while
+    // the lump grows from its weight to full. The callback runs when the
+    // reset's animation ends; an empty hook is none.
     void ResetPottery(Hook<> callback = {});
     // The preset morph; refused (empty handle, nothing changed) when the curve
     // has fewer keys than the shape curve. The flow controller asks
@@ -132,6 +135,10 @@ private:
     void setLumpWeight(float weight);
     float lumpWeight() const;
     bool validPart(int id) const;
+
+    // The fresh pot the reset returns to: the scene's opening shape and height.
+    std::vector<Keyframe> freshKeys_;
+    float freshHeight_ = 1.0f;
 
     Sequence FixingSequence();
     Sequence ResetSequence(Hook<> callback);

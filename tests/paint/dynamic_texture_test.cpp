@@ -30,10 +30,11 @@ bool near(Color32 c, Color expected) {
            std::abs(got.b - expected.b) <= tolerance && std::abs(got.a - expected.a) <= tolerance;
 }
 
-// The wheel decorating a fresh pot, the painter running.
+// The wheel decorating a pot of height factor 1 (layers of 301 rows), the painter running.
 class PainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        w.setHeightFactor(1.0f);
         w.touch().StartEditing(false);
         w.h.frame();
         ASSERT_TRUE(p().enabled());

@@ -104,6 +104,7 @@ WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options) {
     surfaces.textures = content::makeClayTextures();
 
     auto& scaling = pottery.createChild("Scaling");
+    scaling.transform().setLocalScale({1.0f, content::kFreshHeightFactor, 1.0f});
     rig.scaling = &scaling;
     auto material = content::makePotMaterial();
     auto bodies = content::buildPotBodies();
@@ -135,9 +136,17 @@ WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options) {
     touch.unFiredN = surfaces.textures.unFiredN.get();
     touch.firedTexture = surfaces.textures.firedTexture.get();
     touch.normalMapFired = surfaces.textures.normalMapFired.get();
-    // A finger's frame-time-scaled movement moves the wall this much: one stroke
-    // across the wheel's reach (half a unit) at 50 frames a second moves a key by 0.2.
-    touch.touchEffectMultiplier = 20.0f;
+    // A finger's frame-time-scaled movement moves the wall this much: at 50
+    // frames a second a key moves by as much as the finger does on the touch
+    // plane (so the neighbour window, which is tested against the finger's
+    // whole movement, holds the key where it would stop anyway), which shows
+    // the wall going about half as far as the finger.
+    touch.touchEffectMultiplier = 50.0f;
+    // The keys beside the one shaped follow it, so it seldom leaves them far
+    // behind; a window this wide still holds back a spike, and lets the first
+    // edit of a quick stroke (which brings the movement of the deciding phase)
+    // count.
+    touch.maxInnerDeltaDistance = 0.4f;
 
     if (options.managers) {
         auto& managers = rt.createObject("Managers");
