@@ -5,11 +5,13 @@
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
+#include "platform/core/log.h"
 
 int main(int argc, char** argv) {
     auto parsed = clay::app::parseOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "clayspin: %s\n\n%s", parsed.error.c_str(), parsed.helpText.c_str());
+        clay::log::error(parsed.error);
+        if (parsed.showHelp) std::fprintf(stderr, "\n%s", parsed.helpText.c_str());
         return clay::app::kExitBadRequest;
     }
     if (parsed.options.help) {
