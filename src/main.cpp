@@ -2,10 +2,12 @@
 #include <cstdio>
 
 #include "build_info.h"
+#include "content/window_icon.h"
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
+#include "platform/render/window.h"
 
 int main(int argc, char** argv) {
     auto parsed = clay::app::parseOptions(argc, argv);
@@ -22,5 +24,7 @@ int main(int argc, char** argv) {
         std::printf("clayspin %s\n", clay::build::kVersion);
         return 0;
     }
+    // The title bar and the task bar show the game's own picture.
+    if (!parsed.options.offscreen) clay::Window::setIcon(clay::content::drawWindowIcon(64));
     return clay::app::runGame(parsed.options);
 }
