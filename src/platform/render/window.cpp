@@ -82,11 +82,25 @@ bool usableArea(DesktopRect& area) {
     return true;
 }
 
-// Moves and resizes a window opened to fit the display once its borders are known
-// (on X11 the window manager tells them only when the window is shown).
+// The borders the window manager put round the window. On X11 it tells them a moment
+// after the window is shown: the events are pumped for up to a quarter of a second until
+// they come. False when SDL cannot tell or they stay at none (no window manager).
+bool windowBorders(SDL_Window* window, WindowBorders& b) {
+    constexpr int kTries = 25, kPauseMs = 10;
+    for (int i = 0; i < kTries; ++i) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0)
+            return false;
+        if (b.top > 0 || b.left > 0 || b.bottom > 0 || b.right > 0) return true;
+        SDL_Delay(kPauseMs);
+    }
+    return false;
+}
+
+// Moves and resizes a window opened to fit the display once its borders are known.
 void fitToBorders(SDL_Window* window, const DesktopRect& usable, const DesktopRect& opened) {
     WindowBorders b;
-    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
+    if (!windowBorders(window, b)) return;
     const DesktopRect place = fitPortraitWindow(usable, b);
     if (place == opened) return;
     SDL_SetWindowSize(window, place.width, place.height);
