@@ -2,14 +2,18 @@
 #include <cstdio>
 
 #include "build_info.h"
+#include "content/window_icon.h"
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
+#include "platform/core/log.h"
+#include "platform/render/window.h"
 
 int main(int argc, char** argv) {
     auto parsed = clay::app::parseOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "clayspin: %s\n\n%s", parsed.error.c_str(), parsed.helpText.c_str());
+        clay::log::error(parsed.error);
+        if (parsed.showHelp) std::fprintf(stderr, "\n%s", parsed.helpText.c_str());
         return clay::app::kExitBadRequest;
     }
     if (parsed.options.help) {
@@ -20,5 +24,7 @@ int main(int argc, char** argv) {
         std::printf("clayspin %s\n", clay::build::kVersion);
         return 0;
     }
+    // The title bar and the task bar show the game's own picture.
+    if (!parsed.options.offscreen) clay::Window::setIcon(clay::content::drawWindowIcon(64));
     return clay::app::runGame(parsed.options);
 }

@@ -109,6 +109,7 @@ std::unique_ptr<Window> openWindow(const Options& options) {
     WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
+    windowOptions.fitDisplay = !options.sizeGiven;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     windowOptions.offscreen =
         options.offscreen || (driver && std::strcmp(driver, "offscreen") == 0);

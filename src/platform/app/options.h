@@ -1,4 +1,6 @@
 // The command line of the game. Parsing never exits: it reports what to do.
+// A bad value gives one sentence that names what the option takes (its limits);
+// an unknown option or a stray word says so and asks for the help text too.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@ struct Options {
     std::string dataDir;  // empty: the per-user preference folder
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --size was on the command line (else a window fits the display)
     bool offscreen = false;
     std::optional<float> fixedDt;  // every frame advances exactly this much game time, no cap
     std::optional<std::int64_t> frames;
@@ -39,7 +42,8 @@ struct Options {
 
 struct ParseResult {
     Options options;
-    std::string error;  // non-empty: the command line was wrong
+    std::string error;  // non-empty: the command line was wrong, in one sentence
+    bool showHelp = false;  // with error: an unknown option or word, so the help text follows
     std::string helpText;
 };
 
