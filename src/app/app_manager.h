@@ -39,6 +39,7 @@
 #include "platform/core/keyed_curve.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
+#include "ui/button_press_curve.h"
 
 namespace clay {
 
@@ -56,7 +57,7 @@ class TouchControl;
 class UIManager;
 struct PushMessage;
 
-class AppManager : public Component {
+class AppManager : public Component, public ButtonPressCurve {
 public:
     static constexpr const char* kInterstitialOffsetKey = "interstitial_in_offset";
     static constexpr const char* kStoreKey = "store";
@@ -82,6 +83,7 @@ public:
     bool showMediationTestSuites = false;    // scene-set
     // scene-set: the scale of a pressed button over time (ButtonSoundEffect); none: no spring.
     std::shared_ptr<KeyedCurve> buttonAnimationEffect;
+    std::shared_ptr<KeyedCurve> buttonPressCurve() const override { return buttonAnimationEffect; }
     DataPotteryManager* dataManager = nullptr;         // scene-set
     TouchControl* potteryController = nullptr;         // scene-set
     UIManager* uIManager = nullptr;                    // scene-set

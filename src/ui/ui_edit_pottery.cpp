@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app_manager.h"
 #include "economy/price_manager.h"
 #include "library/data_pottery_manager.h"
 #include "platform/core/log.h"
@@ -72,10 +71,8 @@ DataPotteryManager* UIEditPottery::tabCatalogue() const {
 }
 
 int UIEditPottery::currentPartId() const {
-    AppManager* app =
-        PriceManager::instance ? PriceManager::instance->getComponent<AppManager>() : nullptr;
-    if (!app || !app->potteryController) return -1;
-    return app->potteryController->partID;
+    const TouchControl* pot = potteryController.get();
+    return pot ? pot->partID : -1;
 }
 
 // ---- category tabs -----------------------------------------------------------------

@@ -55,6 +55,7 @@ namespace clay {
 class DataPotteryManager;
 class ElementButton;
 class SceneObject;
+class TouchControl;
 namespace ui {
 class Image;
 }
@@ -87,6 +88,8 @@ public:
     Handle<ui::Image> firingFillBar;
     Handle<DataPotteryManager> dpm;
     Handle<SceneObject> painCoins;
+    // The pot on the wheel: the parts strip marks the part it shows (none: no mark).
+    Handle<TouchControl> potteryController;
 
     // ---- sub-panels ----------------------------------------------------------
     // Each hides the other sub-panels, the save pop-up and the coin pop-up, then shows its own.

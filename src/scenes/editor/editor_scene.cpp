@@ -18,6 +18,8 @@
 #include "scenes/wheel/wheel_rig.h"
 #include "ui/localization_manager.h"
 #include "ui/ui_button_switch_images.h"
+#include "ui/ui_edit_pottery.h"
+#include "wheel/touch_control.h"
 
 namespace clay::scenes {
 namespace {
@@ -62,7 +64,9 @@ void buildEditorScene(Runtime& rt) {
     auto& sandbox = rt.createObject("Editor sandbox").addComponent<EditorSandbox>();
     sandbox.rig = rig;
     sandbox.backdrop = stage.backdrop;
-    wireSandbox(buildEditorInterface(rt, pictures, rig.catalogue, rig.painter), sandbox);
+    EditorInterface editor = buildEditorInterface(rt, pictures, rig.catalogue, rig.painter);
+    editor.editor->potteryController = rig.touch;
+    wireSandbox(editor, sandbox);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ EditScreens buildEditScreens(Runtime& rt, MainGame& g, ScreenPictures& screenPic
                                    {.sortingOrder = canvas_order::kEdit, .savePopUp = false});
     EditorInterface& ui = edit.ui;
     g.editor = ui.editor;
+    ui.editor->potteryController = w.touch;
     g.save = buildSavePopUp(rt, ui.editor->object(), screenPictures);
     ui.editor->savePotteryPanel = Handle<SceneObject>(g.save.savePotteryPanel);
 
