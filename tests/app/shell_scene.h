@@ -179,6 +179,7 @@ private:
         app->potteryController = rig.touch;
         app->uIManager = screens;
         app->mCamera = picture;
+        scenes::bindPainterToFlow(*rig.painter, *app);
 
         buildStage(rt);
         buildScreens(rt);

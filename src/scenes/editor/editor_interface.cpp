@@ -290,8 +290,7 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, StudioPictures& p
             if (DynamicTexture* p = brush.get()) p->Undo();
         });
         painter->replayImage = undo.object().findChild("Icon")->getComponent<Image>();
-        painter->partHolder = &strip;
-        painter->buttonHolderPart = &holder;
+        markUndonePart(*painter, strip, holder);
     }
 
     out.bar = &animator;
@@ -407,6 +406,16 @@ SceneObject& savePopUp(Runtime& rt, SceneObject& editor, StudioPictures& picture
 }
 
 }  // namespace
+
+void markUndonePart(DynamicTexture& painter, SceneObject& strip, UIButtonSwitchHolder& tabs) {
+    Handle<SceneObject> parts(&strip);
+    Handle<UIButtonSwitchHolder> bar(&tabs);
+    painter.onPartUndone.add([parts, bar](int part) {
+        const UIButtonSwitchHolder* shown = bar.get();
+        if (shown && shown->i == editor::kBarParts)
+            UIEditPottery::HighLightSelectedButton(parts.get(), part);
+    });
+}
 
 EditorInterface buildEditorInterface(Runtime& rt, StudioPictures& pictures,
                                      DataPotteryManager* catalogue, DynamicTexture* painter,
