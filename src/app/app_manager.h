@@ -33,8 +33,8 @@
 #include <memory>
 #include <string>
 
-#include "library/catalogue_items.h"
-#include "library/pottery_points.h"
+#include "catalogue/catalogue_items.h"
+#include "catalogue/pottery_points.h"
 #include "platform/core/hook.h"
 #include "platform/core/keyed_curve.h"
 #include "platform/core/math.h"

@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "library/pottery_points.h"
+#include "catalogue/pottery_points.h"
 #include "platform/core/hook.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/trackable.h"

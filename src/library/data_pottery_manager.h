@@ -1,22 +1,10 @@
 // The catalogue and pottery library manager, one component on the shared
-// manager object.
-//
-// Catalogue section: the authored lists of everything a pot can be given
-// (colours, pattern and background categories, bodies, preset shapes, icons),
-// the hooks the editor raises when an item is chosen, the identifier scheme
-// that names every item, and the look-ups by identifier. Identifiers are the
-// join between the catalogue, the economy's stored element records and the
-// editor, so they are produced to the letter:
-//   texture i of category c     name~c~i            ("vase~flowers~2")
-//   colour i                    RGBA(r, g, b, a)colori, three decimals each
-//                               ("RGBA(1.000, 0.000, 0.000, 1.000)color0")
-//   part i                      icon name + "Part" + i, "meh" without an icon
-//   preset i                    first key value (7-digit general text) +
-//                               "PredefineShape" + i, "meh" without keys
-// Look-ups that find nothing answer null; callers keep what they had.
-//
-// The scene builder fills the catalogue fields. Textures the catalogue uses
-// may be handed to ownTexture() so they live as long as the manager.
+// manager object. It owns the game's Catalogue (src/catalogue) and shows it
+// under the names the rest of the game knows: every catalogue field here is a
+// view of the catalogue's own, every catalogue operation forwards to it (see
+// catalogue/catalogue.h for the identifier scheme and the look-ups). The
+// scene builder fills the catalogue (through catalogue() or these views) and
+// hands catalogue() to the economy.
 //
 // Library section: the pots the player has saved and not sold, one
 // PotteryPoints record each, kept in the preference store:
@@ -56,9 +44,10 @@
 #include <string>
 #include <vector>
 
-#include "library/catalogue_holders.h"
-#include "library/catalogue_items.h"
-#include "library/pottery_points.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_holders.h"
+#include "catalogue/catalogue_items.h"
+#include "catalogue/pottery_points.h"
 #include "platform/codec/image_limits.h"
 #include "platform/codec/png.h"
 #include "platform/core/color.h"
@@ -73,56 +62,54 @@ class PreferenceStore;
 class TouchControl;
 
 class DataPotteryManager : public Component {
+    Catalogue catalogue_;  // first: the views below refer to it
+
 public:
     // ---- catalogue ---------------------------------------------------------
 
-    // The solid colours, in display order.
-    std::vector<Color> colors;
-    // Icons that replace an item's own picture in the editor (see GetIcon).
-    std::vector<Sprite> iconsList;
-    std::vector<TextureList> texturePatternHolder;
-    std::vector<TextureList> textureBackgroundHolder;
-    PartHolder partHolder;
-    PredefineShapesHolder predefineShapeHolder;
-    // Raised by the editor when a colour, background or pattern is chosen.
-    MyEvent ColorEventClick;
-    MyEvent BackgroundEventClick;
-    MyEvent PatternsEventClick;
+    Catalogue& catalogue() { return catalogue_; }
+    const Catalogue& catalogue() const { return catalogue_; }
+
+    std::vector<Color>& colors = catalogue_.colors;
+    std::vector<Sprite>& iconsList = catalogue_.iconsList;
+    std::vector<TextureList>& texturePatternHolder = catalogue_.texturePatternHolder;
+    std::vector<TextureList>& textureBackgroundHolder = catalogue_.textureBackgroundHolder;
+    PartHolder& partHolder = catalogue_.partHolder;
+    PredefineShapesHolder& predefineShapeHolder = catalogue_.predefineShapeHolder;
+    MyEvent& ColorEventClick = catalogue_.ColorEventClick;
+    MyEvent& BackgroundEventClick = catalogue_.BackgroundEventClick;
+    MyEvent& PatternsEventClick = catalogue_.PatternsEventClick;
     // The background chosen last; stored with the next saved pot.
     std::string backgroundID;
 
-    // texture name + "~" + category + "~" + i; a missing texture counts as an empty name.
     static std::string GenerateBackgroundID(const Texture* item, const std::string& category,
-                                            int i);
+                                            int i) {
+        return Catalogue::GenerateBackgroundID(item, category, i);
+    }
     static std::string GenerateBackgroundID(const Handle<Texture>& item,
                                             const std::string& category, int i) {
-        return GenerateBackgroundID(item.get(), category, i);
+        return Catalogue::GenerateBackgroundID(item, category, i);
     }
-    // ColorText(item) + "color" + i.
-    static std::string GenerateColorID(const Color& item, int i);
-    // "RGBA(r, g, b, a)", each component with three decimals.
-    static std::string ColorText(const Color& color);
-    static std::string PartIdentifier(const PotteryPartInfo& part, int i);
-    static std::string PresetIdentifier(const PredefinePartInfo& preset, int i);
-
-    // The first icon whose name is `id`, or whose name + "_icon" is `id`; null when none.
-    const Sprite* GetIcon(const std::string& id) const;
-    // The first background texture (categories in order, textures in order)
-    // named like `id` up to its first "~"; null when none.
-    Texture* GetBackgroundTexture(const std::string& id) const;
-
-    // The catalogue as element groups for the economy's group rebuild, in this
-    // order: each pattern category ("1234Patterns" + name), the colours
-    // ("1234Color"), the parts ("1234Parts"), each background category
-    // ("1234Backgrounds_" + i + name), the presets ("1234Predefine Shapes").
-    // Every element is new, with only identifier and Name set. Stores the
-    // part and preset identifiers in the items as it goes.
+    static std::string GenerateColorID(const Color& item, int i) {
+        return Catalogue::GenerateColorID(item, i);
+    }
+    static std::string ColorText(const Color& color) { return Catalogue::ColorText(color); }
+    static std::string PartIdentifier(const PotteryPartInfo& part, int i) {
+        return Catalogue::PartIdentifier(part, i);
+    }
+    static std::string PresetIdentifier(const PredefinePartInfo& preset, int i) {
+        return Catalogue::PresetIdentifier(preset, i);
+    }
+    const Sprite* GetIcon(const std::string& id) const { return catalogue_.GetIcon(id); }
+    Texture* GetBackgroundTexture(const std::string& id) const {
+        return catalogue_.GetBackgroundTexture(id);
+    }
+    // The catalogue's element groups as the economy keeps them (groupsOfCatalogue).
     std::vector<std::shared_ptr<BaseGroupHolder>> GetAllElements();
-    // The Name of every preset element whose shape has keys.
-    static constexpr const char* kPresetElementName = "Preset Shape";
-
-    // Keeps `texture` alive as long as this manager and hands back its handle.
-    Handle<Texture> ownTexture(std::unique_ptr<Texture> texture);
+    static constexpr const char* kPresetElementName = Catalogue::kPresetElementName;
+    Handle<Texture> ownTexture(std::unique_ptr<Texture> texture) {
+        return catalogue_.ownTexture(std::move(texture));
+    }
 
     // ---- pottery library ---------------------------------------------------
     // (backgroundID, above, is the background stored with the next saved pot.)
@@ -209,7 +196,6 @@ private:
     void startLoader();
     bool listed(const std::string& id) const;
 
-    std::vector<std::unique_ptr<Texture>> ownedTextures_;
     // The list's pictures, by pot id.
     std::map<std::string, std::unique_ptr<Texture>> listPictures_;
     // Photograph files already given to a saved pot in this run.

@@ -38,11 +38,11 @@
 #include <string>
 #include <vector>
 
-#include "library/catalogue_items.h"
-#include "platform/core/hook.h"
+#include "catalogue/catalogue_items.h"
 #include "paint/customization_queue.h"
 #include "platform/core/bytes.h"
 #include "platform/core/color.h"
+#include "platform/core/hook.h"
 #include "platform/render/material.h"
 #include "platform/render/ray.h"
 #include "platform/render/texture.h"

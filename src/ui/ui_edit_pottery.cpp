@@ -169,11 +169,11 @@ float UIEditPottery::PresetButtonWidth(const std::optional<Sprite>& icon) {
     return std::max(kPresetSize, icon->width);
 }
 
-UIEditPottery::HookFinder UIEditPottery::catalogueHook(MyEvent DataPotteryManager::*member) const {
+UIEditPottery::HookFinder UIEditPottery::catalogueHook(MyEvent Catalogue::*member) const {
     Handle<DataPotteryManager> from(catalogue());
     return [from, member]() -> MyEvent* {
         DataPotteryManager* shop = from.get();
-        return shop ? &(shop->*member) : nullptr;
+        return shop ? &(shop->catalogue().*member) : nullptr;
     };
 }
 
@@ -332,7 +332,7 @@ void UIEditPottery::DisplayColor(const std::vector<Color>& colors) {
         entries.push_back(std::move(entry));
     }
     SceneObject* strip = customizationPanelHolder.get();
-    const int n = fillStrip(strip, entries, catalogueHook(&DataPotteryManager::ColorEventClick));
+    const int n = fillStrip(strip, entries, catalogueHook(&Catalogue::ColorEventClick));
     setSize(strip, {kColorStep * static_cast<float>(n), kColorSize});
     tapFirst(strip, n);
     placeAt(strip ? strip->parent() : nullptr, kPartsAndColorsPlace);
@@ -359,7 +359,7 @@ void UIEditPottery::DisplayPatterns(const TextureList& list) {
     std::vector<StripEntry> entries = pictureEntries(list);
     for (StripEntry& entry : entries) entry.size = Vec2{kPatternSize, kPatternSize};
     SceneObject* strip = customizationPanelHolder.get();
-    const int n = fillStrip(strip, entries, catalogueHook(&DataPotteryManager::PatternsEventClick));
+    const int n = fillStrip(strip, entries, catalogueHook(&Catalogue::PatternsEventClick));
     setSize(strip, {kPatternStep * static_cast<float>(n), kPatternStrip});
     tapFirst(strip, n);
     placeAt(strip ? strip->parent() : nullptr, kPatternsPlace);
@@ -373,8 +373,7 @@ void UIEditPottery::DisplayBackground(const TextureList& list) {
         entry.unlockedLook = false;
     }
     SceneObject* strip = customizationBackgroundPanelHolder.get();
-    const int n =
-        fillStrip(strip, entries, catalogueHook(&DataPotteryManager::BackgroundEventClick));
+    const int n = fillStrip(strip, entries, catalogueHook(&Catalogue::BackgroundEventClick));
     setSize(strip, {kBackgroundStep * static_cast<float>(n), kPatternStrip});
     placeAt(strip, {0.0f, 0.0f});
     tapFirst(strip, n);

@@ -43,7 +43,7 @@
 #include <optional>
 #include <vector>
 
-#include "library/catalogue_holders.h"
+#include "catalogue/catalogue_holders.h"
 #include "platform/core/color.h"
 #include "platform/core/math.h"
 #include "platform/render/texture.h"
@@ -52,6 +52,7 @@
 
 namespace clay {
 
+class Catalogue;
 class DataPotteryManager;
 class ElementButton;
 class SceneObject;
@@ -150,7 +151,7 @@ private:
     static void tapFirst(SceneObject* strip, int shown);
     static void setSize(SceneObject* object, Vec2 size);
     static void placeAt(SceneObject* object, Vec2 position);
-    HookFinder catalogueHook(MyEvent DataPotteryManager::*member) const;
+    HookFinder catalogueHook(MyEvent Catalogue::*member) const;
     int currentPartId() const;
 
     bool patternTabsBuilt_ = false;

@@ -169,6 +169,7 @@ private:
         library->textureBackgroundHolder.push_back({"Workshop", {texture("bench", 512, 256)}});
         library->textureBackgroundHolder.push_back({"Garden", {texture("roses", 256, 512)}});
         prices = &managers.addComponent<PriceManager>();
+        prices->catalogue = &library->catalogue();
         prices->playerProfile = std::make_shared<Profile>();
         app = &managers.addComponent<AppManager>();
         screens = &managers.addComponent<UIManager>();

@@ -142,8 +142,9 @@ WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options) {
     if (options.managers) {
         auto& managers = rt.createObject("Managers");
         rig.catalogue = &managers.addComponent<DataPotteryManager>();
-        if (options.catalogue) content::fillCatalogue(*rig.catalogue);
+        if (options.catalogue) content::fillCatalogue(rig.catalogue->catalogue());
         rig.prices = &managers.addComponent<PriceManager>();
+        rig.prices->catalogue = &rig.catalogue->catalogue();
         rig.prices->playerProfile = std::make_shared<Profile>();
         rig.app = &managers.addComponent<AppManager>();
         rig.app->potteryController = rig.touch;
