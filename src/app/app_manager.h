@@ -55,6 +55,7 @@ class SceneObject;
 class Services;
 class TouchControl;
 class UIManager;
+struct Photograph;
 struct PushMessage;
 
 class AppManager : public Component, public ButtonPressCurve {
@@ -189,6 +190,11 @@ public:
     // ---- photographs ------------------------------------------------------------
     void TakeScreenShot();
     void UpdateScreenShot();
+    // The picture taker's photograph: the library takes it as its last one; a
+    // new photograph saves the pot and opens the library on it, a retake
+    // rewrites the retaken pot's record with the picture and the chosen
+    // background and reopens the library on its place.
+    void PhotographTaken(Photograph photograph);
     // Whether a photograph was asked for and the library it leads to has not opened yet.
     bool isPhotographUnderWay() const;
 

@@ -32,6 +32,7 @@
 #include "platform/render/ray.h"
 #include "platform/render/texture.h"
 #include "platform/runtime/component.h"
+#include "wheel/pot_on_wheel.h"
 
 namespace clay {
 
@@ -114,6 +115,8 @@ public:
     // The shape curve (shared with the deformers that use it); null without a deformer.
     const std::shared_ptr<KeyedCurve>& shapeCurve() const;
     float heightFactor() const;
+    // The pot as the library saves it (see pot_on_wheel.h).
+    PotOnWheel potOnWheel() const;
 
 protected:
     void awake() override;
