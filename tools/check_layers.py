@@ -13,6 +13,8 @@ repository by default) and fails (exit 1) when
   - a platform folder includes one that its library does not link, directly
     or through others, in CMakeLists.txt (the platform's order is the one the
     clayspin_module(platform_...) lines give);
+  - a game library of CMakeLists.txt (game_<layer>) links the library of a
+    layer that is not below its own;
   - a folder of src/ is in no layer.
 
 The game's layers are listed below, bottom up. A layer may include its own
@@ -60,6 +62,8 @@ PROGRAM = "(program)"  # files directly in src/
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 MODULE_CALL = re.compile(r"clayspin_module\s*\(([^)]*)\)", re.S)
+LINK_CALL = re.compile(r"target_link_libraries\s*\(([^)]*)\)", re.S)
+LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE"}
 
 
 class Unit:
@@ -106,6 +110,28 @@ def platform_order(cmake_text):
     for name in direct:
         reach(name, {name})
     return closure
+
+
+def game_link_errors(cmake_text):
+    """Links of game_<layer> libraries to game_<layer> libraries not below them."""
+    text = re.sub(r"#[^\n]*", "", cmake_text)
+    errors = []
+    calls = [(m.group(1).split(), 2) for m in MODULE_CALL.finditer(text)]
+    calls += [(m.group(1).split(), 1) for m in LINK_CALL.finditer(text)]
+    for words, first_dep in calls:
+        if not words or not words[0].startswith("game_"):
+            continue
+        layer = words[0][len("game_"):]
+        if layer not in LAYERS:
+            continue
+        for dep in words[first_dep:]:
+            if dep in LINK_KEYWORDS or not dep.startswith("game_"):
+                continue
+            other = dep[len("game_"):]
+            if other in LAYERS and LAYERS.index(other) >= LAYERS.index(layer):
+                errors.append("CMakeLists.txt: %s links %s, which is not below %s"
+                              % (words[0], dep, layer))
+    return errors
 
 
 def scene_sublayers(src):
@@ -219,9 +245,11 @@ def check(root):
     cmake_path = os.path.join(root, "CMakeLists.txt")
     try:
         with open(cmake_path, encoding="utf-8") as f:
-            platform_links = platform_order(f.read())
+            cmake_text = f.read()
     except OSError as e:
         return ["%s cannot be read: %s" % (cmake_path, e.strerror)]
+    platform_links = platform_order(cmake_text)
+    errors += game_link_errors(cmake_text)
 
     sublayers = scene_sublayers(src)
     edges = {}  # unit name -> {unit name: first "file:line" that includes it}

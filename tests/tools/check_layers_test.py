@@ -19,6 +19,9 @@ clayspin_module(platform_render   src/platform/render   platform_core)
 # clayspin_module(platform_ui src/platform/ui platform_render) is not this one:
 clayspin_module(platform_ui       src/platform/ui       platform_render
                                                         PkgConfig::SDL2)
+clayspin_module(game_economy src/economy platform)
+clayspin_module(game_paint   src/paint   game_economy)
+target_link_libraries(game_scenes PUBLIC game_paint)
 """
 
 # A tree that keeps every rule: each file and what it includes.
@@ -55,9 +58,11 @@ def write_tree(root, files):
                     f.write('#include "%s"\n' % include)
 
 
-def run_check(files):
+def run_check(files, cmake_more=""):
     with tempfile.TemporaryDirectory() as root:
         write_tree(root, files)
+        with open(os.path.join(root, "CMakeLists.txt"), "a", encoding="utf-8") as f:
+            f.write(cmake_more)
         done = subprocess.run([sys.executable, SCRIPT, "--root", root],
                               capture_output=True, text=True, check=False)
         return done.returncode, done.stderr
@@ -110,6 +115,15 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(code, 1, errors)
                 for fragment in expected:
                     self.assertIn(fragment, errors)
+
+    def test_a_game_library_that_links_a_layer_above_fails(self):
+        for cmake in ["clayspin_module(game_economy src/economy game_paint)\n",
+                      "target_link_libraries(game_wheel PRIVATE game_wheel game_app)\n"]:
+            with self.subTest(cmake):
+                code, errors = run_check(CLEAN, cmake)
+                self.assertEqual(code, 1, errors)
+                self.assertIn("CMakeLists.txt: game_", errors)
+                self.assertIn("which is not below", errors)
 
     def test_scenes_sub_layers_are_ordered_once_they_exist(self):
         scenes = {
