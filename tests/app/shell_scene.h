@@ -45,7 +45,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
-#include "scenes/wheel/wheel_rig.h"
+#include "scenes/game/wheel_rig/wheel_rig.h"
 #include "support/temp_folder.h"
 #include "ui/pop_up_animation.h"
 #include "ui/rating_panel.h"

@@ -13,7 +13,7 @@
 #include "platform/codec/png.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/image.h"
-#include "scenes/editor/editor_interface.h"
+#include "scenes/game/editor/editor_interface.h"
 #include "ui/element_button.h"
 #include "ui/ui_button_switch_holder.h"
 

@@ -62,6 +62,7 @@ Runtime* Runtime::current() {
 SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *object;
+    SceneObject::noteHierarchyChange();
     if (parent) {
         ref.parent_ = parent;
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -117,6 +118,7 @@ std::unique_ptr<SceneObject> Runtime::detach(SceneObject& object) {
 }
 
 void Runtime::markDestroying(SceneObject& object) {
+    SceneObject::noteHierarchyChange();
     // Look-ups and stages skip the whole subtree from now on.
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
@@ -137,6 +139,7 @@ void Runtime::destroy(SceneObject& object) {
 void Runtime::destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    SceneObject::noteHierarchyChange();
     destroyComponents_.push_back(Handle<Component>(&component));
 }
 
@@ -318,6 +321,7 @@ void Runtime::destroyNow(SceneObject& object) {
 void Runtime::flushDestroyed() {
     // onDestroy may destroy more: loop until nothing waits.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        SceneObject::noteHierarchyChange();
         // Objects destroyed together (a scene unload) stop all their sequences first.
         SequenceScheduler::WaiterHold hold(scheduler_);
         auto components = std::move(destroyComponents_);

@@ -2,7 +2,7 @@
 // (see pointer_events.h for the handler interfaces and their order). It is a
 // runtime stage, not a component: constructing one adds a listener to the
 // runtime's input stage that first applies the frame's input (Input::
-// beginFrame, unless told not to), then lays out the interface and
+// beginFrame, unless told not to), then brings the layout up to date and
 // dispatches, finger by finger in touch order. So handlers, and the click
 // listeners of buttons, run before the frame's fixed steps and updates.
 // Destroying it removes the listener. The newest live one is current().
@@ -73,6 +73,8 @@ private:
     bool gathersInput_;
     ListenerHandle stage_;
     std::map<int, Pointer> pointers_;
+    std::vector<Touch> touches_;                     // this frame's, kept to save allocations
+    std::vector<Handle<SceneObject>> chainScratch_;  // the chain under a finger
     Handle<SceneObject> selected_;
     EventSystem* previous_ = nullptr;
 };
