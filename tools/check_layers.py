@@ -20,7 +20,8 @@ repository by default) and fails (exit 1) when
 The game's layers are listed below, bottom up. A layer may include its own
 folder and every layer below it. The scenes may be split into ordered
 sub-layers (scenes/kit, then scenes/game, then scenes/sandboxes): a file in a
-sub-layer sees its own sub-layer and the exported headers of those below it;
+sub-layer sees its own sub-layer and the exported headers of those below it,
+and a sandbox sees its own folder of scenes/sandboxes but no other sandbox's;
 a scenes file in none of them is the top of the scenes. While src/scenes has
 none of these folders it is one layer. Files directly in src/ (the program's
 entry) sit above everything.
@@ -51,11 +52,12 @@ LAYERS = [
 ]
 
 # Sub-layers of the scenes, bottom up: (folder under src/, exported headers of
-# it that the sub-layers above may include).
+# it that the sub-layers above may include, whether its folders stay apart: a
+# sandbox includes no other sandbox's folder).
 SCENE_SUBLAYERS = [
-    ("scenes/kit", ["*.h"]),
-    ("scenes/game", ["*.h"]),
-    ("scenes/sandboxes", ["*.h"]),
+    ("scenes/kit", ["*.h"], False),
+    ("scenes/game", ["*.h"], False),
+    ("scenes/sandboxes", ["*.h"], True),
 ]
 
 PROGRAM = "(program)"  # files directly in src/
@@ -69,11 +71,12 @@ LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE"}
 class Unit:
     """A folder the check reasons about: a game folder, a platform folder or a scenes sub-layer."""
 
-    def __init__(self, name, rank, sub_rank=0, exports=None):
+    def __init__(self, name, rank, sub_rank=0, exports=None, apart=False):
         self.name = name
         self.rank = rank
         self.sub_rank = sub_rank
         self.exports = exports
+        self.apart = apart
 
     def __repr__(self):
         return self.name
@@ -135,9 +138,7 @@ def game_link_errors(cmake_text):
 
 
 def scene_sublayers(src):
-    present = [(folder, exports) for folder, exports in SCENE_SUBLAYERS
-               if os.path.isdir(os.path.join(src, folder))]
-    return present
+    return [layer for layer in SCENE_SUBLAYERS if os.path.isdir(os.path.join(src, layer[0]))]
 
 
 def unit_of(rel, sublayers):
@@ -153,9 +154,9 @@ def unit_of(rel, sublayers):
         name = "platform/" + parts[1] if len(parts) > 2 else "platform"
         return Unit(name, rank)
     if top == "scenes" and sublayers:
-        for index, (folder, exports) in enumerate(sublayers):
+        for index, (folder, exports, apart) in enumerate(sublayers):
             if rel.startswith(folder + "/"):
-                return Unit(folder, rank, index, exports)
+                return Unit(folder, rank, index, exports, apart)
         return Unit("scenes", rank, len(sublayers))
     return Unit(top, rank)
 
@@ -178,9 +179,19 @@ def resolve(src, rel, target):
     return None
 
 
-def climb_error(frm, to, included):
-    """Why an include from unit `frm` of header `included` breaks the order, or None."""
+def own_folder(unit, rel):
+    """The folder of `rel` directly under the unit's folder ("" for a file directly in it)."""
+    rest = rel[len(unit.name) + 1 :].split("/")
+    return rest[0] if len(rest) > 1 else ""
+
+
+def climb_error(frm, to, rel, included):
+    """Why an include by `rel` (in unit `frm`) of `included` (in `to`) breaks the order, or None."""
     if frm.name == to.name:
+        if frm.apart:
+            mine, theirs = own_folder(frm, rel), own_folder(to, included)
+            if theirs and mine != theirs:
+                return "a folder of %s includes no other folder of it" % frm.name
         return None
     if to.name.startswith("platform") and frm.name.startswith("platform"):
         return None  # the platform's own order is checked against CMakeLists.txt
@@ -278,7 +289,7 @@ def check(root):
             if to is None:
                 continue  # reported once for the folder
             where = "src/%s:%d" % (rel, number)
-            why = climb_error(frm, to, target)
+            why = climb_error(frm, to, rel, target)
             if why is None and frm.name.startswith("platform/") and to.name.startswith(
                 "platform/"
             ) and frm.name != to.name and to.name not in platform_links.get(frm.name, set()):

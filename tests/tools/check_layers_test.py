@@ -130,9 +130,13 @@ class CheckLayersTest(unittest.TestCase):
             "scenes/kit/widgets.h": ["ui/editor.h"],
             "scenes/game/game.h": ["scenes/kit/widgets.h"],
             "scenes/game/game.cpp": ["scenes/game/game.h"],
-            "scenes/sandboxes/wheel.cpp": ["scenes/game/game.h", "scenes/kit/widgets.h"],
-            "scenes/sandboxes/wheel.h": [],
-            "scenes/empty_scene.cpp": ["scenes/sandboxes/wheel.h"],
+            "scenes/sandboxes/wheel/wheel.cpp": ["scenes/game/game.h", "scenes/kit/widgets.h",
+                                                 "scenes/sandboxes/wheel/wheel.h",
+                                                 "scenes/sandboxes/shared.h"],
+            "scenes/sandboxes/wheel/wheel.h": [],
+            "scenes/sandboxes/editor/editor.cpp": ["scenes/sandboxes/shared.h"],
+            "scenes/sandboxes/shared.h": [],
+            "scenes/empty_scene.cpp": ["scenes/sandboxes/wheel/wheel.h"],
         }
         code, errors = run_check(with_changes(scenes))
         self.assertEqual(code, 0, errors)
@@ -141,11 +145,16 @@ class CheckLayersTest(unittest.TestCase):
              {"scenes/kit/widgets.h": ["scenes/game/game.h"]},
              ["scenes/kit may not include scenes/game (scenes/game is above scenes/kit)"]),
             ("the game reaching into a sandbox",
-             {"scenes/game/game.cpp": ["scenes/sandboxes/wheel.h"]},
+             {"scenes/game/game.cpp": ["scenes/sandboxes/wheel/wheel.h"]},
              ["scenes/game may not include scenes/sandboxes"]),
             ("a sandbox including what the game does not export",
-             {"scenes/sandboxes/wheel.cpp": ["scenes/game/game.cpp"]},
+             {"scenes/sandboxes/wheel/wheel.cpp": ["scenes/game/game.cpp"]},
              ["scenes/game does not export game.cpp"]),
+            ("a sandbox reaching into another",
+             {"scenes/sandboxes/editor/editor.cpp": ["scenes/sandboxes/wheel/wheel.h"]},
+             ["src/scenes/sandboxes/editor/editor.cpp:4: includes "
+              '"scenes/sandboxes/wheel/wheel.h": scenes/sandboxes may not include '
+              "scenes/sandboxes (a folder of scenes/sandboxes includes no other folder of it)"]),
         ]
         for name, changes, expected in cases:
             with self.subTest(name):
