@@ -122,7 +122,8 @@ TEST(ArabicShaper, NumbersTakeArabicIndicDigitsOnlyInArabic) {
         {"1.5K", "", "1.5K"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(numberForLanguage(c.number, c.language), c.shown) << c.number << " " << c.language;
+        EXPECT_EQ(numberForLanguage(c.number, c.language), c.shown)
+            << c.number << " " << c.language;
 }
 
 TEST(Utf8CodePoints, DecodesEachBadSequenceAsOneReplacement) {

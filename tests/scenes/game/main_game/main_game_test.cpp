@@ -189,8 +189,9 @@ TEST_F(MainGameTest, AnUndonePartGoesBackOnTheWheelThenItsButtonIsMarked) {
     ASSERT_TRUE(marked(2));
     const int paced = PreferenceStore::shared().getInt(AppManager::kInterstitialOffsetKey, 0);
     std::vector<std::pair<int, bool>> seenAfterTheScenes;
-    g.stage.wheel.painter->onPartUndone.add(
-        [&](int part) { seenAfterTheScenes.push_back({wheel.partID, marked(part)}); });
+    g.stage.wheel.painter->onPartUndone.add([&](int part) {
+        seenAfterTheScenes.push_back({wheel.partID, marked(part)});
+    });
     tap("UndoButton");
     EXPECT_EQ(wheel.partID, 0);
     EXPECT_TRUE(marked(0));
