@@ -55,7 +55,7 @@ class SceneObject;
 class Services;
 class TouchControl;
 class UIManager;
-struct Photograph;
+struct TakenPhotograph;
 struct PushMessage;
 
 class AppManager : public Component, public ButtonPressCurve {
@@ -194,7 +194,7 @@ public:
     // new photograph saves the pot and opens the library on it, a retake
     // rewrites the retaken pot's record with the picture and the chosen
     // background and reopens the library on its place.
-    void PhotographTaken(Photograph photograph);
+    void PhotographTaken(TakenPhotograph photograph);
     // Whether a photograph was asked for and the library it leads to has not opened yet.
     bool isPhotographUnderWay() const;
 

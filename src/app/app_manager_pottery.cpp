@@ -250,7 +250,7 @@ void AppManager::UpdateScreenShot() {
     TakeScreenShot();
 }
 
-void AppManager::PhotographTaken(Photograph photograph) {
+void AppManager::PhotographTaken(TakenPhotograph photograph) {
     if (!dataManager) {
         log::warning("A photograph arrived without the library to keep it");
         return;

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/photograph.h"
 #include "platform/render/texture.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/store/data_folder.h"
@@ -55,12 +56,11 @@ void CameraScreenShot::takePhotograph() {
         return;
     }
     const Cut cut = CutFor(Screen::width(), Screen::height());
-    // Read-back and encoder both count rows from the top; the texture keeps
-    // them from the bottom, as every texture does.
-    std::unique_ptr<Texture> picture =
-        Texture::fromImage(camera_.get()->readPixels(cut.x, cut.y, cut.width, cut.height));
+    const Photograph& shot = camera_.get()->takePhotograph(cut.x, cut.y, cut.width, cut.height,
+                                                           jpeg::kPhotographQuality);
+    std::unique_ptr<Texture> picture = shot.texture();
     picture->name = "Photograph";
-    auto bytes = jpeg::encode(picture->toImage(), jpeg::kPhotographQuality);
+    const Result<ByteView>& bytes = shot.file();
 
     PreferenceStore& store = PreferenceStore::shared();
     const int handedOut = std::max(0, store.getInt(kPreviewKey, 0));
@@ -88,7 +88,7 @@ void CameraScreenShot::takePhotograph() {
         written = true;
     }
 
-    Photograph photograph;
+    TakenPhotograph photograph;
     photograph.picture = std::move(picture);
     photograph.path = written ? path : std::string();
     photograph.retake = retake;

@@ -35,7 +35,7 @@ class Camera;
 class Texture;
 
 // A photograph as the picture taker hands it back.
-struct Photograph {
+struct TakenPhotograph {
     std::unique_ptr<Texture> picture;
     std::string path;  // its file; "" when it could not be written
     // A retake: the retaken pot's record (as the library listed it) and its place in the list.

@@ -292,7 +292,9 @@ int runGame(const Options& options) {
                 frameStats.record({runtime.lastFrameStats(),
                                    millisecondsBetween(frameStart, swapEnd),
                                    millisecondsBetween(swapStart, swapEnd),
-                                   threadCpuMilliseconds() - cpuStart, residentMegabytes()});
+                                   threadCpuMilliseconds() - cpuStart, residentMegabytes(),
+                                   renderer->stats().meshUploads,
+                                   renderer->stats().textureUploadRows});
             }
             if (scriptEndsRun && script.finished()) runtime.quit();
 
