@@ -33,12 +33,13 @@
 #include <memory>
 #include <string>
 
-#include "library/catalogue_items.h"
-#include "library/pottery_points.h"
+#include "catalogue/catalogue_items.h"
+#include "catalogue/pottery_points.h"
 #include "platform/core/hook.h"
 #include "platform/core/keyed_curve.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
+#include "ui/button_press_curve.h"
 
 namespace clay {
 
@@ -54,9 +55,10 @@ class SceneObject;
 class Services;
 class TouchControl;
 class UIManager;
+struct TakenPhotograph;
 struct PushMessage;
 
-class AppManager : public Component {
+class AppManager : public Component, public ButtonPressCurve {
 public:
     static constexpr const char* kInterstitialOffsetKey = "interstitial_in_offset";
     static constexpr const char* kStoreKey = "store";
@@ -82,6 +84,7 @@ public:
     bool showMediationTestSuites = false;    // scene-set
     // scene-set: the scale of a pressed button over time (ButtonSoundEffect); none: no spring.
     std::shared_ptr<KeyedCurve> buttonAnimationEffect;
+    std::shared_ptr<KeyedCurve> buttonPressCurve() const override { return buttonAnimationEffect; }
     DataPotteryManager* dataManager = nullptr;         // scene-set
     TouchControl* potteryController = nullptr;         // scene-set
     UIManager* uIManager = nullptr;                    // scene-set
@@ -187,6 +190,11 @@ public:
     // ---- photographs ------------------------------------------------------------
     void TakeScreenShot();
     void UpdateScreenShot();
+    // The picture taker's photograph: the library takes it as its last one; a
+    // new photograph saves the pot and opens the library on it, a retake
+    // rewrites the retaken pot's record with the picture and the chosen
+    // background and reopens the library on its place.
+    void PhotographTaken(TakenPhotograph photograph);
     // Whether a photograph was asked for and the library it leads to has not opened yet.
     bool isPhotographUnderWay() const;
 

@@ -49,7 +49,8 @@ void AppManager::savePotteryAction(bool goToAuction) {
     std::string name = dataManager->potteryName;
     if (name.empty())
         name = std::to_string(store.getInt(DataPotteryManager::kLastIdKey, 0)) + "Random";
-    std::optional<PotteryPoints> pp = dataManager->SavePottery(*potteryController, name);
+    std::optional<PotteryPoints> pp =
+        dataManager->SavePottery(potteryController->potOnWheel(), name);
     if (!pp) {
         // The library warned; the pot stays on the wheel as it was, to be saved again.
         return;
@@ -123,7 +124,8 @@ Sequence AppManager::OpenPottery(PotteryPoints pp, Handle<Texture> bg) {
 }
 
 void AppManager::LoadPottery() {
-    if (dataManager && potteryController) dataManager->LoadPottery(*potteryController, "MyP");
+    if (!dataManager || !potteryController) return;
+    if (auto pot = dataManager->LoadPottery("MyP")) potteryController->LoadPottery(*pot);
 }
 
 void AppManager::ResetPottery() {
@@ -246,6 +248,30 @@ void AppManager::TakeScreenShot() {
 
 void AppManager::UpdateScreenShot() {
     TakeScreenShot();
+}
+
+void AppManager::PhotographTaken(TakenPhotograph photograph) {
+    if (!dataManager) {
+        log::warning("A photograph arrived without the library to keep it");
+        return;
+    }
+    DataPotteryManager& library = *dataManager;
+    library.potteryIcon = std::move(photograph.picture);
+    library.potteryIconPath = photograph.path;
+    if (!photograph.retake) {
+        SavePottery(false);
+        OpenLibraryLastItem();
+        return;
+    }
+    PotteryPoints& pot = photograph.retaken;
+    if (library.potteryIcon) {
+        Sprite icon = Sprite::whole(*library.potteryIcon);
+        icon.pivot = Vec2(0.5f);
+        pot.icon = icon;
+    }
+    pot.backgroundID = library.backgroundID;
+    library.Updatepotterypoint(pot);
+    OpenLibrary(photograph.index);
 }
 
 }  // namespace clay

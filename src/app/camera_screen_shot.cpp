@@ -1,11 +1,8 @@
 #include "app/camera_screen_shot.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
 
 #include "app/app_manager.h"
-#include "library/data_pottery_manager.h"
 #include "platform/codec/jpeg.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
@@ -25,28 +22,6 @@ CameraScreenShot::Cut CameraScreenShot::CutFor(int screenWidth, int screenHeight
     const int x = screenWidth / 2 - w / 2;
     const int y = static_cast<int>(static_cast<float>(screenHeight) * 0.2f);
     return {x, y, w, h};
-}
-
-std::string CameraScreenShot::PhotographPath(int n) {
-    return DataFolder::path().string() + "/Prev_" + std::to_string(n) + ".jpg";
-}
-
-bool CameraScreenShot::IsPhotographName(const std::string& name) {
-    constexpr std::string_view kHead = "Prev_";
-    constexpr std::string_view kTail = ".jpg";
-    if (name.size() <= kHead.size() + kTail.size()) return false;
-    if (name.compare(0, kHead.size(), kHead) != 0) return false;
-    if (name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0) return false;
-    return std::all_of(name.begin() + kHead.size(), name.end() - kTail.size(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
-bool CameraScreenShot::IsPhotographFile(const std::string& path) {
-    if (path.empty()) return false;
-    auto inside = DataFolder::resolve(path);
-    if (!inside) return false;
-    return inside->parent_path() == DataFolder::path() &&
-           IsPhotographName(inside->filename().string());
 }
 
 void CameraScreenShot::awake() {
@@ -80,7 +55,6 @@ void CameraScreenShot::takePhotograph() {
         log::warning("A photograph was asked for without the flow controller and its library");
         return;
     }
-    DataPotteryManager& library = *app->dataManager;
     const Cut cut = CutFor(Screen::width(), Screen::height());
     const Photograph& shot = camera_.get()->takePhotograph(cut.x, cut.y, cut.width, cut.height,
                                                            jpeg::kPhotographQuality);
@@ -114,21 +88,17 @@ void CameraScreenShot::takePhotograph() {
         written = true;
     }
 
-    library.potteryIcon = std::move(picture);
-    library.potteryIconPath = written ? path : std::string();
-
-    if (!retake) {
-        app->SavePottery(false);
-        app->OpenLibraryLastItem();
-        return;
+    TakenPhotograph photograph;
+    photograph.picture = std::move(picture);
+    photograph.path = written ? path : std::string();
+    photograph.retake = retake;
+    if (retake) {
+        // The retaken pot names the file written for it from now on.
+        if (written) potteryPoints.iconImage = path;
+        photograph.retaken = potteryPoints;
+        photograph.index = index;
     }
-    if (written) potteryPoints.iconImage = path;
-    Sprite icon = Sprite::whole(*library.potteryIcon);
-    icon.pivot = Vec2(0.5f);
-    potteryPoints.icon = icon;
-    potteryPoints.backgroundID = library.backgroundID;
-    library.Updatepotterypoint(potteryPoints);
-    app->OpenLibrary(index);
+    app->PhotographTaken(std::move(photograph));
 }
 
 }  // namespace clay

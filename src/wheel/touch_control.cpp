@@ -63,6 +63,22 @@ float TouchControl::heightFactor() const {
     return scalingTransform ? scalingTransform->transform().localScale().y : 1.0f;
 }
 
+PotOnWheel TouchControl::potOnWheel() const {
+    PotOnWheel pot;
+    if (const DynamicTexture* painter = customizingPottery) {
+        pot.coloringLayer = painter->coloring.get();
+        pot.patternLayer = painter->create.get();
+        pot.paintCost = painter->EstimatedCost();
+    }
+    pot.heightFactor = heightFactor();
+    pot.deformedPertancage = potteryMesh ? potteryMesh->GetBlendShapeWeight(0) : currentDeformed;
+    pot.partShape = meshIndex;
+    pot.estimatedPrice = estimatedPrice;
+    if (const auto& curve = shapeCurve())
+        for (int k = 0; k < curve->keyCount(); ++k) pot.points.push_back((*curve)[k].value);
+    return pot;
+}
+
 void TouchControl::setHeightFactor(float factor) {
     if (!scalingTransform) return;
     Vec3 scale = scalingTransform->transform().localScale();

@@ -24,14 +24,15 @@
 #include <string>
 #include <vector>
 
-#include "library/catalogue_items.h"
-#include "library/pottery_points.h"
+#include "catalogue/catalogue_items.h"
+#include "catalogue/pottery_points.h"
 #include "platform/core/hook.h"
 #include "platform/core/keyed_curve.h"
 #include "platform/core/math.h"
 #include "platform/render/ray.h"
 #include "platform/render/texture.h"
 #include "platform/runtime/component.h"
+#include "wheel/pot_on_wheel.h"
 
 namespace clay {
 
@@ -117,6 +118,8 @@ public:
     // The shape curve (shared with the deformers that use it); null without a deformer.
     const std::shared_ptr<KeyedCurve>& shapeCurve() const;
     float heightFactor() const;
+    // The pot as the library saves it (see pot_on_wheel.h).
+    PotOnWheel potOnWheel() const;
 
 protected:
     void awake() override;

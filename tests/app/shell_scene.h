@@ -147,7 +147,7 @@ struct ShellScene {
     void throughTransition() { h.frames(16); }
 
     // Saves the pot on the wheel straight into the library, as a save's action does.
-    void savePot(const std::string& name) { library->SavePottery(*rig.touch, name); }
+    void savePot(const std::string& name) { library->SavePottery(rig.touch->potOnWheel(), name); }
 
 private:
     void build(const Options& options) {
@@ -169,9 +169,12 @@ private:
         library->textureBackgroundHolder.push_back({"Workshop", {texture("bench", 512, 256)}});
         library->textureBackgroundHolder.push_back({"Garden", {texture("roses", 256, 512)}});
         prices = &managers.addComponent<PriceManager>();
+        prices->catalogue = &library->catalogue();
         prices->playerProfile = std::make_shared<Profile>();
         app = &managers.addComponent<AppManager>();
         screens = &managers.addComponent<UIManager>();
+        // As the game binds it: the loader's end shows whether the library has pots.
+        library->onLibraryLoaded.add([this](bool anyPot) { screens->SetLibraryButton(anyPot); });
         bannerHolder = &managers.addComponent<BannerHolder>();
         app->storeSource = options.store;
         app->isDebug = options.debug;
@@ -179,6 +182,7 @@ private:
         app->potteryController = rig.touch;
         app->uIManager = screens;
         app->mCamera = picture;
+        scenes::bindPainterToFlow(*rig.painter, *app);
 
         buildStage(rt);
         buildScreens(rt);

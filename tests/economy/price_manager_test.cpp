@@ -356,6 +356,24 @@ TEST_F(PriceManagerTest, UpdateGroupsOnlyAppendsAndTwiceChangesNothingMore) {
     EXPECT_EQ(describe(), once);
 }
 
+TEST_F(PriceManagerTest, UpdateGroupsWithoutTheCatalogueWarnsAndKeepsTheGroups) {
+    auto scene = start([](EconomyScene& scene) {
+        scene.price->playerProfile->groups.resize(2);
+        scene.price->catalogue = nullptr;  // the scene gave the economy none
+    });
+    h.log().clear();
+    scene.price->UpdateGroups();
+    EXPECT_EQ(scene.price->playerProfile->groups.size(), 2u);
+    EXPECT_TRUE(h.log().contains("The economy has no catalogue"));
+    // The catalogue given by handle: gone with its owner, it counts as none.
+    scene.price->catalogue = &scene.catalogue->catalogue();
+    scene.managers->runtime().destroy(*scene.catalogue);  // the component alone
+    h.frame();
+    h.log().clear();
+    scene.price->UpdateGroups();
+    EXPECT_TRUE(h.log().contains("The economy has no catalogue"));
+}
+
 TEST_F(PriceManagerTest, AProfileSavedAfterTheRebuildIsReadAtTheNextStart) {
     {
         SceneHarness first;

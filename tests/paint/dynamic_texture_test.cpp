@@ -13,6 +13,7 @@
 #include "platform/codec/png.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/image.h"
+#include "scenes/game/editor/editor_interface.h"
 #include "ui/element_button.h"
 #include "ui/ui_button_switch_holder.h"
 
@@ -362,8 +363,7 @@ TEST_F(PainterTest, UndoingAPartMarksItsButtonOnlyOnThePartsTab) {
         button.addComponent<ElementButton>().highlight = &frame;
     }
     auto& bar = w.h.runtime().createObject("Bar").addComponent<UIButtonSwitchHolder>();
-    p().partHolder = &strip;
-    p().buttonHolderPart = &bar;
+    scenes::markUndonePart(p(), strip, bar);  // as the editor binds it, after the wheel
     const auto marked = [&](int i) { return strip.child(i)->child(0)->activeSelf(); };
     for (const int tab : {1, 2}) {
         bar.i = tab;

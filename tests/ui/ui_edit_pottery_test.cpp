@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_manager.h"
 #include "economy/economy_scene.h"
 #include "platform/runtime/harness.h"
 #include "platform/ui/button.h"
@@ -79,8 +78,8 @@ protected:
             SceneObject& pot = rt.createObject("Pot");
             pot.setActive(false);
             wheel = &pot.addComponent<TouchControl>();
-            s.managers->addComponent<AppManager>().potteryController = wheel;
             buildEditor(rt, shop);
+            editor->potteryController = wheel;
         });
     }
 

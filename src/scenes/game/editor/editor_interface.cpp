@@ -278,8 +278,7 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pi
             if (DynamicTexture* p = brush.get()) p->Undo();
         });
         painter->replayImage = undo.object().findChild("Icon")->getComponent<Image>();
-        painter->partHolder = &strip;
-        painter->buttonHolderPart = &holder;
+        markUndonePart(*painter, strip, holder);
     }
 
     out.bar = &animator;
@@ -393,6 +392,16 @@ SceneObject& savePopUp(Runtime& rt, SceneObject& editor, kit::Pictures& pictures
 }
 
 }  // namespace
+
+void markUndonePart(DynamicTexture& painter, SceneObject& strip, UIButtonSwitchHolder& tabs) {
+    Handle<SceneObject> parts(&strip);
+    Handle<UIButtonSwitchHolder> bar(&tabs);
+    painter.onPartUndone.add([parts, bar](int part) {
+        const UIButtonSwitchHolder* shown = bar.get();
+        if (shown && shown->i == editor::kBarParts)
+            UIEditPottery::HighLightSelectedButton(parts.get(), part);
+    });
+}
 
 EditorInterface buildEditorInterface(Runtime& rt, kit::Pictures& pictures,
                                      DataPotteryManager* catalogue, DynamicTexture* painter,

@@ -96,4 +96,9 @@ EditorInterface buildEditorInterface(Runtime& rt, kit::Pictures& pictures,
                                      DataPotteryManager* catalogue, DynamicTexture* painter,
                                      const EditorInterfaceOptions& options = {});
 
+// An undone part change marks the part's button in `strip` while the tab bar
+// shows the parts. The builder binds it after the wheel's own listener (the
+// wheel rig's), so the wheel holds the part again by the time its button is marked.
+void markUndonePart(DynamicTexture& painter, SceneObject& strip, UIButtonSwitchHolder& tabs);
+
 }  // namespace clay::scenes

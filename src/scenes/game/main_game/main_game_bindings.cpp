@@ -40,6 +40,12 @@ void bindMainMenu(MainGame& g) {
         });
     }
 
+    // The library's loader, done, tells whether the main menu's library button leads anywhere.
+    Handle<UIManager> screens(g.screens);
+    g.stage.wheel.catalogue->onLibraryLoaded.add([screens](bool anyPot) {
+        if (UIManager* s = screens.get()) s->SetLibraryButton(anyPot);
+    });
+
     bind::tap(m.libraryBackButton, app, [](AppManager& a) { a.BackToMainMenu(); });
     bind::tap(m.viewerBackButton, app, [](AppManager& a) { a.OpenLibrary(); });
     bind::tap(m.settingsBackButton, app, [](AppManager& a) { a.BackToMainMenu(); });

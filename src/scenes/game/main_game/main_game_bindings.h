@@ -11,7 +11,8 @@
 //               "ContainerCloseButton" the pop-up closed (both leave the back
 //               key on the main menu)
 //   library     "LibraryBackButton" BackToMainMenu(); the entries, "SellButton"
-//               and "RetakePhotoButton" are the screen manager's, per selection
+//               and "RetakePhotoButton" are the screen manager's, per selection;
+//               the loader's onLibraryLoaded SetLibraryButton (the main menu's)
 //   viewer      "ViewerBackButton" OpenLibrary()
 //   settings    "SettingsBackButton" BackToMainMenu()
 //   economy     OnCoinsChanged UpdateCoins, OnContainerCoinsChanged UpdateCoinContainer

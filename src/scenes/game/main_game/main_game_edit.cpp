@@ -102,6 +102,7 @@ EditScreens buildEditScreens(Runtime& rt, MainGame& g, kit::Pictures& pictures) 
                                    {.sortingOrder = canvas_order::kEdit, .savePopUp = false});
     EditorInterface& ui = edit.ui;
     g.editor = ui.editor;
+    ui.editor->potteryController = w.touch;
     g.save = buildSavePopUp(rt, ui.editor->object(), pictures);
     ui.editor->savePotteryPanel = Handle<SceneObject>(g.save.savePotteryPanel);
 

@@ -151,17 +151,33 @@ WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options) {
     if (options.managers) {
         auto& managers = rt.createObject("Managers");
         rig.catalogue = &managers.addComponent<DataPotteryManager>();
-        if (options.catalogue) content::fillCatalogue(*rig.catalogue);
+        if (options.catalogue) content::fillCatalogue(rig.catalogue->catalogue());
         rig.prices = &managers.addComponent<PriceManager>();
+        rig.prices->catalogue = &rig.catalogue->catalogue();
         rig.prices->playerProfile = std::make_shared<Profile>();
         rig.app = &managers.addComponent<AppManager>();
         rig.app->potteryController = rig.touch;
+        bindPainterToFlow(*rig.painter, *rig.app);
         if (options.workbench) {
             rig.app->setEnabled(false);
             managers.addComponent<ThrowingAtStart>().touch = rig.touch;
         }
     }
     return rig;
+}
+
+void bindPainterToFlow(DynamicTexture& painter, AppManager& app) {
+    Handle<AppManager> flow(&app);
+    painter.onUndo.add([flow] {
+        if (AppManager* a = flow.get()) a->checkIfInterstitialInShouldShow();
+    });
+    painter.onPartUndone.add([flow](int id) {
+        AppManager* a = flow.get();
+        if (!a || !a->potteryController) return;
+        PotteryPartInfo part;
+        part.id = id;
+        a->potteryController->SetMesh(part, false);
+    });
 }
 
 }  // namespace clay::scenes

@@ -66,5 +66,12 @@ struct WheelRigOptions {
 
 WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options = {});
 
+// The painter's undo as the flow controller takes it: every step undone counts
+// toward its advertisement pacing, and a part change undone puts the part back
+// on the flow controller's pot. The rig binds it when it makes the managers; a
+// scene that brings its own flow controller binds it the same way, before
+// anything else listens to the painter's part undos.
+void bindPainterToFlow(DynamicTexture& painter, AppManager& app);
+
 }  // namespace scenes
 }  // namespace clay

@@ -75,7 +75,7 @@ Sequence AuctionSandbox::OpenTheSale() {
             std::vector<Color32>(static_cast<size_t>(colours->width() * rows), glaze.to32()));
         colours->apply();
     }
-    auto record = library.SavePottery(*rig.touch, kPotName);
+    auto record = library.SavePottery(rig.touch->potOnWheel(), kPotName);
     if (!record) {
         log::warning("The auction sandbox could not save its pot");
         co_return;

@@ -118,7 +118,7 @@ void buildCatalogue(Runtime& rt) {
 
     auto& managers = rt.createObject("Managers");
     auto& manager = managers.addComponent<DataPotteryManager>();
-    content::fillCatalogue(manager);
+    content::fillCatalogue(manager.catalogue());
     auto& pictures = managers.addComponent<kit::Pictures>();
 
     Canvas& canvas = createCanvas(rt, "Canvas");

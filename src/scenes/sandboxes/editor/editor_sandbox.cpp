@@ -208,7 +208,8 @@ bool EditorSandbox::SaveToLibrary() {
     if (!rig.catalogue) return false;
     rig.touch->StopEditing();
     rig.touch->SavedToLibrary();
-    return rig.catalogue->SavePottery(*rig.touch, rig.catalogue->potteryName).has_value();
+    return rig.catalogue->SavePottery(rig.touch->potOnWheel(), rig.catalogue->potteryName)
+        .has_value();
 }
 
 void EditorSandbox::SaveAndStartAgain() {

@@ -12,12 +12,14 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
 #include "scenes/game/editor/editor_interface.h"
-#include "scenes/sandboxes/editor/editor_sandbox.h"
-#include "scenes/kit/pictures.h"
 #include "scenes/game/wheel_rig/studio_stage.h"
 #include "scenes/game/wheel_rig/wheel_rig.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/sandboxes/editor/editor_sandbox.h"
 #include "ui/localization_manager.h"
 #include "ui/ui_button_switch_images.h"
+#include "ui/ui_edit_pottery.h"
+#include "wheel/touch_control.h"
 
 namespace clay::scenes {
 namespace {
@@ -62,7 +64,9 @@ void buildEditorScene(Runtime& rt) {
     auto& sandbox = rt.createObject("Editor sandbox").addComponent<EditorSandbox>();
     sandbox.rig = rig;
     sandbox.backdrop = stage.backdrop;
-    wireSandbox(buildEditorInterface(rt, pictures, rig.catalogue, rig.painter), sandbox);
+    EditorInterface editor = buildEditorInterface(rt, pictures, rig.catalogue, rig.painter);
+    editor.editor->potteryController = rig.touch;
+    wireSandbox(editor, sandbox);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // the managers, the rate-us pop-up clear of the edit canvas, and the bindings
 // the road of one pot does not walk (the test of the binary walks the rest):
 // settings, quit, reset, the ways back, the eraser, the container's close
-// button, and a retaken photograph from the library.
+// button, an undone part, and a retaken photograph from the library.
 #include "scenes/game/main_game/main_game.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/android_back_button.h"
 #include "app/app_manager.h"
@@ -21,6 +23,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/services/services.h"
 #include "platform/store/files.h"
+#include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
@@ -162,6 +165,39 @@ TEST_F(MainGameTest, TheButtonsOffTheRoadDoWhatTheyStandFor) {
     tap("QuitButton");
     tap("QuitYesButton", 0.1);
     EXPECT_TRUE(h.runtime().quitRequested());
+}
+
+// The painter's undo reaches the flow controller, the wheel and the editor
+// only through the hooks the scene binds: the wheel takes the part back first
+// (the rig binds it), the editor then marks its button, and the undo counts
+// toward the advertisement pacing.
+TEST_F(MainGameTest, AnUndonePartGoesBackOnTheWheelThenItsButtonIsMarked) {
+    build();
+    tap("NewPotButton", 1.2);
+    tap("FireButton", 6.5);
+    ASSERT_TRUE(shown("CustomizationPanel"));
+    tap("PartsTab", 1.0);
+    SceneObject& strip = *g.editor->customizationPanelHolder.get();
+    ASSERT_GE(strip.childCount(), 3);
+    const auto marked = [&](int i) { return strip.child(i)->findChild("Selected")->activeSelf(); };
+    TouchControl& wheel = *g.stage.wheel.touch;
+    ASSERT_EQ(wheel.partID, 0);
+    EXPECT_TRUE(marked(0));
+
+    tap("CustomizationStrip/Element2");
+    ASSERT_EQ(wheel.partID, 2);
+    ASSERT_TRUE(marked(2));
+    const int paced = PreferenceStore::shared().getInt(AppManager::kInterstitialOffsetKey, 0);
+    std::vector<std::pair<int, bool>> seenAfterTheScenes;
+    g.stage.wheel.painter->onPartUndone.add([&](int part) {
+        seenAfterTheScenes.push_back({wheel.partID, marked(part)});
+    });
+    tap("UndoButton");
+    EXPECT_EQ(wheel.partID, 0);
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(2));
+    EXPECT_EQ(seenAfterTheScenes, (std::vector<std::pair<int, bool>>{{0, true}}));
+    EXPECT_EQ(PreferenceStore::shared().getInt(AppManager::kInterstitialOffsetKey, 0), paced + 1);
 }
 
 TEST_F(MainGameTest, ARetakeFromTheLibraryRewritesThePhotographWithoutTheSavePopUp) {

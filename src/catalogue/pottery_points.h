@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "library/catalogue_items.h"
+#include "catalogue/catalogue_items.h"
 #include "platform/render/texture.h"
 #include "platform/store/field_list.h"
 

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "library/data_pottery_manager.h"
-#include "platform/runtime/harness.h"
+#include "catalogue/catalogue.h"
 
 namespace clay {
 namespace {
@@ -38,18 +37,17 @@ TEST(CatalogueIdentifiers, AreProducedToTheLetter) {
         std::string produced;
         std::string expected;
     } cases[] = {
-        {DataPotteryManager::GenerateBackgroundID(vase.get(), "flowers", 2), "vase~flowers~2"},
-        {DataPotteryManager::GenerateColorID(Color{1, 0, 0, 1}, 0),
+        {Catalogue::GenerateBackgroundID(vase.get(), "flowers", 2), "vase~flowers~2"},
+        {Catalogue::GenerateColorID(Color{1, 0, 0, 1}, 0),
          "RGBA(1.000, 0.000, 0.000, 1.000)color0"},
-        {DataPotteryManager::GenerateColorID(Color{0.25f, 0.5f, 0.6667f, 0.3333f}, 11),
+        {Catalogue::GenerateColorID(Color{0.25f, 0.5f, 0.6667f, 0.3333f}, 11),
          "RGBA(0.250, 0.500, 0.667, 0.333)color11"},
-        {DataPotteryManager::PartIdentifier(withIcon, 3), "BowlPart3"},
-        {DataPotteryManager::PartIdentifier(withoutIcon, 0), "meh"},
-        {DataPotteryManager::PartIdentifier(withoutIcon, 1), "meh"},
-        {DataPotteryManager::PresetIdentifier(presetStartingAt(0.5f), 0), "0.5PredefineShape0"},
-        {DataPotteryManager::PresetIdentifier(presetStartingAt(1.0f / 3.0f), 4),
-         "0.3333333PredefineShape4"},
-        {DataPotteryManager::PresetIdentifier(PredefinePartInfo{}, 5), "meh"},
+        {Catalogue::PartIdentifier(withIcon, 3), "BowlPart3"},
+        {Catalogue::PartIdentifier(withoutIcon, 0), "meh"},
+        {Catalogue::PartIdentifier(withoutIcon, 1), "meh"},
+        {Catalogue::PresetIdentifier(presetStartingAt(0.5f), 0), "0.5PredefineShape0"},
+        {Catalogue::PresetIdentifier(presetStartingAt(1.0f / 3.0f), 4), "0.3333333PredefineShape4"},
+        {Catalogue::PresetIdentifier(PredefinePartInfo{}, 5), "meh"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.produced, c.expected);
 }
@@ -57,9 +55,6 @@ TEST(CatalogueIdentifiers, AreProducedToTheLetter) {
 class CatalogueLookUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.build([this](Runtime& rt) {
-            manager = &rt.createObject("Managers").addComponent<DataPotteryManager>();
-        });
         auto add = [this](TextureList& list, const std::string& name) {
             list.textures.push_back(manager->ownTexture(namedTexture(name)));
         };
@@ -77,8 +72,8 @@ protected:
                               namedPicture("Bowl")};
     }
 
-    SceneHarness h;
-    DataPotteryManager* manager = nullptr;
+    Catalogue catalogue;
+    Catalogue* manager = &catalogue;
 };
 
 TEST_F(CatalogueLookUp, GetIconMatchesTheNameOrTheNameWithIconSuffix) {
@@ -105,7 +100,7 @@ TEST_F(CatalogueLookUp, GetBackgroundTextureFindsTheFirstTextureOfTheName) {
         Texture* expected;
     } cases[] = {
         {"vase~flowers~2", studio[1].get()},  // only the name counts
-        {DataPotteryManager::GenerateBackgroundID(garden[0], "Garden", 0), studio[1].get()},
+        {Catalogue::GenerateBackgroundID(garden[0], "Garden", 0), studio[1].get()},
         {"hedge~Garden~1", garden[1].get()},
         {"hedge", garden[1].get()},    // no "~": the whole id is the name
         {"daisy~flowers~0", nullptr},  // a pattern is not a background
@@ -126,7 +121,7 @@ TEST_F(CatalogueLookUp, SelectionHooksCarryTheChosenItem) {
         chosen.push_back(part ? "part " + std::to_string(part->id) : "not a part");
     });
     PotteryColorInfo red;
-    red.identifier = DataPotteryManager::GenerateColorID(Color::red(), 0);
+    red.identifier = Catalogue::GenerateColorID(Color::red(), 0);
     red.color = Color::red();
     PotteryPartInfo tall;
     tall.id = 2;
