@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "build_info.h"
+#include "content/house_ads.h"
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
         std::printf("clayspin %s\n", clay::build::kVersion);
         return 0;
     }
-    return clay::app::runGame(parsed.options);
+    clay::app::GameSetup setup;
+    setup.houseAds = clay::content::houseAdLook();
+    return clay::app::runGame(parsed.options, setup);
 }

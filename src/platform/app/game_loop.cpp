@@ -139,7 +139,7 @@ std::vector<SceneObject*> pressableWidgets(Runtime& runtime) {
 }
 }  // namespace
 
-int runGame(const Options& options) {
+int runGame(const Options& options, const GameSetup& setup) {
     const auto runStart = std::chrono::steady_clock::now();
     log::setInfoEnabled(options.debug || options.logInfo);
     if (options.clock) Clock::startAt(*options.clock);
@@ -192,7 +192,9 @@ int runGame(const Options& options) {
     {
         Runtime runtime;
         // First of the input stage: the services' notifications come before the frame's input.
-        Services::of(runtime).configure(launchSettingsOf(options));
+        Services& services = Services::of(runtime);
+        services.configure(launchSettingsOf(options));
+        services.ads.setHouseLook(setup.houseAds);
         FrameStatsRecorder frameStats;
 
         // Scripted events go in first, so the event system applies them in the same input stage.
