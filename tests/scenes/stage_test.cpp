@@ -157,7 +157,6 @@ TEST_F(StageFrames, EveryModeIsFilledToItsEdgesAtRestAndAtTheWidestDrift) {
     };
     for (const Vec3 tilt : {Vec3(0, -1, 0), Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
         Input::injectTilt(tilt);
-        Input::beginFrame();  // no event system here to apply it
         for (const Mode& mode : modes) {
             SCOPED_TRACE(std::string(mode.name) + " at tilt " + std::to_string(tilt.x));
             mode.open();

@@ -191,13 +191,13 @@ int runGame(const Options& options, const GameSetup& setup) {
     int exitCode = kExitOk;
     {
         Runtime runtime;
-        // First of the input stage: the services' notifications come before the frame's input.
+        // First of the input sources: the services' notifications come before the frame's input.
         Services& services = Services::of(runtime);
         services.configure(launchSettingsOf(options));
         services.ads.setHouseLook(setup.houseAds);
         FrameStatsRecorder frameStats;
 
-        // Scripted events go in first, so the event system applies them in the same input stage.
+        // Scripted events are input sources, so the event system reads them in the same frame.
         std::vector<std::string> shotsThisFrame;
         GameScriptHost host(runtime,
                             [&](const std::string& file) { shotsThisFrame.push_back(file); });
@@ -210,7 +210,7 @@ int runGame(const Options& options, const GameSetup& setup) {
             // The monkey's back keys reach the main menu's quit: the run goes on.
             runtime.refuseQuits(true);
         }
-        runtime.inputStage.add([&] {
+        runtime.inputSources.add([&] {
             script.step(Time::time(), Time::deltaTime());
             if (monkey) monkey->step();
         });

@@ -6,6 +6,7 @@
 #include "platform/core/cpu_time.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 
 namespace clay {
 namespace {
@@ -405,6 +406,8 @@ void Runtime::frame(float deltaTime) {
     stats_.frame = Time::frameCount();
     scheduler_.setCurrentFrame(Time::frameCount());
 
+    inputSources.invoke();
+    Input::beginFrame();
     inputStage.invoke();
 
     auto mark = Clock::now();

@@ -1,6 +1,9 @@
 // The runtime: owns the scene's objects, calls the components' stages, runs
 // the timed sequences and loads scenes by name. One frame, in order:
-//   1. input stage hook
+//   1. input: the input sources hook (what queues this frame's input or
+//      notifications: the services' queue, scripts, the monkey), then the
+//      frame's input boundary (Input::beginFrame: the queued events apply),
+//      then the input stage hook (what reads it: the event system)
 //   2. as many fixed steps as the accumulated time asks (0.02 s each)
 //   3. update
 //   4. sequences waiting for the next frame or for seconds
@@ -85,6 +88,7 @@ public:
 
     // --- frames -------------------------------------------------------------
     void frame(float deltaTime);
+    Hook<> inputSources;
     Hook<> inputStage;
     Hook<> drawStage;
     Hook<const FrameStats&> frameEnded;
