@@ -6,6 +6,7 @@
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
+#include "scenes/scene_table.h"
 
 int main(int argc, char** argv) {
     auto parsed = clay::app::parseOptions(argc, argv);
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     clay::app::GameSetup setup;
+    setup.scenes = clay::scenes::sceneTable();
+    setup.firstScenes = clay::scenes::firstScenes();
     setup.houseAds = clay::content::houseAdLook();
     return clay::app::runGame(parsed.options, setup);
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include "platform/app/exit_codes.h"
@@ -39,14 +41,27 @@
 
 namespace clay::app {
 namespace {
-constexpr const char* kFirstScenes[] = {"Consent", "sandbox", "empty"};
 constexpr int kWindowFrameRate = 60;
 
-std::string firstScene(const Options& options) {
+bool hasScene(const GameSetup& setup, std::string_view name) {
+    for (const SceneEntry& entry : setup.scenes)
+        if (entry.name == name) return true;
+    return false;
+}
+
+// The scene names in name order.
+std::set<std::string> sceneNames(const GameSetup& setup) {
+    std::set<std::string> names;
+    for (const SceneEntry& entry : setup.scenes) names.emplace(entry.name);
+    return names;
+}
+
+// --scene, else the first of the game's first scenes that it has (else the last named).
+std::string firstScene(const Options& options, const GameSetup& setup) {
     if (!options.scene.empty()) return options.scene;
-    for (const char* name : kFirstScenes)
-        if (Runtime::hasScene(name)) return name;
-    return "empty";
+    for (const std::string_view name : setup.firstScenes)
+        if (hasScene(setup, name)) return std::string(name);
+    return setup.firstScenes.empty() ? std::string() : std::string(setup.firstScenes.back());
 }
 
 // Without a sound device the game runs on SDL's dummy driver: silent, no errors.
@@ -64,13 +79,13 @@ void chooseAudioDriver() {
 }
 
 // The scene names, one a line, for --scene list.
-void listScenes() {
-    for (const auto& name : Runtime::sceneNames()) std::printf("%s\n", name.c_str());
+void listScenes(const GameSetup& setup) {
+    for (const auto& name : sceneNames(setup)) std::printf("%s\n", name.c_str());
 }
 
-std::string sceneList() {
+std::string sceneList(const GameSetup& setup) {
     std::string list;
-    for (const auto& name : Runtime::sceneNames()) list += (list.empty() ? "" : ", ") + name;
+    for (const auto& name : sceneNames(setup)) list += (list.empty() ? "" : ", ") + name;
     return list;
 }
 
@@ -146,11 +161,11 @@ int runGame(const Options& options, const GameSetup& setup) {
     if (options.killAfterPersist > 0)
         PreferenceStore::setKillAfterPersist(options.killAfterPersist);
     if (options.scene == "list") {
-        listScenes();
+        listScenes(setup);
         return kExitOk;
     }
-    if (!options.scene.empty() && !Runtime::hasScene(options.scene)) {
-        log::error("No scene named '" + options.scene + "'; the scenes are " + sceneList() +
+    if (!options.scene.empty() && !hasScene(setup, options.scene)) {
+        log::error("No scene named '" + options.scene + "'; the scenes are " + sceneList(setup) +
                    " (--scene list)");
         return kExitBadRequest;
     }
@@ -191,6 +206,7 @@ int runGame(const Options& options, const GameSetup& setup) {
     int exitCode = kExitOk;
     {
         Runtime runtime;
+        runtime.addScenes(setup.scenes);
         // First of the input sources: the services' notifications come before the frame's input.
         Services& services = Services::of(runtime);
         services.configure(launchSettingsOf(options));
@@ -245,7 +261,7 @@ int runGame(const Options& options, const GameSetup& setup) {
             }
         });
 
-        const std::string scene = firstScene(options);
+        const std::string scene = firstScene(options, setup);
         if (!runtime.loadSceneNow(scene)) {
             log::error("No scene named '" + scene + "'");
             exitCode = kExitBadRequest;

@@ -2,11 +2,18 @@
 // that the platform shows or runs, so the platform itself holds none of it.
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "platform/runtime/scene_entry.h"
 #include "platform/services/house_ad_look.h"
 
 namespace clay::app {
 
 struct GameSetup {
+    std::span<const SceneEntry> scenes;  // every scene a run may load by name
+    // Without --scene a run starts with the first of these that `scenes` has.
+    std::span<const std::string_view> firstScenes;
     HouseAdLook houseAds;  // given to the advertising service before the first scene
 };
 

@@ -12,11 +12,6 @@ namespace clay {
 namespace {
 Runtime* g_current = nullptr;
 
-std::map<std::string, Runtime::SceneBuilder>& sceneTable() {
-    static std::map<std::string, Runtime::SceneBuilder> table;
-    return table;
-}
-
 using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -343,17 +338,21 @@ void Runtime::flushDestroyed() {
 
 // --- scenes ----------------------------------------------------------------
 
-void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
-    sceneTable()[name] = std::move(builder);
+void Runtime::addScenes(std::span<const SceneEntry> scenes) {
+    for (const SceneEntry& entry : scenes) addScene(std::string(entry.name), entry.build);
 }
 
-bool Runtime::hasScene(const std::string& name) {
-    return sceneTable().count(name) != 0;
+void Runtime::addScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
 }
 
-std::vector<std::string> Runtime::sceneNames() {
+bool Runtime::hasScene(const std::string& name) const {
+    return scenes_.count(name) != 0;
+}
+
+std::vector<std::string> Runtime::sceneNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : sceneTable()) names.push_back(name);
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
     return names;
 }
 
@@ -374,8 +373,8 @@ void Runtime::unloadScene() {
 }
 
 bool Runtime::loadSceneNow(const std::string& name) {
-    auto it = sceneTable().find(name);
-    if (it == sceneTable().end()) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
         log::warning("Scene '" + name + "' couldn't be loaded because it is not registered");
         return false;
     }

@@ -12,13 +12,13 @@
 #include "platform/ui/text.h"
 #include "scenes/auction/auction_sandbox.h"
 #include "scenes/auction/auction_screen.h"
+#include "scenes/scene_builders.h"
 #include "scenes/studio/studio_pictures.h"
 #include "scenes/studio/studio_stage.h"
 #include "ui/localization_manager.h"
 #include "ui/localized_text.h"
 
 namespace clay::scenes {
-namespace {
 
 void buildAuctionScene(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
@@ -38,9 +38,5 @@ void buildAuctionScene(Runtime& rt) {
     sandbox.potName = screen.potName;
     sandbox.container = screen.container->object().getComponent<LocalizedTextNumber>();
 }
-
-}  // namespace
-
-CLAY_SCENE("auction", buildAuctionScene);
 
 }  // namespace clay::scenes

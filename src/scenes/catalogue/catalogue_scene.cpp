@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/catalogue/catalogue_pictures.h"
+#include "scenes/scene_builders.h"
 #include "ui/localization_manager.h"
 #include "ui/localized_text.h"
 
@@ -123,6 +124,8 @@ std::vector<Item> textureItems(const std::vector<TextureList>& lists,
     return items;
 }
 
+}  // namespace
+
 void buildCatalogue(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     auto& cameraObject = rt.createObject("Main Camera");
@@ -168,9 +171,5 @@ void buildCatalogue(Runtime& rt) {
     section(rt, root, pictures, top, manager.predefineShapeHolder.categoryName, presets,
             {8, 168, {110, 110}});
 }
-
-}  // namespace
-
-CLAY_SCENE("catalogue", buildCatalogue);
 
 }  // namespace clay::scenes

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "scenes/editor/editor_interface.h"
 #include "scenes/editor/editor_sandbox.h"
+#include "scenes/scene_builders.h"
 #include "scenes/studio/studio_pictures.h"
 #include "scenes/studio/studio_stage.h"
 #include "scenes/wheel/wheel_rig.h"
@@ -54,6 +55,8 @@ void wireSandbox(const EditorInterface& ui, EditorSandbox& sandbox) {
     }
 }
 
+}  // namespace
+
 void buildEditorScene(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     WheelRig rig = buildWheelRig(rt);
@@ -64,9 +67,5 @@ void buildEditorScene(Runtime& rt) {
     sandbox.backdrop = stage.backdrop;
     wireSandbox(buildEditorInterface(rt, pictures, rig.catalogue, rig.painter), sandbox);
 }
-
-}  // namespace
-
-CLAY_SCENE("editor", buildEditorScene);
 
 }  // namespace clay::scenes

@@ -28,6 +28,7 @@
 #include "scenes/main_game/screen_pictures.h"
 #include "scenes/popups/popup_pictures.h"
 #include "scenes/popups/rating_popup.h"
+#include "scenes/scene_builders.h"
 #include "ui/button_sound_effect.h"
 #include "ui/localization_manager.h"
 #include "ui/rating_panel.h"
@@ -174,12 +175,7 @@ MainGame buildMainGame(Runtime& rt) {
     return g;
 }
 
-namespace {
 void buildMainGameScene(Runtime& rt) {
     (void)buildMainGame(rt);
 }
-}  // namespace
-
-CLAY_SCENE("Main Game", buildMainGameScene);
-
 }  // namespace clay::scenes

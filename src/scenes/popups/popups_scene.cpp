@@ -15,6 +15,7 @@
 #include "scenes/popups/popup_pictures.h"
 #include "scenes/popups/popup_widgets.h"
 #include "scenes/popups/rating_popup.h"
+#include "scenes/scene_builders.h"
 #include "ui/custom_animation.h"
 #include "ui/localization_manager.h"
 #include "ui/pop_up_animation.h"
@@ -152,6 +153,8 @@ void buildFoldOut(Runtime& rt, SceneObject& canvas, RatingPanel& rating,
     });
 }
 
+}  // namespace
+
 void buildPopUps(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     auto& pictures = rt.createObject("PopUpPictures").addComponent<PopUpPictures>();
@@ -193,9 +196,5 @@ void buildPopUps(Runtime& rt) {
     });
     menu[2]->onClick.add([&container] { container.OpenPanel(); });
 }
-
-}  // namespace
-
-CLAY_SCENE("popups", buildPopUps);
 
 }  // namespace clay::scenes

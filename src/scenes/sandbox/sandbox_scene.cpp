@@ -31,6 +31,7 @@
 #include "scenes/sandbox/sandbox_pictures.h"
 #include "scenes/sandbox/sandbox_settings.h"
 #include "scenes/sandbox/sandbox_widgets.h"
+#include "scenes/scene_builders.h"
 #include "ui/localization_manager.h"
 #include "ui/localized_text.h"
 
@@ -204,6 +205,8 @@ void buildInterface(Runtime& rt, SandboxPictures& pictures) {
     scroll.horizontal = false;
 }
 
+}  // namespace
+
 void buildSandbox(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     auto& assets = rt.createObject("Sandbox").addComponent<SandboxPictures>();
@@ -211,9 +214,5 @@ void buildSandbox(Runtime& rt) {
     buildWorld(rt, assets);
     buildInterface(rt, assets);
 }
-
-}  // namespace
-
-CLAY_SCENE("sandbox", buildSandbox);
 
 }  // namespace clay::scenes

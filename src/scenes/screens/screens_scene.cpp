@@ -13,6 +13,7 @@
 #include "scenes/main_game/canvas_order.h"
 #include "scenes/main_game/screen_pictures.h"
 #include "scenes/main_game/screen_widgets.h"
+#include "scenes/scene_builders.h"
 #include "scenes/screens/screens_sandbox.h"
 #include "ui/localization_manager.h"
 #include "ui/pop_up_animation.h"
@@ -72,6 +73,8 @@ SceneObject& sandboxColumn(Runtime& rt, ScreensSandbox& sandbox, ScreenPictures&
     return column;
 }
 
+}  // namespace
+
 void buildScreensSandbox(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     Stage stage = buildStage(rt);
@@ -104,9 +107,5 @@ void buildScreensSandbox(Runtime& rt) {
     sandbox.controls = &sandboxColumn(rt, sandbox, pictures);
     sandbox.fade = buildFadeOverlay(rt, 0.0f);
 }
-
-}  // namespace
-
-CLAY_SCENE("screens", buildScreensSandbox);
 
 }  // namespace clay::scenes

@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
+#include "scenes/scene_builders.h"
 #include "scenes/shell/shell_widgets.h"
 #include "ui/localization_manager.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 // Where the terms of service are published.
 constexpr const char* kTermsHost = "https://clayspin.example";
+
+}  // namespace
 
 void buildConsent(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
@@ -56,9 +59,5 @@ void buildConsent(Runtime& rt) {
     // the frame drawn while the game scene loads.
     if (GDPRCompliance::hasAgreed()) root.setActive(false);
 }
-
-}  // namespace
-
-CLAY_SCENE("Consent", buildConsent);
 
 }  // namespace clay::scenes

@@ -8,13 +8,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
+#include "scenes/scene_builders.h"
 #include "scenes/shell/shell_widgets.h"
 #include "ui/localization_manager.h"
 #include "ui/store_links.h"
 
 namespace clay::scenes {
-namespace {
-
 void buildCrashScene(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     auto& camera = rt.createObject("Main Camera").addComponent<Camera>();
@@ -40,9 +39,5 @@ void buildCrashScene(Runtime& rt) {
         LinkOpener::open(StoreLinks{}.linkFor(store));
     });
 }
-
-}  // namespace
-
-CLAY_SCENE("CrashScene", buildCrashScene);
 
 }  // namespace clay::scenes

@@ -12,6 +12,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/scene_builders.h"
 #include "scenes/stage/stage_sandbox.h"
 
 namespace clay::scenes {
@@ -82,15 +83,13 @@ void buildInterface(Runtime& rt, StageSandbox& sandbox) {
     }
 }
 
+}  // namespace
+
 void buildStageSandbox(Runtime& rt) {
     Stage stage = buildStage(rt);
     auto& sandbox = rt.createObject("Stage sandbox").addComponent<StageSandbox>();
     sandbox.stage = stage;
     buildInterface(rt, sandbox);
 }
-
-}  // namespace
-
-CLAY_SCENE("stage", buildStageSandbox);
 
 }  // namespace clay::scenes

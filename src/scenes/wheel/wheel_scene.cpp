@@ -15,6 +15,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/scene_builders.h"
 #include "scenes/wheel/wheel_sandbox.h"
 
 namespace clay::scenes {
@@ -114,6 +115,8 @@ void addBackdrop(Runtime& rt, const WheelRig& rig) {
     sprite.sortingOrder = -10;
 }
 
+}  // namespace
+
 void buildWheelSandbox(Runtime& rt) {
     WheelRig rig = buildWheelRig(rt);
     addBackdrop(rt, rig);
@@ -121,9 +124,5 @@ void buildWheelSandbox(Runtime& rt) {
     sandbox.rig = rig;
     buildInterface(rt, sandbox);
 }
-
-}  // namespace
-
-CLAY_SCENE("wheel", buildWheelSandbox);
 
 }  // namespace clay::scenes
