@@ -9,7 +9,8 @@
 #include "scenes/scene_table.h"
 
 int main(int argc, char** argv) {
-    auto parsed = clay::app::parseOptions(argc, argv);
+    auto parsed = clay::app::parseOptions(
+        argc, argv, {"clayspin", "Clayspin: throw, fire, paint and sell pots."});
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "clayspin: %s\n\n%s", parsed.error.c_str(), parsed.helpText.c_str());
         return clay::app::kExitBadRequest;
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     clay::app::GameSetup setup;
+    setup.title = "Clayspin";
     setup.scenes = clay::scenes::sceneTable();
     setup.firstScenes = clay::scenes::firstScenes();
     setup.houseAds = clay::content::houseAdLook();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/scene_entry.h"
@@ -15,6 +16,7 @@ struct GameSetup {
     // Without --scene a run starts with the first of these that `scenes` has.
     std::span<const std::string_view> firstScenes;
     HouseAdLook houseAds;  // given to the advertising service before the first scene
+    std::string title{};   // the window's
 };
 
 }  // namespace clay::app

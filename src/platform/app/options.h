@@ -37,13 +37,19 @@ struct Options {
     bool version = false;
 };
 
+// How the help text introduces the program: its command and a line about it.
+struct ProgramName {
+    std::string command;
+    std::string description;
+};
+
 struct ParseResult {
     Options options;
     std::string error;  // non-empty: the command line was wrong
     std::string helpText;
 };
 
-ParseResult parseOptions(int argc, const char* const* argv);
+ParseResult parseOptions(int argc, const char* const* argv, const ProgramName& program = {});
 
 // What the scenes are told of the command line.
 LaunchSettings launchSettingsOf(const Options& options);

@@ -136,6 +136,7 @@ bool Session::openDevices() {
     // Opened now, so the music is synthesised while the window and the scene are made.
     audio::SoundService::instance();
     WindowOptions windowOptions;
+    windowOptions.title = setup_.title;
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
     windowOptions.offscreen = options_.offscreen;
