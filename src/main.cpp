@@ -2,15 +2,18 @@
 #include <cstdio>
 
 #include "build_info.h"
+#include "content/house_ads.h"
 #include "content/window_icon.h"
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
 #include "platform/render/window.h"
+#include "scenes/scene_table.h"
 
 int main(int argc, char** argv) {
-    auto parsed = clay::app::parseOptions(argc, argv);
+    auto parsed = clay::app::parseOptions(
+        argc, argv, {"clayspin", "Clayspin: throw, fire, paint and sell pots."});
     if (!parsed.error.empty()) {
         clay::log::error(parsed.error);
         if (parsed.showHelp) std::fprintf(stderr, "\n%s", parsed.helpText.c_str());
@@ -26,5 +29,10 @@ int main(int argc, char** argv) {
     }
     // The title bar and the task bar show the game's own picture.
     if (!parsed.options.offscreen) clay::Window::setIcon(clay::content::drawWindowIcon(64));
-    return clay::app::runGame(parsed.options);
+    clay::app::GameSetup setup;
+    setup.title = "Clayspin";
+    setup.scenes = clay::scenes::sceneTable();
+    setup.firstScenes = clay::scenes::firstScenes();
+    setup.houseAds = clay::content::houseAdLook();
+    return clay::app::runGame(parsed.options, setup);
 }

@@ -14,6 +14,7 @@
 #include "platform/store/files.h"
 #include "platform/store/preference_store.h"
 #include "shell_scene.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -24,6 +25,7 @@ using testing::ShellScene;
 // One start of the game on the current data folder, with a bare flow
 // controller; the scene's name after the first frame.
 std::string startOnce(SceneHarness& h, const std::string& store = "googleplay") {
+    testing::addGameScenes(h.runtime());
     h.build([&](Runtime& rt) {
         rt.createObject("Managers").addComponent<AppManager>().storeSource = store;
     });

@@ -46,6 +46,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
 #include "scenes/game/wheel_rig/wheel_rig.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 #include "ui/pop_up_animation.h"
 #include "ui/rating_panel.h"
@@ -155,6 +156,7 @@ private:
             (void)files::writeAtomic(data / RemoteSettings::kDefaultFileName,
                                      options.remoteSettings);
         h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
+        addGameScenes(h.runtime());  // where the flow controller goes (a locked version)
         h.build([&](Runtime& rt) { buildScene(rt, options); });
     }
 

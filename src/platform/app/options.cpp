@@ -94,9 +94,9 @@ const char* lastOptionWithoutValue(int argc, const char* const* argv) {
 
 }  // namespace
 
-ParseResult parseOptions(int argc, const char* const* argv) {
+ParseResult parseOptions(int argc, const char* const* argv, const ProgramName& program) {
     ParseResult result;
-    cxxopts::Options spec("clayspin", "Clayspin: throw, fire, paint and sell pots.");
+    cxxopts::Options spec(program.command, program.description);
     spec.add_options()(
         "data-dir", "folder for saves and photographs (default: the per-user preference folder)",
         cxxopts::value<std::string>())("size", "window size in pixels, WxH, each 16 to 8192",

@@ -40,6 +40,12 @@ struct Options {
     bool version = false;
 };
 
+// How the help text introduces the program: its command and a line about it.
+struct ProgramName {
+    std::string command;
+    std::string description;
+};
+
 struct ParseResult {
     Options options;
     std::string error;  // non-empty: the command line was wrong, in one sentence
@@ -47,7 +53,7 @@ struct ParseResult {
     std::string helpText;
 };
 
-ParseResult parseOptions(int argc, const char* const* argv);
+ParseResult parseOptions(int argc, const char* const* argv, const ProgramName& program = {});
 
 // What the scenes are told of the command line.
 LaunchSettings launchSettingsOf(const Options& options);

@@ -31,7 +31,7 @@ struct SDL_Window;
 namespace clay {
 
 struct WindowOptions {
-    std::string title = "Clayspin";
+    std::string title{};
     int width = 540;  // window units (pixels on a display without scaling)
     int height = 960;
     bool offscreen = false;

@@ -6,15 +6,11 @@
 #include "platform/core/cpu_time.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 
 namespace clay {
 namespace {
 Runtime* g_current = nullptr;
-
-std::map<std::string, Runtime::SceneBuilder>& sceneTable() {
-    static std::map<std::string, Runtime::SceneBuilder> table;
-    return table;
-}
 
 using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start) {
@@ -346,17 +342,21 @@ void Runtime::flushDestroyed() {
 
 // --- scenes ----------------------------------------------------------------
 
-void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
-    sceneTable()[name] = std::move(builder);
+void Runtime::addScenes(std::span<const SceneEntry> scenes) {
+    for (const SceneEntry& entry : scenes) addScene(std::string(entry.name), entry.build);
 }
 
-bool Runtime::hasScene(const std::string& name) {
-    return sceneTable().count(name) != 0;
+void Runtime::addScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
 }
 
-std::vector<std::string> Runtime::sceneNames() {
+bool Runtime::hasScene(const std::string& name) const {
+    return scenes_.count(name) != 0;
+}
+
+std::vector<std::string> Runtime::sceneNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : sceneTable()) names.push_back(name);
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
     return names;
 }
 
@@ -377,8 +377,8 @@ void Runtime::unloadScene() {
 }
 
 bool Runtime::loadSceneNow(const std::string& name) {
-    auto it = sceneTable().find(name);
-    if (it == sceneTable().end()) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
         log::warning("Scene '" + name + "' couldn't be loaded because it is not registered");
         return false;
     }
@@ -409,6 +409,8 @@ void Runtime::frame(float deltaTime) {
     stats_.frame = Time::frameCount();
     scheduler_.setCurrentFrame(Time::frameCount());
 
+    inputSources.invoke();
+    Input::beginFrame();
     inputStage.invoke();
 
     auto mark = Clock::now();

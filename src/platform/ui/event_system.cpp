@@ -22,13 +22,9 @@ bool contains(const std::vector<Handle<SceneObject>>& list, const Handle<SceneOb
 }
 }  // namespace
 
-EventSystem::EventSystem(Runtime& runtime, bool gathersInput)
-    : runtime_(runtime), gathersInput_(gathersInput), previous_(g_current) {
+EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), previous_(g_current) {
     g_current = this;
-    stage_ = runtime_.inputStage.add([this] {
-        if (gathersInput_) Input::beginFrame();
-        process();
-    });
+    stage_ = runtime_.inputStage.add([this] { process(); });
 }
 
 EventSystem::~EventSystem() {

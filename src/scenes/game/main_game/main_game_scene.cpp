@@ -20,12 +20,13 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
-#include "scenes/kit/pictures.h"
 #include "scenes/game/main_game/canvas_order.h"
 #include "scenes/game/main_game/main_game.h"
 #include "scenes/game/main_game/main_game_bindings.h"
 #include "scenes/game/main_game/main_game_config.h"
 #include "scenes/game/rate_us/rating_popup.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/game/game_scenes.h"
 #include "ui/localization_manager.h"
 #include "ui/rating_panel.h"
 #include "ui/ui_auction_panel.h"
@@ -154,12 +155,7 @@ MainGame buildMainGame(Runtime& rt) {
     return g;
 }
 
-namespace {
 void buildMainGameScene(Runtime& rt) {
     (void)buildMainGame(rt);
 }
-}  // namespace
-
-CLAY_SCENE("Main Game", buildMainGameScene);
-
 }  // namespace clay::scenes

@@ -11,6 +11,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/game/game_scenes.h"
 #include "ui/localization_manager.h"
 
 namespace clay::scenes {
@@ -20,6 +21,8 @@ using namespace kit;
 
 // Where the terms of service are published.
 constexpr const char* kTermsHost = "https://clayspin.example";
+
+}  // namespace
 
 void buildConsent(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
@@ -60,9 +63,5 @@ void buildConsent(Runtime& rt) {
     // the frame drawn while the game scene loads.
     if (GDPRCompliance::hasAgreed()) root.setActive(false);
 }
-
-}  // namespace
-
-CLAY_SCENE("Consent", buildConsent);
 
 }  // namespace clay::scenes

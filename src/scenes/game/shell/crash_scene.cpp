@@ -10,12 +10,11 @@
 #include "platform/ui/element.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/game/game_scenes.h"
 #include "ui/localization_manager.h"
 #include "ui/store_links.h"
 
 namespace clay::scenes {
-namespace {
-
 using namespace kit;
 
 void buildCrashScene(Runtime& rt) {
@@ -44,9 +43,5 @@ void buildCrashScene(Runtime& rt) {
         LinkOpener::open(StoreLinks{}.linkFor(store));
     });
 }
-
-}  // namespace
-
-CLAY_SCENE("CrashScene", buildCrashScene);
 
 }  // namespace clay::scenes

@@ -10,15 +10,15 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
 #include "platform/ui/text.h"
-#include "scenes/sandboxes/auction/auction_sandbox.h"
 #include "scenes/game/auction/auction_screen.h"
-#include "scenes/kit/pictures.h"
 #include "scenes/game/wheel_rig/studio_stage.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/sandboxes/auction/auction_sandbox.h"
+#include "scenes/sandboxes/sandbox_scenes.h"
 #include "ui/localization_manager.h"
 #include "ui/localized_text.h"
 
 namespace clay::scenes {
-namespace {
 
 void buildAuctionScene(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
@@ -38,9 +38,5 @@ void buildAuctionScene(Runtime& rt) {
     sandbox.potName = screen.potName;
     sandbox.container = screen.container->object().getComponent<LocalizedTextNumber>();
 }
-
-}  // namespace
-
-CLAY_SCENE("auction", buildAuctionScene);
 
 }  // namespace clay::scenes

@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/sandboxes/sandbox_scenes.h"
 #include "ui/localization_manager.h"
 
 namespace clay::scenes {
@@ -111,6 +112,8 @@ std::vector<Item> textureItems(const std::vector<TextureList>& lists,
     return items;
 }
 
+}  // namespace
+
 void buildCatalogue(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     auto& cameraObject = rt.createObject("Main Camera");
@@ -156,9 +159,5 @@ void buildCatalogue(Runtime& rt) {
     section(rt, root, pictures, top, manager.predefineShapeHolder.categoryName, presets,
             {8, 168, {110, 110}});
 }
-
-}  // namespace
-
-CLAY_SCENE("catalogue", buildCatalogue);
 
 }  // namespace clay::scenes

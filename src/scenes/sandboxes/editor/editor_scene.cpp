@@ -16,6 +16,7 @@
 #include "scenes/game/wheel_rig/wheel_rig.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/sandboxes/editor/editor_sandbox.h"
+#include "scenes/sandboxes/sandbox_scenes.h"
 #include "ui/localization_manager.h"
 #include "ui/ui_button_switch_images.h"
 #include "ui/ui_edit_pottery.h"
@@ -56,6 +57,8 @@ void wireSandbox(const EditorInterface& ui, EditorSandbox& sandbox) {
     }
 }
 
+}  // namespace
+
 void buildEditorScene(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     WheelRig rig = buildWheelRig(rt);
@@ -68,9 +71,5 @@ void buildEditorScene(Runtime& rt) {
     editor.editor->potteryController = rig.touch;
     wireSandbox(editor, sandbox);
 }
-
-}  // namespace
-
-CLAY_SCENE("editor", buildEditorScene);
 
 }  // namespace clay::scenes

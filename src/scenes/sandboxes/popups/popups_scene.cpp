@@ -12,8 +12,9 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/kit/buttons.h"
 #include "scenes/game/rate_us/rating_popup.h"
+#include "scenes/kit/buttons.h"
+#include "scenes/sandboxes/sandbox_scenes.h"
 #include "ui/custom_animation.h"
 #include "ui/localization_manager.h"
 #include "ui/pop_up_animation.h"
@@ -154,6 +155,8 @@ void buildFoldOut(Runtime& rt, SceneObject& canvas, RatingPanel& rating, Picture
     });
 }
 
+}  // namespace
+
 void buildPopUps(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     auto& pictures = rt.createObject("Pictures").addComponent<Pictures>();
@@ -195,9 +198,5 @@ void buildPopUps(Runtime& rt) {
     });
     menu[2]->onClick.add([&container] { container.OpenPanel(); });
 }
-
-}  // namespace
-
-CLAY_SCENE("popups", buildPopUps);
 
 }  // namespace clay::scenes

@@ -30,6 +30,7 @@
 #include "scenes/sandboxes/sandbox/sandbox_motion.h"
 #include "scenes/sandboxes/sandbox/sandbox_settings.h"
 #include "scenes/sandboxes/sandbox/showcase_textures.h"
+#include "scenes/sandboxes/sandbox_scenes.h"
 #include "ui/localization_manager.h"
 #include "ui/localized_text.h"
 
@@ -209,6 +210,8 @@ void buildInterface(Runtime& rt, Pictures& pictures) {
     scroll.horizontal = false;
 }
 
+}  // namespace
+
 void buildSandbox(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     auto& sandbox = rt.createObject("Sandbox");
@@ -218,9 +221,5 @@ void buildSandbox(Runtime& rt) {
     buildWorld(rt, textures);
     buildInterface(rt, pictures);
 }
-
-}  // namespace
-
-CLAY_SCENE("sandbox", buildSandbox);
 
 }  // namespace clay::scenes

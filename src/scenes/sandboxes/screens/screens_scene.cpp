@@ -10,10 +10,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
+#include "scenes/game/main_game/canvas_order.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/game/main_game/canvas_order.h"
 #include "scenes/sandboxes/screens/screens_sandbox.h"
+#include "scenes/sandboxes/sandbox_scenes.h"
 #include "ui/localization_manager.h"
 #include "ui/pop_up_animation.h"
 
@@ -72,6 +73,8 @@ SceneObject& sandboxColumn(Runtime& rt, ScreensSandbox& sandbox, kit::Pictures& 
     return column;
 }
 
+}  // namespace
+
 void buildScreensSandbox(Runtime& rt) {
     rt.createObject("Localization").addComponent<LocalizationManager>();
     Stage stage = buildStage(rt);
@@ -104,9 +107,5 @@ void buildScreensSandbox(Runtime& rt) {
     sandbox.controls = &sandboxColumn(rt, sandbox, pictures);
     sandbox.fade = buildFadeOverlay(rt, 0.0f);
 }
-
-}  // namespace
-
-CLAY_SCENE("screens", buildScreensSandbox);
 
 }  // namespace clay::scenes

@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/sandboxes/stage/stage_sandbox.h"
+#include "scenes/sandboxes/sandbox_scenes.h"
 
 namespace clay::scenes {
 namespace {
@@ -68,15 +69,13 @@ void buildInterface(Runtime& rt, StageSandbox& sandbox) {
     }
 }
 
+}  // namespace
+
 void buildStageSandbox(Runtime& rt) {
     Stage stage = buildStage(rt);
     auto& sandbox = rt.createObject("Stage sandbox").addComponent<StageSandbox>();
     sandbox.stage = stage;
     buildInterface(rt, sandbox);
 }
-
-}  // namespace
-
-CLAY_SCENE("stage", buildStageSandbox);
 
 }  // namespace clay::scenes

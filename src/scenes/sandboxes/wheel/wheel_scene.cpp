@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/sandboxes/wheel/wheel_sandbox.h"
+#include "scenes/sandboxes/sandbox_scenes.h"
 
 namespace clay::scenes {
 namespace {
@@ -87,6 +88,8 @@ void addBackdrop(Runtime& rt, const WheelRig& rig) {
     sprite.sortingOrder = -10;
 }
 
+}  // namespace
+
 void buildWheelSandbox(Runtime& rt) {
     WheelRig rig = buildWheelRig(rt);
     addBackdrop(rt, rig);
@@ -94,9 +97,5 @@ void buildWheelSandbox(Runtime& rt) {
     sandbox.rig = rig;
     buildInterface(rt, sandbox);
 }
-
-}  // namespace
-
-CLAY_SCENE("wheel", buildWheelSandbox);
 
 }  // namespace clay::scenes

@@ -9,6 +9,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 #include "ui/localization_manager.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 // A first scene of our own with the consent component, passing on to "empty".
 GDPRCompliance* buildConsentOnly(SceneHarness& h) {
+    testing::addGameScenes(h.runtime());
     GDPRCompliance* consent = nullptr;
     h.build([&](Runtime& rt) {
         consent = &rt.createObject("Consent").addComponent<GDPRCompliance>();
@@ -62,7 +64,7 @@ TEST(Consent, TheTermsPageIsTermsHtmlOnTheHost) {
 TEST(ConsentScene, AcceptAndTermsButtonsDoTheirWork) {
     testing::ScopedDataFolder data;
     ui::UiHarness h(540, 960);
-    ASSERT_TRUE(h.load("Consent"));
+    ASSERT_TRUE(testing::loadGameScene(h, "Consent"));
     h.frame();
     auto* consent = h.runtime().findAll("Consent").front()->getComponent<GDPRCompliance>();
     consent->gameSceneName = "empty";
@@ -80,7 +82,7 @@ TEST(ConsentScene, AcceptAndTermsButtonsDoTheirWork) {
 
     // At the next start the card is not shown while the game scene loads.
     ui::UiHarness again(540, 960);
-    ASSERT_TRUE(again.load("Consent"));
+    ASSERT_TRUE(testing::loadGameScene(again, "Consent"));
     EXPECT_FALSE(again.runtime().findAll("ConsentCanvas").front()->activeSelf());
 }
 
@@ -88,7 +90,7 @@ TEST(CrashScene, SaysTheVersionCannotBePlayedAndOffersTheStore) {
     testing::ScopedDataFolder data;
     PreferenceStore::shared().setString("store", "googleplay");
     ui::UiHarness h(540, 960);
-    ASSERT_TRUE(h.load("CrashScene"));
+    ASSERT_TRUE(testing::loadGameScene(h, "CrashScene"));
     h.frame();
     auto text = [&](const char* path) {
         return h.runtime().findAll(path).front()->getComponent<ui::Text>()->text;

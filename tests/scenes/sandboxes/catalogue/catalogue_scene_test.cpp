@@ -8,6 +8,7 @@
 #include "library/data_pottery_manager.h"
 #include "platform/runtime/harness.h"
 #include "platform/ui/text.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -16,7 +17,7 @@ namespace {
 TEST(CatalogueScene, EveryItemShowsItsIdentifier) {
     testing::ScopedDataFolder data;
     SceneHarness harness;
-    ASSERT_TRUE(harness.load("catalogue"));
+    ASSERT_TRUE(testing::loadGameScene(harness, "catalogue"));
     harness.frames(2);
     SceneObject* managers = harness.runtime().findRoot("Managers");
     ASSERT_NE(managers, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 #include "ui/ui_auction_panel.h"
 #include "ui/ui_button_switch_holder.h"
@@ -20,7 +21,7 @@ namespace {
 class SandboxScene : public ::testing::Test {
 protected:
     void load(const char* scene) {
-        ASSERT_TRUE(h.load(scene));
+        ASSERT_TRUE(testing::loadGameScene(h, scene));
         h.frames(2);
     }
     SceneObject* active(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 #include "ui/localization_manager.h"
 #include "ui/pop_up_panel.h"
@@ -19,7 +20,7 @@ class PopUpsSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LinkOpener::resetRecord();
-        ASSERT_TRUE(h.load("popups"));
+        ASSERT_TRUE(testing::loadGameScene(h, "popups"));
         h.frames(2);
     }
     SceneObject* active(const std::string& path) {

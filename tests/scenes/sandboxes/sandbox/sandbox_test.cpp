@@ -16,6 +16,7 @@
 #include "platform/render/offscreen.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(SandboxDrawTest, ThePotShowsWhereItIsAndTheClearColourWhereNothingIs) {
-    ASSERT_TRUE(harness().load("sandbox"));
+    ASSERT_TRUE(testing::loadGameScene(harness(), "sandbox"));
     runtime().findRoot("Backdrop")->setActive(false);  // so the sky is the camera's clear colour
     runtime().findRoot("Canvas")->setActive(false);
     harness().frames(3);
@@ -57,7 +58,7 @@ TEST_F(SandboxDrawTest, ThePotShowsWhereItIsAndTheClearColourWhereNothingIs) {
 TEST(SandboxScript, ATapByPathReachesTheButton) {
     testing::ScopedDataFolder data;
     ui::UiHarness h(540, 960);
-    ASSERT_TRUE(h.load("sandbox"));
+    ASSERT_TRUE(testing::loadGameScene(h, "sandbox"));
     h.frames(2);  // lay the interface out
     app::GameScriptHost host(h.runtime(), [](const std::string&) {});
     const auto parsed = app::parseScript(

@@ -8,6 +8,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 #include "ui/localization_manager.h"
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         Application::setSystemLanguageOverride("English");
         LocalizationManager::OnLanguageChanged().removeAll();
-        ASSERT_TRUE(h.load("screens"));
+        ASSERT_TRUE(testing::loadGameScene(h, "screens"));
         h.frames(2);
     }
     void TearDown() override { Application::setSystemLanguageOverride(std::nullopt); }

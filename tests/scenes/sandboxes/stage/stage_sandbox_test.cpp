@@ -7,6 +7,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_harness.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -17,7 +18,7 @@ namespace {
 TEST(StageSandbox, FiringBurnsFiveSecondsAndHandsOverToPainting) {
     testing::ScopedDataFolder data;
     ui::UiHarness h(540, 960);
-    ASSERT_TRUE(h.load("stage"));
+    ASSERT_TRUE(testing::loadGameScene(h, "stage"));
     h.frames(2);
     auto* env = h.runtime().findRoot("Environment")->getComponent<EnvironmentControl>();
     ASSERT_NE(env, nullptr);

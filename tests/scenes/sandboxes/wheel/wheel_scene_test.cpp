@@ -13,6 +13,7 @@
 #include "platform/render/gl_test_fixture.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/offscreen.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 #include "wheel/touch_control.h"
 
@@ -25,7 +26,7 @@ class WheelDrawTest : public GlSceneTest {
 protected:
     void SetUp() override {
         GlSceneTest::SetUp();
-        ASSERT_TRUE(harness().load("wheel"));
+        ASSERT_TRUE(testing::loadGameScene(harness(), "wheel"));
         runtime().findRoot("Canvas")->setActive(false);
         runtime().findRoot("Backdrop")->setActive(false);  // so the sky is the clear colour
         touch = runtime().findRoot("Pottery")->getComponent<TouchControl>();
