@@ -116,10 +116,10 @@ void UIEditPottery::populateRow(SceneObject* row, bool backgrounds) {
         if (auto* button = tab->getComponent<ui::Button>())
             button->onClick.add([self, from, rowHandle, i, backgrounds] {
                 UIEditPottery* panel = self.get();
-                DataPotteryManager* shop = from.get();
-                if (!panel || !shop) return;
-                const auto& lists =
-                    backgrounds ? shop->textureBackgroundHolder : shop->texturePatternHolder;
+                DataPotteryManager* catalogue = from.get();
+                if (!panel || !catalogue) return;
+                const auto& lists = backgrounds ? catalogue->textureBackgroundHolder
+                                                : catalogue->texturePatternHolder;
                 if (static_cast<size_t>(i) >= lists.size()) return;
                 // A copy: the fill may run listeners that change the catalogue.
                 const TextureList list = lists[static_cast<size_t>(i)];

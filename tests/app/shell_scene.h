@@ -118,8 +118,8 @@ struct ShellScene {
     explicit ShellScene(const Options& options) { build(options); }
     ShellScene() : ShellScene(Options{}) {}
 
-    Texture* texture(const std::string& name, int w = 8, int h = 8) {
-        textures.push_back(std::make_unique<Texture>(w, h));
+    Texture* texture(const std::string& name, int width = 8, int height = 8) {
+        textures.push_back(std::make_unique<Texture>(width, height));
         textures.back()->name = name;
         return textures.back().get();
     }

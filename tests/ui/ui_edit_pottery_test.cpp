@@ -272,10 +272,10 @@ TEST_F(EditPotteryTest,
 }
 
 TEST_F(EditPotteryTest, ButtonSizesFollowTheirIcons) {
-    const auto icon = [](float w, float h) {
+    const auto icon = [](float width, float height) {
         Sprite s;
-        s.width = w;
-        s.height = h;
+        s.width = width;
+        s.height = height;
         return s;
     };
     PredefineShapesHolder presets;

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"ScrollByDragging",
                [](UiHarness& h, Page&) { h.drag({900, 1550}, {300, 1560}, 6); }},
         Change{"ScreenSize", [](UiHarness& h, Page&) { h.setScreen(720, 1280); }}),
-    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Change>& named) { return std::string(named.param.name); });
 
 // A component that asks what the wheel and the painter ask every update.
 class PointerChecks : public Component {

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, KitButtons,
                                            Styled{"studio", style::studio},
                                            Styled{"card", style::card},
                                            Styled{"tinted", style::tinted}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST(KitPictures, EachPictureIsDrawnOnceAndSharedBetweenAsks) {
     ui::UiHarness h;
