@@ -1,10 +1,10 @@
 // A small game scene for the application shell's tests: the pot on its wheel
 // (the wheel rig without its managers), the shared manager object (library
-// with a one-texture catalogue, economy, flow controller, screen manager,
-// banner holder), the stage, the back-button table, the picture taker on the
-// main camera, and bare screens: pages, editor sub-panels, the library list
-// with its entry template and buttons, the auction screen, the rate-us pop-up,
-// the coin container pop-up and the fade overlay on top. The screen is
+// with a one-texture catalogue, economy, advertising, flow controller, screen
+// manager, banner holder), the stage, the back-button table, the picture
+// taker on the main camera, and bare screens: pages, editor sub-panels, the
+// library list with its entry template and buttons, the auction screen, the
+// rate-us pop-up, the coin container pop-up and the fade overlay on top. The screen is
 // 540 x 960; a fresh data folder per fixture; frames of 0.02 s unless a test
 // says otherwise. A renderer that reads back a picture of known rows runs the
 // camera's after-draw hook every frame.
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/advertising_control.h"
 #include "app/android_back_button.h"
 #include "app/app_manager.h"
 #include "app/back_button_table.h"
@@ -88,6 +89,7 @@ struct ShellScene {
     TwoToneRenderer renderer;
     scenes::WheelRig rig;
 
+    AdvertisingControl* ads = nullptr;
     AppManager* app = nullptr;
     DataPotteryManager* library = nullptr;
     PriceManager* prices = nullptr;
@@ -173,7 +175,8 @@ private:
         prices = &managers.addComponent<PriceManager>();
         prices->catalogue = &library->catalogue();
         prices->playerProfile = std::make_shared<Profile>();
-        app = &managers.addComponent<AppManager>();
+        ads = &managers.addComponent<AdvertisingControl>();
+        app = &managers.addComponent<AppManager>(*ads);
         screens = &managers.addComponent<UIManager>();
         // As the game binds it: the loader's end shows whether the library has pots.
         library->onLibraryLoaded.add([this](bool anyPot) { screens->SetLibraryButton(anyPot); });

@@ -1,8 +1,8 @@
 // "Main Game", the game scene: the studio stage with the pot on its wheel,
-// the shared manager object ("Managers": AppManager, DataPotteryManager with
-// the whole catalogue, PriceManager, UIManager, BannerHolder), the
-// achievement registry, the back key's table, the picture taker on the main
-// camera, and every screen: the main-menu canvas with its pages and pop-ups,
+// the shared manager object ("Managers": DataPotteryManager with the whole
+// catalogue, PriceManager, AdvertisingControl, AppManager, UIManager,
+// BannerHolder), the achievement registry, the back key's table, the picture
+// taker on the main camera, and every screen: the main-menu canvas with its pages and pop-ups,
 // the edit canvas with its four sub-panels and the save pop-up, the auction,
 // the rate-us pop-up on a canvas of its own over the edit canvas, and the fade
 // overlay over everything.

@@ -1,6 +1,6 @@
 #include "scenes/game/main_game/main_game_config.h"
 
-#include "app/app_manager.h"
+#include "app/advertising_control.h"
 
 namespace clay::scenes::main_game_config {
 
@@ -12,7 +12,7 @@ StoreLinks storeLinks() {
     return links;
 }
 
-void applyAdIdentifiers(AppManager& app) {
+void applyAdIdentifiers(AdvertisingControl& adverts) {
     const auto set = [](const StoreAds& ads, std::string& appId, std::string& banner,
                         std::string& interstitial, std::string& exchange) {
         appId = ads.appId;
@@ -20,12 +20,12 @@ void applyAdIdentifiers(AppManager& app) {
         interstitial = ads.interstitialUnitId;
         exchange = ads.exchangeUnitId;
     };
-    set(kGooglePlayAds, app.googleplayAdmobAppId, app.googleplayAdmobBannerAdUnitId,
-        app.googleplayAdmobInterstitialAdUnitId, app.googleplayMopubAdUnitId);
-    set(kAmazonAds, app.amazonAdmobAppId, app.amazonAdmobBannerAdUnitId,
-        app.amazonAdmobInterstitialAdUnitId, app.amazonMopubAdUnitId);
-    set(kAppleAds, app.appleAdmobAppId, app.appleAdmobBannerAdUnitId,
-        app.appleAdmobInterstitialAdUnitId, app.appleMopubAdUnitId);
+    set(kGooglePlayAds, adverts.googleplayAdmobAppId, adverts.googleplayAdmobBannerAdUnitId,
+        adverts.googleplayAdmobInterstitialAdUnitId, adverts.googleplayMopubAdUnitId);
+    set(kAmazonAds, adverts.amazonAdmobAppId, adverts.amazonAdmobBannerAdUnitId,
+        adverts.amazonAdmobInterstitialAdUnitId, adverts.amazonMopubAdUnitId);
+    set(kAppleAds, adverts.appleAdmobAppId, adverts.appleAdmobBannerAdUnitId,
+        adverts.appleAdmobInterstitialAdUnitId, adverts.appleMopubAdUnitId);
 }
 
 }  // namespace clay::scenes::main_game_config

@@ -1,14 +1,14 @@
 // The configuration "Main Game" is built with: the advertising identifiers of
 // each store build and the store pages the rate-us pop-up sends a player to.
-// There is no configuration file; these values are the scene's, and the flow
-// controller and the rate-us pop-up take them from the builder. (The terms
+// There is no configuration file; these values are the scene's, and the
+// advertising control and the rate-us pop-up take them from the builder. (The terms
 // page's host is the consent scene's, which is the only one to open it.)
 #pragma once
 
 #include "ui/store_links.h"
 
 namespace clay {
-class AppManager;
+class AdvertisingControl;
 }
 
 namespace clay::scenes::main_game_config {
@@ -33,6 +33,6 @@ inline constexpr StoreAds kAppleAds{"clayspin-apple-app", "clayspin-apple-banner
 StoreLinks storeLinks();
 
 // Gives the flow controller the identifiers of every store build.
-void applyAdIdentifiers(AppManager& app);
+void applyAdIdentifiers(AdvertisingControl& adverts);
 
 }  // namespace clay::scenes::main_game_config

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/advertising_control.h"
 #include "app/android_back_button.h"
 #include "app/app_manager.h"
 #include "app/back_button_table.h"
@@ -44,8 +45,9 @@ std::shared_ptr<KeyedCurve> pressCurve() {
 }
 
 // The shared manager object: the wheel rig made it with the catalogue, the
-// economy and the flow controller; the screen manager and the banner holder
-// join them. The profile holds the catalogue's groups from the start.
+// economy, the advertising control and the flow controller; the screen
+// manager and the banner holder join them. The profile holds the catalogue's
+// groups from the start.
 void completeManagers(Runtime& rt, MainGame& g) {
     WheelRig& w = g.stage.wheel;
     SceneObject& managers = w.app->object();
@@ -57,8 +59,9 @@ void completeManagers(Runtime& rt, MainGame& g) {
     const LaunchSettings& launch = Services::of(rt).launch;
     app.storeSource = launch.store;
     app.isDebug = launch.debug;
-    app.showMediationTestSuites = launch.mediationTest;
-    main_game_config::applyAdIdentifiers(app);
+    AdvertisingControl& adverts = *w.advertising;
+    adverts.showMediationTestSuites = launch.mediationTest;
+    main_game_config::applyAdIdentifiers(adverts);
     app.buttonAnimationEffect = pressCurve();
     app.dataManager = w.catalogue;
     app.potteryController = w.touch;

@@ -1,5 +1,6 @@
 #include "scenes/game/wheel_rig/wheel_rig.h"
 
+#include "app/advertising_control.h"
 #include "app/app_manager.h"
 #include "content/catalogue_fill.h"
 #include "content/palette.h"
@@ -155,7 +156,8 @@ WheelRig buildWheelRig(Runtime& rt, const WheelRigOptions& options) {
         rig.prices = &managers.addComponent<PriceManager>();
         rig.prices->catalogue = &rig.catalogue->catalogue();
         rig.prices->playerProfile = std::make_shared<Profile>();
-        rig.app = &managers.addComponent<AppManager>();
+        rig.advertising = &managers.addComponent<AdvertisingControl>();
+        rig.app = &managers.addComponent<AppManager>(*rig.advertising);
         rig.app->potteryController = rig.touch;
         bindPainterToFlow(*rig.painter, *rig.app);
         if (options.workbench) {

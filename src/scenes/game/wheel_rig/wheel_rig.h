@@ -19,6 +19,7 @@
 
 namespace clay {
 
+class AdvertisingControl;
 class AppManager;
 class Camera;
 class DataPotteryManager;
@@ -52,6 +53,7 @@ struct WheelRig {
     FlareDeformer* parts[4] = {};
     DataPotteryManager* catalogue = nullptr;  // null without the managers
     PriceManager* prices = nullptr;
+    AdvertisingControl* advertising = nullptr;  // beside the flow controller
     AppManager* app = nullptr;
 };
 
