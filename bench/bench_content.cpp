@@ -14,7 +14,7 @@ namespace {
 void BM_DrawCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         clay::DataPotteryManager manager;
-        clay::content::fillCatalogue(manager);
+        clay::content::fillCatalogue(manager.catalogue());
         benchmark::DoNotOptimize(manager.colors.data());
     }
 }

@@ -36,7 +36,7 @@ void BM_SavePottery(benchmark::State& state) {
     size_t recordBytes = 0;
     for (auto _ : state) {
         if (state.range(0)) library.potteryIconPath = "Prev_" + std::to_string(n++) + ".jpg";
-        auto pot = library.SavePottery(*wheel.scene.wheel, "Bench");
+        auto pot = library.SavePottery(wheel.scene.wheel->potOnWheel(), "Bench");
         recordBytes = pot->coloringImage.size() + pot->patternImage.size();
         benchmark::DoNotOptimize(pot);
     }
@@ -46,7 +46,7 @@ BENCHMARK(BM_SavePottery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadPotteryRecord(benchmark::State& state) {
     PaintedWheel wheel;
-    auto pot = wheel.scene.library->SavePottery(*wheel.scene.wheel, "Bench");
+    auto pot = wheel.scene.library->SavePottery(wheel.scene.wheel->potOnWheel(), "Bench");
     const std::string text =
         PreferenceStore::shared().getString(DataPotteryManager::RecordKey("Bench", pot->id));
     for (auto _ : state) {

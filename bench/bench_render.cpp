@@ -1,21 +1,25 @@
 // Benchmarks of the renderer on the offscreen software renderer (Mesa llvmpipe
-// when there is no GPU): texture band uploads and one drawn frame of the pot.
+// when there is no GPU): texture band uploads and one drawn frame of the game's pot.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "content/clay_textures.h"
+#include "content/pot_bodies.h"
+#include "content/pot_materials.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/halo.h"
-#include "platform/render/lathe.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
 #include "platform/runtime/harness.h"
+#include "wheel/flare_deformer.h"
 
 namespace {
 
@@ -57,8 +61,13 @@ void BM_TextureApplyRows(benchmark::State& state) {
 }
 BENCHMARK(BM_TextureApplyRows)->Unit(benchmark::kMicrosecond);
 
-// One 540 x 960 frame: a lathe pot with a paint layer, two lights, particles and a halo.
-// The deforming variant rewrites the pot's vertices every frame, as shaping does.
+// One 540 x 960 frame of the game's pot: its base body (12 285 vertices,
+// the clay lump's blend shape at half weight) under its flare deformer with
+// the game's first shape curve, the raw clay with its normal map and a paint
+// layer, two lights, particles and a halo. The deforming variant changes one
+// key of the shape curve every frame, as a shaping finger does, so each frame
+// the deformer runs and the body is uploaded again (blend, tangents and all);
+// without it the pot stands still and nothing is uploaded.
 // The argument is the multisampling asked for (4, the game's, or 0).
 void drawOffscreenFrame(benchmark::State& state, bool deforming) {
     Offscreen gl(540, 960, static_cast<int>(state.range(0)));
@@ -67,10 +76,11 @@ void drawOffscreenFrame(benchmark::State& state, bool deforming) {
         return;
     }
     clay::SceneHarness harness;
-    clay::Texture clayTexture(256, 256), paint(512, 301);
-    clayTexture.fill({190, 120, 80, 255});
-    clayTexture.apply();
+    const clay::content::ClayTextures clayTextures = clay::content::makeClayTextures();
+    clay::Texture paint(512, 301);
     paint.apply();
+    clay::FlareDeformer* deformer = nullptr;
+    clay::SkinnedMeshRenderer* pot = nullptr;
     harness.build([&](clay::Runtime& rt) {
         auto& cameraObject = rt.createObject("Camera");
         cameraObject.transform().setPosition({0.0f, 2.0f, -6.0f});
@@ -86,42 +96,48 @@ void drawOffscreenFrame(benchmark::State& state, bool deforming) {
         point.type = clay::LightType::Point;
         lamp.addComponent<clay::Halo>().size = 0.8f;
 
-        std::vector<clay::Vec2> profile;
-        for (int i = 0; i <= 60; ++i) {
-            const float t = static_cast<float>(i) / 60.0f;
-            profile.push_back({0.6f + 0.35f * std::sin(t * 3.0f), t * 2.4f});
-        }
-        auto material = std::make_shared<clay::Material>(clay::Shader::Lit);
-        material->SetTexture("_MainTex", &clayTexture);
+        auto material = clay::content::makePotMaterial();
+        material->SetTexture("_MainTex", clayTextures.unFiredTexture.get());
+        material->SetTexture("_BumpMap", clayTextures.unFiredN.get());
         material->SetTexture("_ThirdTex", &paint);
-        auto& pot = rt.createObject("Pot").addComponent<clay::SkinnedMeshRenderer>();
-        pot.mesh = clay::buildLathe(profile, {.segments = 64});
-        pot.material = material;
+        auto& body = rt.createObject("Pot");
+        pot = &body.addComponent<clay::SkinnedMeshRenderer>();
+        pot->mesh = clay::content::buildPotBodies()[0];
+        pot->material = material;
+        pot->SetBlendShapeWeight(0, 50.0f);
+        deformer = &body.addComponent<clay::FlareDeformer>();
+        deformer->isStatic = false;
+        deformer->Refinecurve = clay::content::initialShapeCurve();
 
         auto& fire = rt.createObject("Fire");
         fire.transform().setPosition({0.0f, 0.2f, -0.8f});
         auto& emitter = fire.addComponent<clay::ParticleEmitter>();
         emitter.rate = 100.0f;
     });
+    deformer->Init();
     harness.frames(100, 0.02f);  // a full set of living particles
-    auto* pot = harness.runtime().findRoot("Pot")->getComponent<clay::SkinnedMeshRenderer>();
-    const std::vector<clay::Vec3> modelled = pot->mesh->vertices();
-    float phase = 0.0f;
+    gl.renderer->render(harness.runtime());  // the first upload of everything
+    gl.renderer->finish();
+    clay::KeyedCurve& curve = *deformer->Refinecurve;
+    std::vector<clay::Keyframe> keys = curve.keys();
+    const int shaped = static_cast<int>(keys.size()) / 2;
+    const int uploadsBefore = gl.renderer->meshCache().uploads();
+    int frame = 0;
     for (auto _ : state) {
-        harness.frame(0.016f);
         if (deforming) {
-            phase += 0.1f;
-            auto& vertices = pot->mesh->editVertices();
-            for (size_t i = 0; i < vertices.size(); ++i) {
-                const float k = 1.0f + 0.1f * std::sin(phase + modelled[i].y * 2.0f);
-                vertices[i] = {modelled[i].x * k, modelled[i].y, modelled[i].z * k};
-            }
+            keys[shaped].value = 0.7f + 0.01f * static_cast<float>(frame % 20);
+            curve.setKeys(keys);
         }
+        ++frame;
+        harness.frame(0.02f);  // one physics step: the deformer's
         gl.renderer->render(harness.runtime());
         gl.renderer->finish();
     }
     state.counters["draw_calls"] = gl.renderer->stats().drawCalls;
-    state.counters["vertices"] = static_cast<double>(modelled.size());
+    state.counters["vertices"] = pot->mesh->vertexCount();
+    state.counters["uploads_per_frame"] =
+        static_cast<double>(gl.renderer->meshCache().uploads() - uploadsBefore) /
+        std::max(1, frame);
 }
 
 void BM_DrawOffscreenFrame(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "platform/store/data_folder.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/draw_list_builder.h"
+#include "support/game_scenes.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void BM_DrawSandboxFrame(benchmark::State& state) {
             renderer->render(harness.runtime(), ui);
             renderer->finish();
         });
-        harness.load("sandbox");
+        clay::testing::loadGameScene(harness, "sandbox");
         harness.frames(5, 0.016f);
         for (auto _ : state) harness.frame(0.016f);
     }

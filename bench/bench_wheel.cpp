@@ -1,9 +1,12 @@
 // Benchmarks of the wheel's hot path: one flare application to a body of N
-// vertices, against copying the arrays that application reads and writes once.
+// vertices, against copying the bytes that application moves once: the
+// modelled positions into the output, the modelled normals into the mesh's
+// normals (two arrays read, two written).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/lathe.h"
 #include "platform/render/mesh_renderer.h"
@@ -61,14 +64,11 @@ BENCHMARK(BM_FlareUp)->Arg(20000)->Unit(benchmark::kMicrosecond);
 void BM_CopyVertices(benchmark::State& state) {
     Wheel wheel(static_cast<int>(state.range(0)));
     clay::FlareDeformer& d = *wheel.deformer;
+    const size_t bytes = d.originalVertices.size() * sizeof(clay::Vec3);
     for (auto _ : state) {
-        std::copy(d.originalVertices.begin(), d.originalVertices.end(),
-                  d.displacedVertices.begin());
-        auto& normals = d.deformingMesh->editNormals();
-        std::copy(d.normalVerts.begin(), d.normalVerts.end(), normals.begin());
-        auto& positions = d.deformingMesh->editVertices();
-        std::copy(d.displacedVertices.begin(), d.displacedVertices.end(), positions.begin());
-        benchmark::DoNotOptimize(positions.data());
+        std::memcpy(d.deformingMesh->editVertices().data(), d.originalVertices.data(), bytes);
+        std::memcpy(d.deformingMesh->editNormals().data(), d.normalVerts.data(), bytes);
+        benchmark::DoNotOptimize(d.deformingMesh->vertices().data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * d.deformingMesh->vertexCount());

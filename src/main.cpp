@@ -2,14 +2,21 @@
 #include <cstdio>
 
 #include "build_info.h"
+#include "content/house_ads.h"
+#include "content/window_icon.h"
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
+#include "platform/core/log.h"
+#include "platform/render/window.h"
+#include "scenes/scene_table.h"
 
 int main(int argc, char** argv) {
-    auto parsed = clay::app::parseOptions(argc, argv);
+    auto parsed = clay::app::parseOptions(
+        argc, argv, {"clayspin", "Clayspin: throw, fire, paint and sell pots."});
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "clayspin: %s\n\n%s", parsed.error.c_str(), parsed.helpText.c_str());
+        clay::log::error(parsed.error);
+        if (parsed.showHelp) std::fprintf(stderr, "\n%s", parsed.helpText.c_str());
         return clay::app::kExitBadRequest;
     }
     if (parsed.options.help) {
@@ -20,5 +27,12 @@ int main(int argc, char** argv) {
         std::printf("clayspin %s\n", clay::build::kVersion);
         return 0;
     }
-    return clay::app::runGame(parsed.options);
+    // The title bar and the task bar show the game's own picture.
+    if (!parsed.options.offscreen) clay::Window::setIcon(clay::content::drawWindowIcon(64));
+    clay::app::GameSetup setup;
+    setup.title = "Clayspin";
+    setup.scenes = clay::scenes::sceneTable();
+    setup.firstScenes = clay::scenes::firstScenes();
+    setup.houseAds = clay::content::houseAdLook();
+    return clay::app::runGame(parsed.options, setup);
 }

@@ -261,7 +261,7 @@ void potSeeds() {
     for (size_t k = 0; k < keys.size(); ++k)
         keys[k].value = 0.6f + 0.5f * std::sin(static_cast<float>(k) * 0.4f);
     scene.wheel->shapeCurve()->setKeys(keys);
-    const auto saved = library.SavePottery(*scene.wheel, kPotName);
+    const auto saved = library.SavePottery(scene.wheel->potOnWheel(), kPotName);
     if (!saved || saved->id != kPotId) {
         std::fprintf(stderr, "fuzz_seeds: the pot was not saved as pot 1\n");
         std::exit(1);

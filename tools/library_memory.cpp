@@ -51,7 +51,8 @@ int fill(const std::filesystem::path& folder, int pots) {
         if (!files::writeAtomic(path, jpeg)) return 1;
         scene.library->potteryIconPath = path;
         scene.library->potteryIcon = std::make_unique<Texture>(1080, 1440, TextureFormat::RGB8);
-        if (!scene.library->SavePottery(*scene.wheel, "Pot " + std::to_string(i))) return 1;
+        if (!scene.library->SavePottery(scene.wheel->potOnWheel(), "Pot " + std::to_string(i)))
+            return 1;
     }
     PreferenceStore::closeShared();
     return 0;

@@ -39,7 +39,7 @@ void potRecord(std::span<const std::uint8_t> input) {
     check(listed.iconImage.empty() || DataFolder::contains(listed.iconImage),
           "a listed pot names a photograph outside the data folder");
     TouchControl& wheel = *scene.wheel;
-    library.LoadPottery(wheel, kPotName);
+    if (auto pot = library.LoadPottery(kPotName)) wheel.LoadPottery(*pot);
     harness.frames(3);
     if (wheel.IsLoadedFromLibrary()) {
         check(std::isfinite(wheel.heightFactor()) && wheel.heightFactor() > 0.0f,
@@ -48,7 +48,7 @@ void potRecord(std::span<const std::uint8_t> input) {
             check(std::isfinite(key.value), "the loaded pot's shape is not a number");
     }
 
-    const auto saved = library.SavePottery(wheel, "Vase again");
+    const auto saved = library.SavePottery(wheel.potOnWheel(), "Vase again");
     check(saved.has_value(), "a loaded pot cannot be saved again");
     if (!saved) return;
     const std::string again =

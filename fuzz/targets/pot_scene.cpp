@@ -55,6 +55,7 @@ PotScene buildPotScene(Runtime& runtime) {
     scene.managers = &runtime.createObject("Managers");
     scene.library = &scene.managers->addComponent<DataPotteryManager>();
     scene.prices = &scene.managers->addComponent<PriceManager>();
+    scene.prices->catalogue = &scene.library->catalogue();
     scene.prices->playerProfile = std::make_shared<Profile>();
 
     SceneObject& pot = runtime.createObject("Pot");

@@ -22,8 +22,6 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/transform.h"
-#include "platform/services/advertising.h"
-#include "platform/services/services.h"
 #include "ui/pop_up_animation.h"
 #include "ui/ui_auction_panel.h"
 #include "ui/ui_edit_pottery.h"
@@ -39,7 +37,11 @@ void show(SceneObject* object, bool on) {
 
 }  // namespace
 
-AppManager::AppManager() = default;
+AppManager::AppManager(AdvertisingControl& adverts)
+    : advertising(adverts),
+      showMediationTestSuites(adverts.showMediationTestSuites),
+      admobAppId(adverts.admobAppId),
+      remoteSettingsInterstitialInOffset(adverts.remoteSettingsInterstitialInOffset) {}
 AppManager::~AppManager() = default;
 
 // ---- start-up ----------------------------------------------------------------------
@@ -57,8 +59,7 @@ void AppManager::start() {
     configureDebug();
     if (startGateCloses()) return;
     recordFirstVersion();
-    initialiseAdServices();
-    requestRemoteSettings();
+    advertising.StartServices();
     if (uIManager) {
         uIManager->StopFading(0.2f);
         uIManager->SetContinueButton(
@@ -67,25 +68,6 @@ void AppManager::start() {
     setWheel(true, 0.0f);
     audio::SoundService::instance().playMusic(kMusicTrack);
     if (environmentControl) environmentControl->OpenMainMenu();
-}
-
-void AppManager::onDestroy() {
-    if (std::shared_ptr<Services> s = listenedServices_.lock()) {
-        if (remoteSettingsListening_) s->remoteSettings.onCompleted.remove(remoteSettingsListener_);
-        if (pushListening_) {
-            s->push.removeTokenReceived(tokenListener_);
-            s->push.removeMessageReceived(messageListener_);
-        }
-    }
-    remoteSettingsListening_ = pushListening_ = false;
-    bannerView.reset();
-    interstitial.reset();
-}
-
-Services& AppManager::services() {
-    Services& s = Services::of(object().runtime());
-    listenedServices_ = s.weak_from_this();
-    return s;
 }
 
 // ---- helpers -------------------------------------------------------------------------

@@ -50,7 +50,8 @@ void AppManager::savePotteryAction(bool goToAuction) {
     std::string name = dataManager->potteryName;
     if (name.empty())
         name = std::to_string(store.getInt(DataPotteryManager::kLastIdKey, 0)) + "Random";
-    std::optional<PotteryPoints> pp = dataManager->SavePottery(*potteryController, name);
+    std::optional<PotteryPoints> pp =
+        dataManager->SavePottery(potteryController->potOnWheel(), name);
     if (!pp) {
         // The library warned; the pot stays on the wheel as it was, to be
         // saved again. A store that could not keep it is the player's to know.
@@ -127,7 +128,8 @@ Sequence AppManager::OpenPottery(PotteryPoints pp, Handle<Texture> bg) {
 }
 
 void AppManager::LoadPottery() {
-    if (dataManager && potteryController) dataManager->LoadPottery(*potteryController, "MyP");
+    if (!dataManager || !potteryController) return;
+    if (auto pot = dataManager->LoadPottery("MyP")) potteryController->LoadPottery(*pot);
 }
 
 void AppManager::ResetPottery() {
@@ -250,6 +252,33 @@ void AppManager::TakeScreenShot() {
 
 void AppManager::UpdateScreenShot() {
     TakeScreenShot();
+}
+
+void AppManager::PhotographTaken(TakenPhotograph photograph) {
+    if (!dataManager) {
+        log::warning("A photograph arrived without the library to keep it");
+        return;
+    }
+    DataPotteryManager& library = *dataManager;
+    library.potteryIcon = std::move(photograph.picture);
+    library.potteryIconPath = photograph.path;
+    if (!photograph.retake) {
+        SavePottery(false);
+        OpenLibraryLastItem();
+        return;
+    }
+    PotteryPoints& pot = photograph.retaken;
+    if (library.potteryIcon) {
+        Sprite icon = Sprite::whole(*library.potteryIcon);
+        icon.pivot = Vec2(0.5f);
+        pot.icon = icon;
+    }
+    pot.backgroundID = library.backgroundID;
+    // A rewrite the store could not keep is the player's to know.
+    if (!library.Updatepotterypoint(pot) &&
+        PreferenceStore::shared().writeProblem() != PreferenceStore::WriteProblem::None)
+        StoreNotice::Tell(StoreNotice::What::Pot);
+    OpenLibrary(photograph.index);
 }
 
 }  // namespace clay

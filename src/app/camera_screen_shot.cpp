@@ -1,9 +1,9 @@
 #include "app/camera_screen_shot.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <filesystem>
+#include <optional>
 
 #include "app/app_manager.h"
 #include "library/data_pottery_manager.h"
@@ -11,12 +11,12 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/photograph.h"
 #include "platform/render/texture.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/files.h"
 #include "platform/store/preference_store.h"
-#include "ui/store_notice.h"
 
 namespace clay {
 
@@ -26,28 +26,6 @@ CameraScreenShot::Cut CameraScreenShot::CutFor(int screenWidth, int screenHeight
     const int x = screenWidth / 2 - w / 2;
     const int y = static_cast<int>(static_cast<float>(screenHeight) * 0.2f);
     return {x, y, w, h};
-}
-
-std::string CameraScreenShot::PhotographPath(int n) {
-    return DataFolder::path().string() + "/Prev_" + std::to_string(n) + ".jpg";
-}
-
-bool CameraScreenShot::IsPhotographName(const std::string& name) {
-    constexpr std::string_view kHead = "Prev_";
-    constexpr std::string_view kTail = ".jpg";
-    if (name.size() <= kHead.size() + kTail.size()) return false;
-    if (name.compare(0, kHead.size(), kHead) != 0) return false;
-    if (name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0) return false;
-    return std::all_of(name.begin() + kHead.size(), name.end() - kTail.size(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
-bool CameraScreenShot::IsPhotographFile(const std::string& path) {
-    if (path.empty()) return false;
-    auto inside = DataFolder::resolve(path);
-    if (!inside) return false;
-    return inside->parent_path() == DataFolder::path() &&
-           IsPhotographName(inside->filename().string());
 }
 
 namespace {
@@ -140,20 +118,18 @@ void CameraScreenShot::takePhotograph() {
         log::warning("A photograph was asked for without the flow controller and its library");
         return;
     }
-    DataPotteryManager& library = *app->dataManager;
     const Cut cut = CutFor(Screen::width(), Screen::height());
-    // Read-back and encoder both count rows from the top; the texture keeps
-    // them from the bottom, as every texture does.
-    std::unique_ptr<Texture> picture =
-        Texture::fromImage(camera_.get()->readPixels(cut.x, cut.y, cut.width, cut.height));
+    const Photograph& shot = camera_.get()->takePhotograph(cut.x, cut.y, cut.width, cut.height,
+                                                           jpeg::kPhotographQuality);
+    std::unique_ptr<Texture> picture = shot.texture();
     picture->name = "Photograph";
-    auto bytes = jpeg::encode(picture->toImage(), jpeg::kPhotographQuality);
+    const Result<ByteView>& bytes = shot.file();
 
     PreferenceStore& store = PreferenceStore::shared();
     const int handedOut = std::max(0, store.getInt(kPreviewKey, 0));
     const bool retake = updatePic;
     const std::optional<std::string> ownFile =
-        retake ? RewritablePhotograph(potteryPoints, library.potteries) : std::nullopt;
+        retake ? RewritablePhotograph(potteryPoints, app->dataManager->potteries) : std::nullopt;
     std::string path;
     if (ownFile) {
         path = *ownFile;
@@ -186,23 +162,17 @@ void CameraScreenShot::takePhotograph() {
         written = true;
     }
 
-    library.potteryIcon = std::move(picture);
-    library.potteryIconPath = written ? path : std::string();
-
-    if (!retake) {
-        app->SavePottery(false);
-        app->OpenLibraryLastItem();
-        return;
+    TakenPhotograph photograph;
+    photograph.picture = std::move(picture);
+    photograph.path = written ? path : std::string();
+    photograph.retake = retake;
+    if (retake) {
+        // The retaken pot names the file written for it from now on.
+        if (written) potteryPoints.iconImage = path;
+        photograph.retaken = potteryPoints;
+        photograph.index = index;
     }
-    if (written) potteryPoints.iconImage = path;
-    Sprite icon = Sprite::whole(*library.potteryIcon);
-    icon.pivot = Vec2(0.5f);
-    potteryPoints.icon = icon;
-    potteryPoints.backgroundID = library.backgroundID;
-    if (!library.Updatepotterypoint(potteryPoints) &&
-        store.writeProblem() != PreferenceStore::WriteProblem::None)
-        StoreNotice::Tell(StoreNotice::What::Pot);
-    app->OpenLibrary(index);
+    app->PhotographTaken(std::move(photograph));
 }
 
 }  // namespace clay

@@ -31,8 +31,8 @@
 #include <memory>
 #include <vector>
 
-#include "library/catalogue_holders.h"
-#include "library/pottery_points.h"
+#include "catalogue/catalogue_holders.h"
+#include "catalogue/pottery_points.h"
 #include "platform/core/color.h"
 #include "platform/runtime/component.h"
 

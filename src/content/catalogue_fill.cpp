@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "content/backdrop_textures.h"
 #include "content/cairo_picture.h"
 #include "content/glaze_colors.h"
@@ -13,19 +14,18 @@
 #include "content/pattern_swatches.h"
 #include "content/pattern_textures.h"
 #include "content/preset_shapes.h"
-#include "library/data_pottery_manager.h"
 
 namespace clay::content {
 namespace {
 
-Sprite ownedSprite(DataPotteryManager& manager, const Image& image, const std::string& name) {
+Sprite ownedSprite(Catalogue& manager, const Image& image, const std::string& name) {
     Handle<Texture> texture = manager.ownTexture(toTexture(image, name));
     Sprite sprite = Sprite::whole(*texture.get());
     sprite.name = name;
     return sprite;
 }
 
-std::vector<TextureList> ownCategories(DataPotteryManager& manager,
+std::vector<TextureList> ownCategories(Catalogue& manager,
                                        std::vector<TextureCategory> categories) {
     std::vector<TextureList> lists;
     for (auto& category : categories) {
@@ -39,7 +39,7 @@ std::vector<TextureList> ownCategories(DataPotteryManager& manager,
 
 }  // namespace
 
-void fillCatalogue(DataPotteryManager& manager) {
+void fillCatalogue(Catalogue& manager) {
     manager.colors.clear();
     for (const GlazeColor& c : makeColors()) manager.colors.push_back(c.color);
 
@@ -54,8 +54,8 @@ void fillCatalogue(DataPotteryManager& manager) {
         for (size_t i = 0; i < list.textures.size(); ++i) {
             const Texture* pattern = list.textures[i].get();
             if (!pattern) continue;
-            swatchNames.push_back(DataPotteryManager::GenerateBackgroundID(
-                pattern, list.categoryName, static_cast<int>(i)));
+            swatchNames.push_back(
+                Catalogue::GenerateBackgroundID(pattern, list.categoryName, static_cast<int>(i)));
             jobs.push_back([pattern] { return makePatternSwatch(*pattern); });
         }
     for (int id = 0; id < kPartCount; ++id) jobs.push_back([id] { return makePartIcon(id); });

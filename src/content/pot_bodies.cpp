@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/preset_shapes.h"
 #include "platform/render/lathe.h"
 
 namespace clay::content {
@@ -69,19 +70,25 @@ float unevenness(float angle, float height, float phase) {
            0.2f * std::sin(2.0f * angle + 4.0f * height + 2.1f - phase);
 }
 
-// Where a vertex of the base body goes in the lump: the outside (base, wall and
-// rim) is laid over a low dome with uneven sides; the inside sinks into a
-// small hollow at the top. The lump's normals are those of that surface, so it
-// is lit as a mound. Offsets from the modelled positions and normals.
+// Where a vertex of the base body goes in the lump. The mound is drawn as it
+// stands on the wheel at the fresh height factor, so its heights are given in
+// world units and divided by that factor. The outside (base, wall and rim)
+// keeps its heights and takes the fresh pot's radius, made uneven and rounded
+// in over the top; the inside sinks into a small hollow at the top. Offsets
+// lead from the fresh pot (the body flared by the opening shape curve) to the
+// mound; the normals are the mound's own, so it is lit as a mound.
 struct LumpShape {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
 };
 
 LumpShape lumpOffsets(const Mesh& body, const Profile& profile) {
-    constexpr float kLumpRadius = 0.42f;
-    constexpr float kLumpHeight = 0.75f;
+    constexpr float kLumpRadius = 0.42f;     // on the wheel, where the mound meets it
+    constexpr float kHollowDepth = 0.12f;    // world units at the fresh height factor
+    constexpr float kHeightWobble = 0.025f;  // likewise
+    constexpr float kPerWorld = 1.0f / kFreshHeightFactor;
     const int columns = kPotSegments + 1;
+    const KeyedCurve fresh = *initialShapeCurve();
     // The profile point where the rim is highest: after it the inside begins.
     size_t top = 0;
     for (size_t i = 0; i < profile.size(); ++i)
@@ -89,23 +96,34 @@ LumpShape lumpOffsets(const Mesh& body, const Profile& profile) {
 
     Mesh lump = body;
     std::vector<Vec3>& wanted = lump.editVertices();
+    std::vector<Vec3> flared(wanted.size()), flaredNormals(wanted.size());
     for (size_t v = 0; v < wanted.size(); ++v) {
         const Vec3 p = body.vertices()[v];
+        const float t = std::clamp(p.y / kH, 0.0f, 1.0f);
+        const float c = fresh.evaluate(p.y / kH);
+        // The fresh pot as the wheel's deformer makes it, normals included.
+        constexpr float kStep = 1e-3f;
+        const float slope = (fresh.evaluate(p.y / kH + kStep) - fresh.evaluate(p.y / kH - kStep)) /
+                            (2 * kStep * kH);
+        const Vec3 n = body.normals()[v];
+        flared[v] = Vec3{c * p.x, p.y, c * p.z};
+        flaredNormals[v] =
+            glm::normalize(Vec3{n.x, c * n.y - slope * (p.x * n.x + p.z * n.z), n.z});
         const size_t ring = v / columns;
         const float angle = std::atan2(p.z, p.x);
         const float radius = std::sqrt(p.x * p.x + p.z * p.z);
-        const float t = p.y / kH;
         Vec2 target;
         if (p.y <= kBevel && ring < top && radius < kPotRadius - kBevel) {
             target = {radius * kLumpRadius / kPotRadius, 0.0f};  // the underside stays on the wheel
         } else if (ring <= top) {
-            const float phi = t * kPi / 2;
             const float wobble = 1.0f + 0.12f * unevenness(angle, t, 0.0f);
-            target = {kLumpRadius * std::cos(phi) * wobble,
-                      kLumpHeight * std::sin(phi) +
-                          0.05f * unevenness(angle, t, 1.7f) * std::sin(t * kPi)};
+            const float roundedIn = std::sqrt(std::max(0.0f, 1.0f - std::pow(t, 6.0f)));
+            target = {
+                c * kPotRadius * wobble * roundedIn,
+                p.y + kHeightWobble * kPerWorld * unevenness(angle, t, 1.7f) * std::sin(t * kPi)};
         } else {
-            target = {0.02f * radius / (kPotRadius - kWall), kLumpHeight - 0.12f * (1.0f - t)};
+            target = {0.02f * radius / (kPotRadius - kWall),
+                      kH - kHollowDepth * kPerWorld * (1.0f - t)};
         }
         wanted[v] = Vec3{target.x * std::cos(angle), target.y, target.x * std::sin(angle)};
     }
@@ -119,8 +137,8 @@ LumpShape lumpOffsets(const Mesh& body, const Profile& profile) {
     }
     LumpShape offsets;
     for (size_t v = 0; v < wanted.size(); ++v) {
-        offsets.positions.push_back(wanted[v] - body.vertices()[v]);
-        offsets.normals.push_back(normals[v] - body.normals()[v]);
+        offsets.positions.push_back(wanted[v] - flared[v]);
+        offsets.normals.push_back(normals[v] - flaredNormals[v]);
     }
     return offsets;
 }
@@ -230,11 +248,16 @@ std::vector<std::shared_ptr<Mesh>> buildPotBodies() {
     return {buildBaseBody(), buildFootRingBody(), buildRolledLipBody(), buildHandledBody()};
 }
 
+std::vector<float> freshShapeValues() {
+    // Bottom to top: as wide as the lump where it meets the wheel, rounding in
+    // to a mouth half as wide; every key between 0.5 and 1, within 0.06 of its
+    // neighbours, so each can move both ways.
+    return {0.93f, 0.93f, 0.92f, 0.92f, 0.91f, 0.89f, 0.88f, 0.86f,
+            0.83f, 0.80f, 0.77f, 0.73f, 0.69f, 0.64f, 0.58f};
+}
+
 std::shared_ptr<KeyedCurve> initialShapeCurve() {
-    std::vector<Keyframe> keys;
-    for (int i = 0; i < 15; ++i)
-        keys.push_back({static_cast<float>(i) * (1.0f / 15.0f), 1.25f, 0.0f, 0.0f});
-    return std::make_shared<KeyedCurve>(std::move(keys));
+    return std::make_shared<KeyedCurve>(shapeCurve(freshShapeValues()));
 }
 
 }  // namespace clay::content

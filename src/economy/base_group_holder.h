@@ -1,7 +1,7 @@
 // An element group: the cost elements of one catalogue category, with the
 // group's stored upgrade level (a UserGroupData record). Groups form the
-// profile's group list; the catalogue builds them (DataPotteryManager::
-// GetAllElements) and the scene may add its own.
+// profile's group list; they are made from the catalogue's element groups
+// (groupsOfCatalogue) and the scene may add its own.
 //
 // The stored part is loaded when the profile loads, or on the first use of
 // CurrentLevel / UpgradableCategory. A group with no record, or with one that

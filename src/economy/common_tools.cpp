@@ -6,7 +6,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/text_format.h"
-#include "ui/localization_manager.h"
 
 namespace clay {
 namespace {
@@ -15,8 +14,7 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 std::string localized(const std::string& number) {
-    const LocalizationManager* manager = LocalizationManager::instance;
-    return manager ? manager->ConvertNumber(number) : number;
+    return CommonTools::numberConversion ? CommonTools::numberConversion(number) : number;
 }
 
 // The text without surrounding white space and without a leading '+'
@@ -44,6 +42,8 @@ std::int64_t beyondRange(std::string_view text, bool positive) {
 }
 
 }  // namespace
+
+std::function<std::string(const std::string&)> CommonTools::numberConversion;
 
 std::string CommonTools::AbbreviateNumber(std::int64_t number) {
     const float magnitude = std::fabs(static_cast<float>(number));

@@ -3,7 +3,9 @@
 // float with the thresholds (K, M, B, T), the fraction keeps two decimals up
 // to and including 10 and one above, rounded half to even, and the value is
 // written with 7 significant digits (999 999 gives "1000K"). Number texts pass
-// through the localization manager's number conversion when there is one.
+// through the language's number conversion when one is bound: the localization
+// manager binds its own (LocalizationManager::ConvertNumber) while it is the
+// instance, so the economy needs no part of the interface.
 // Reading back takes the largest suffix found, parses what is before it as a
 // float and multiplies in 64 bits; anything that does not parse reads as 0,
 // and values beyond the 64-bit range stop at its end, with a warning.
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +29,9 @@ public:
         {1'000'000'000, "B"},
         {1'000'000'000'000, "T"},
     }};
+
+    // The language's conversion of a number text for display; unbound, a text shows as it is.
+    static std::function<std::string(const std::string&)> numberConversion;
 
     static std::string AbbreviateNumber(std::int64_t number);
     static std::int64_t UnAbbreviateNumber(std::string_view number);

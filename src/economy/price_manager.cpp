@@ -2,10 +2,11 @@
 
 #include <limits>
 
+#include "catalogue/catalogue.h"
+#include "economy/catalogue_groups.h"
 #include "economy/common_tools.h"
 #include "economy/level_curve.h"
 #include "economy/saturating.h"
-#include "library/data_pottery_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
@@ -277,9 +278,9 @@ bool PriceManager::AddCustomAction(const std::string& id) {
 }
 
 void PriceManager::UpdateGroups() {
-    auto* catalogue = getComponent<DataPotteryManager>();
-    if (!catalogue) {
-        log::warning("No catalogue on the manager object: the groups stay as they are");
+    Catalogue* shop = catalogue.get();
+    if (!shop) {
+        log::warning("The economy has no catalogue: the groups stay as they are");
         return;
     }
     if (!playerProfile) {
@@ -287,7 +288,7 @@ void PriceManager::UpdateGroups() {
         return;
     }
     auto& groups = playerProfile->groups;
-    for (const auto& catalogueGroup : catalogue->GetAllElements()) {
+    for (const auto& catalogueGroup : groupsOfCatalogue(*shop)) {
         bool matched = false;
         for (size_t g = 0; g < groups.size(); ++g) {
             const auto& group = groups[g];

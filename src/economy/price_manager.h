@@ -31,8 +31,11 @@
 #include "economy/profile.h"
 #include "platform/core/hook.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/trackable.h"
 
 namespace clay {
+
+class Catalogue;
 
 class PriceManager : public Component {
 public:
@@ -50,6 +53,8 @@ public:
     Hook<int> OnLevelUp;
     // The category tags offered for groups.
     std::vector<std::string> groupTags;
+    // scene-set: the catalogue whose groups UpdateGroups merges (its owner's, DataPotteryManager).
+    Handle<Catalogue> catalogue;
 
     // ---- coins, experience and levels --------------------------------------
 
@@ -103,8 +108,9 @@ public:
     // Counts one action toward the element; stores the whole profile as plain
     // JSON under "PlayerProfile". Yields unlocked afterwards.
     bool AddCustomAction(const std::string& id);
-    // Merges the catalogue's groups (DataPotteryManager on the same object)
-    // into the profile, only ever appending, then saves the profile.
+    // Merges the catalogue's groups into the profile, only ever appending,
+    // then saves the profile. Without a catalogue (or a profile) nothing
+    // changes, with a warning.
     void UpdateGroups();
 
     int GetTagIndex(const std::string& t) const;

@@ -1,14 +1,15 @@
 // The fixed labels inside the record keys of the stored records. They are
 // build settings (CMake cache variables CLAYSPIN_LABEL_*, through the
-// generated build_info.h); this header checks at compile time that each has
-// its length and kind of characters, and that labels of different kinds
-// differ (the achievements reuse the profile's 3-letter label on purpose).
+// generated economy/record_label_settings.h); this header checks at compile
+// time that each has its length and kind of characters, and that labels of
+// different kinds differ (the achievements reuse the profile's 3-letter label
+// on purpose).
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "build_info.h"
+#include "economy/record_label_settings.h"
 
 namespace clay::labels {
 
@@ -31,18 +32,18 @@ constexpr bool endsInSpace(std::string_view text, size_t length) {
 }
 }  // namespace detail
 
-inline constexpr std::string_view kProfileHead = build::kLabelProfileHead;
-inline constexpr std::string_view kProfileDevice = build::kLabelProfileDevice;
-inline constexpr std::string_view kProfileTail = build::kLabelProfileTail;
-inline constexpr std::string_view kGroupHead = build::kLabelGroupHead;
-inline constexpr std::string_view kGroupMiddle = build::kLabelGroupMiddle;
-inline constexpr std::string_view kGroupTail = build::kLabelGroupTail;
-inline constexpr std::string_view kElementLevel = build::kLabelElementLevel;
-inline constexpr std::string_view kElementCost = build::kLabelElementCost;
-inline constexpr std::string_view kElementTail = build::kLabelElementTail;
-inline constexpr std::string_view kTimer = build::kLabelTimer;
-inline constexpr std::string_view kAchievementHead = build::kLabelAchievementHead;
-inline constexpr std::string_view kAchievementDevice = build::kLabelAchievementDevice;
+inline constexpr std::string_view kProfileHead = settings::kProfileHead;
+inline constexpr std::string_view kProfileDevice = settings::kProfileDevice;
+inline constexpr std::string_view kProfileTail = settings::kProfileTail;
+inline constexpr std::string_view kGroupHead = settings::kGroupHead;
+inline constexpr std::string_view kGroupMiddle = settings::kGroupMiddle;
+inline constexpr std::string_view kGroupTail = settings::kGroupTail;
+inline constexpr std::string_view kElementLevel = settings::kElementLevel;
+inline constexpr std::string_view kElementCost = settings::kElementCost;
+inline constexpr std::string_view kElementTail = settings::kElementTail;
+inline constexpr std::string_view kTimer = settings::kTimer;
+inline constexpr std::string_view kAchievementHead = settings::kAchievementHead;
+inline constexpr std::string_view kAchievementDevice = settings::kAchievementDevice;
 inline constexpr std::string_view kAchievementTail = kProfileTail;
 
 static_assert(detail::letters(kProfileHead, 6), "CLAYSPIN_LABEL_PROFILE_HEAD: 6 letters");

@@ -1,138 +1,24 @@
 #include "library/data_pottery_manager.h"
 
-#include "economy/base_group_holder.h"
-#include "platform/core/log.h"
-#include "platform/core/text_format.h"
+#include "economy/catalogue_groups.h"
 
 namespace clay {
 
-// ---- catalogue -------------------------------------------------------------
-
-std::string DataPotteryManager::GenerateBackgroundID(const Texture* item,
-                                                     const std::string& category, int i) {
-    std::string id = item ? item->name : std::string();
-    id += '~';
-    id += category;
-    id += '~';
-    id += std::to_string(i);
-    return id;
-}
-
-std::string DataPotteryManager::ColorText(const Color& color) {
-    return "RGBA(" + formatFixed3(color.r) + ", " + formatFixed3(color.g) + ", " +
-           formatFixed3(color.b) + ", " + formatFixed3(color.a) + ")";
-}
-
-std::string DataPotteryManager::GenerateColorID(const Color& item, int i) {
-    return ColorText(item) + "color" + std::to_string(i);
-}
-
-std::string DataPotteryManager::PartIdentifier(const PotteryPartInfo& part, int i) {
-    if (!part.icon) return "meh";
-    return part.icon->name + "Part" + std::to_string(i);
-}
-
-std::string DataPotteryManager::PresetIdentifier(const PredefinePartInfo& preset, int i) {
-    if (preset.shape.keyCount() == 0) return "meh";
-    return formatGeneral(preset.shape[0].value) + "PredefineShape" + std::to_string(i);
-}
-
-const Sprite* DataPotteryManager::GetIcon(const std::string& id) const {
-    for (const auto& icon : iconsList) {
-        if (icon.name == id) return &icon;
-        if (icon.name.size() + 5 == id.size() && id.starts_with(icon.name) && id.ends_with("_icon"))
-            return &icon;
-    }
-    return nullptr;
-}
-
-Texture* DataPotteryManager::GetBackgroundTexture(const std::string& id) const {
-    const std::string name = id.substr(0, id.find('~'));
-    for (const auto& category : textureBackgroundHolder) {
-        for (const auto& handle : category.textures) {
-            Texture* texture = handle.get();
-            if (texture && texture->name == name) return texture;
-        }
-    }
-    return nullptr;
-}
-
-namespace {
-
-std::shared_ptr<BaseGroupHolder> makeGroup(std::string id, std::string name, std::string tag) {
-    auto group = std::make_shared<BaseGroupHolder>();
-    group->_id = std::move(id);
-    group->name = std::move(name);
-    group->tag = std::move(tag);
-    return group;
-}
-
-void addTextures(BaseGroupHolder& group, const TextureList& category) {
-    for (size_t i = 0; i < category.textures.size(); ++i) {
-        const Texture* texture = category.textures[i].get();
-        if (!texture)
-            log::warning("An empty texture slot in the category " + category.categoryName);
-        group.elements.push_back(
-            std::make_shared<CostElement>(DataPotteryManager::GenerateBackgroundID(
-                                              texture, category.categoryName, static_cast<int>(i)),
-                                          texture ? texture->name : std::string()));
-    }
-}
-
-}  // namespace
-
 std::vector<std::shared_ptr<BaseGroupHolder>> DataPotteryManager::GetAllElements() {
-    std::vector<std::shared_ptr<BaseGroupHolder>> groups;
-    for (const auto& category : texturePatternHolder) {
-        auto group = makeGroup("1234Patterns" + category.categoryName,
-                               "Patterns" + category.categoryName, category.categoryName);
-        addTextures(*group, category);
-        groups.push_back(group);
-    }
-
-    auto colourGroup = makeGroup("1234Color", "Color", "Color");
-    for (size_t i = 0; i < colors.size(); ++i) {
-        colourGroup->elements.push_back(std::make_shared<CostElement>(
-            GenerateColorID(colors[i], static_cast<int>(i)), ColorText(colors[i])));
-    }
-    groups.push_back(colourGroup);
-
-    auto partGroup = makeGroup("1234Parts", "Parts", "Parts");
-    for (size_t i = 0; i < partHolder.maxParts.size(); ++i) {
-        PotteryPartInfo& part = partHolder.maxParts[i];
-        part.identifier = PartIdentifier(part, static_cast<int>(i));
-        partGroup->elements.push_back(std::make_shared<CostElement>(
-            part.identifier, part.icon ? part.icon->name : std::string("Not Set")));
-    }
-    groups.push_back(partGroup);
-
-    for (size_t i = 0; i < textureBackgroundHolder.size(); ++i) {
-        const TextureList& category = textureBackgroundHolder[i];
-        auto group = makeGroup("1234Backgrounds_" + std::to_string(i) + category.categoryName,
-                               "Background", "Background");
-        addTextures(*group, category);
-        groups.push_back(group);
-    }
-
-    auto presetGroup = makeGroup("1234Predefine Shapes", "PredefineShape", "PredefineShape");
-    for (size_t i = 0; i < predefineShapeHolder.textures.size(); ++i) {
-        PredefinePartInfo& preset = predefineShapeHolder.textures[i];
-        preset.identifier = PresetIdentifier(preset, static_cast<int>(i));
-        presetGroup->elements.push_back(std::make_shared<CostElement>(
-            preset.identifier,
-            preset.shape.keyCount() > 0 ? std::string(kPresetElementName) : "Not Set"));
-    }
-    groups.push_back(presetGroup);
-    return groups;
+    return groupsOfCatalogue(catalogue_);
 }
 
-Handle<Texture> DataPotteryManager::ownTexture(std::unique_ptr<Texture> texture) {
-    if (!texture) return {};
-    Handle<Texture> handle(texture.get());
-    ownedTextures_.push_back(std::move(texture));
-    return handle;
+void DataPotteryManager::start() {
+    startLoader();
 }
 
-// ---- pottery library -------------------------------------------------------
+void DataPotteryManager::startLoader() {
+    if (!library_.isLoadingLibrary()) startSequence(library_.GetPotteries());
+}
+
+const std::vector<PotteryPoints>& DataPotteryManager::GetAllPotteries() {
+    if (potteries.empty()) startLoader();
+    return potteries;
+}
 
 }  // namespace clay

@@ -1,14 +1,11 @@
-// The library section of DataPotteryManager: saving, rewriting, selling and
-// loading pots, and the start-up loader.
+#include "library/pottery_library.h"
+
 #include <algorithm>
 #include <climits>
 #include <filesystem>
 
-#include "app/camera_screen_shot.h"
-#include "app/ui_manager.h"
 #include "economy/stored_record.h"
-#include "library/data_pottery_manager.h"
-#include "paint/dynamic_texture.h"
+#include "library/photograph_files.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/jpeg.h"
 #include "platform/codec/utf8.h"
@@ -16,12 +13,10 @@
 #include "platform/core/random.h"
 #include "platform/core/text_format.h"
 #include "platform/core/time.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/files.h"
 #include "platform/store/json_record.h"
 #include "platform/store/preference_store.h"
-#include "wheel/touch_control.h"
 
 namespace clay {
 namespace {
@@ -51,7 +46,7 @@ Status checkLayer(const std::string& base64Text, const char* what) {
     if (!png)
         return Failure{std::string("its ") + what + " layer is not Base64 text (" + png.error() +
                        ")"};
-    auto image = png::decode(*png, DataPotteryManager::kLayerLimits);
+    auto image = png::decode(*png, PotteryLibrary::kLayerLimits);
     if (!image)
         return Failure{std::string("its ") + what + " layer is not a usable PNG picture (" +
                        image.error() + ")"};
@@ -73,21 +68,21 @@ Result<std::filesystem::path> photographInDataFolder(const std::string& path) {
     auto inside = DataFolder::resolve(path);
     if (inside) return inside;
     const std::string name = std::filesystem::path(path).filename().string();
-    if (!CameraScreenShot::IsPhotographName(name)) return inside;
+    if (!photograph_files::isPhotographName(name)) return inside;
     auto moved = DataFolder::resolve(name);
     return moved ? moved : inside;
 }
 
 Result<std::string> encodeLayer(const Texture* layer, const char* what) {
     if (!layer) return Failure{std::string("the painter has no ") + what + " layer"};
-    auto png = png::encode(layer->toImage(), DataPotteryManager::kLayerEncoding);
+    auto png = png::encode(layer->toImage(), PotteryLibrary::kLayerEncoding);
     if (!png) return Failure{std::string("the ") + what + " layer does not encode: " + png.error()};
     return base64::encode(*png);
 }
 
 }  // namespace
 
-std::optional<std::string> DataPotteryManager::NameOfIndexEntry(const std::string& entry) {
+std::optional<std::string> PotteryLibrary::NameOfIndexEntry(const std::string& entry) {
     const size_t dash = entry.rfind('-');
     if (dash == std::string::npos || dash + 1 == entry.size()) return std::nullopt;
     for (size_t i = dash + 1; i < entry.size(); ++i)
@@ -95,7 +90,7 @@ std::optional<std::string> DataPotteryManager::NameOfIndexEntry(const std::strin
     return entry.substr(0, dash);
 }
 
-std::optional<std::pair<std::string, int>> DataPotteryManager::NameAndIdOfRecordKey(
+std::optional<std::pair<std::string, int>> PotteryLibrary::NameAndIdOfRecordKey(
     const std::string& key) {
     constexpr std::string_view kPoints = "-Points";
     const size_t at = key.rfind(kPoints);
@@ -105,7 +100,7 @@ std::optional<std::pair<std::string, int>> DataPotteryManager::NameAndIdOfRecord
     return std::make_pair(key.substr(0, at), *id);
 }
 
-std::vector<std::pair<std::string, int>> DataPotteryManager::Orphans(const PreferenceStore& store) {
+std::vector<std::pair<std::string, int>> PotteryLibrary::Orphans(const PreferenceStore& store) {
     std::vector<std::pair<std::string, int>> orphans;
     for (const std::string& key : store.keys()) {
         auto pot = NameAndIdOfRecordKey(key);
@@ -117,7 +112,7 @@ std::vector<std::pair<std::string, int>> DataPotteryManager::Orphans(const Prefe
     return orphans;
 }
 
-int DataPotteryManager::lastIssuedId(const PreferenceStore& store) const {
+int PotteryLibrary::lastIssuedId(const PreferenceStore& store) {
     if (!store.hasKey(kLastIdKey)) return 0;
     // Every id up to "ID" has its index key, so an "ID" beyond the number of
     // keys (or of another type, or negative) is damage.
@@ -135,16 +130,16 @@ int DataPotteryManager::lastIssuedId(const PreferenceStore& store) const {
     return highest;
 }
 
-Result<PotteryPoints> DataPotteryManager::ReadRecord(const std::string& text,
-                                                     const std::string& name, int id) {
+Result<PotteryPoints> PotteryLibrary::ReadRecord(const std::string& text, const std::string& name,
+                                                 int id) {
     auto record = ReadRecordFields(text, name, id);
     if (!record) return record;
     if (auto s = CheckRecordLayers(*record); !s) return Failure{s.error()};
     return record;
 }
 
-Result<PotteryPoints> DataPotteryManager::ReadRecordFields(const std::string& text,
-                                                           const std::string& name, int id) {
+Result<PotteryPoints> PotteryLibrary::ReadRecordFields(const std::string& text,
+                                                       const std::string& name, int id) {
     auto record = json::read<PotteryPoints>(text);
     if (!record) return Failure{"it does not read as a pot record (" + record.error() + ")"};
     // Keys are made from the index entry; a record must agree with it, or a
@@ -155,19 +150,19 @@ Result<PotteryPoints> DataPotteryManager::ReadRecordFields(const std::string& te
     return record;
 }
 
-Status DataPotteryManager::CheckRecordLayers(const PotteryPoints& record) {
+Status PotteryLibrary::CheckRecordLayers(const PotteryPoints& record) {
     if (auto s = checkLayer(record.coloringImage, "colour"); !s) return s;
     return checkLayer(record.patternImage, "pattern");
 }
 
-bool DataPotteryManager::listed(const std::string& id) const {
+bool PotteryLibrary::listed(const std::string& id) const {
     return std::any_of(potteries.begin(), potteries.end(),
                        [&](const PotteryPoints& p) { return p.id == id; });
 }
 
 // ---- pictures ------------------------------------------------------------------
 
-std::unique_ptr<Texture> DataPotteryManager::listPictureOf(const Texture& photograph) const {
+std::unique_ptr<Texture> PotteryLibrary::listPictureOf(const Texture& photograph) const {
     const int box = std::max(1, listPictureSize);
     int factor = 1;
     while ((photograph.width() + factor - 1) / factor > box ||
@@ -176,14 +171,13 @@ std::unique_ptr<Texture> DataPotteryManager::listPictureOf(const Texture& photog
     return photograph.shrunk(factor);
 }
 
-Sprite DataPotteryManager::keepListPicture(const std::string& id,
-                                           std::unique_ptr<Texture> picture) {
+Sprite PotteryLibrary::keepListPicture(const std::string& id, std::unique_ptr<Texture> picture) {
     Sprite sprite = Sprite::whole(*picture);
     listPictures_[id] = std::move(picture);  // frees the picture it replaces
     return sprite;
 }
 
-bool DataPotteryManager::photographIsFresh() const {
+bool PotteryLibrary::photographIsFresh() const {
     if (potteryIconPath.empty() || usedPhotographs_.contains(potteryIconPath)) return false;
     return std::none_of(potteries.begin(), potteries.end(),
                         [&](const PotteryPoints& p) { return p.iconImage == potteryIconPath; });
@@ -191,8 +185,8 @@ bool DataPotteryManager::photographIsFresh() const {
 
 // ---- save, rewrite, sale ------------------------------------------------------
 
-std::optional<PotteryPoints> DataPotteryManager::SavePottery(TouchControl& pottery,
-                                                             const std::string& requestedName) {
+std::optional<PotteryPoints> PotteryLibrary::SavePottery(const PotOnWheel& pottery,
+                                                         const std::string& requestedName) {
     // Stored text is UTF-8: a name that is not would not read back as itself.
     const std::string name = utf8::sanitize(requestedName);
     PreferenceStore& store = PreferenceStore::shared();
@@ -208,13 +202,12 @@ std::optional<PotteryPoints> DataPotteryManager::SavePottery(TouchControl& potte
     const int n = static_cast<int>(next);
     const std::string id = std::to_string(n);
 
-    DynamicTexture* painter = pottery.customizingPottery;
-    auto coloring = encodeLayer(painter ? painter->coloring.get() : nullptr, "colour");
+    auto coloring = encodeLayer(pottery.coloringLayer, "colour");
     if (!coloring) {
         log::warning(refused + coloring.error());
         return std::nullopt;
     }
-    auto pattern = encodeLayer(painter->create.get(), "pattern");
+    auto pattern = encodeLayer(pottery.patternLayer, "pattern");
     if (!pattern) {
         log::warning(refused + pattern.error());
         return std::nullopt;
@@ -228,19 +221,17 @@ std::optional<PotteryPoints> DataPotteryManager::SavePottery(TouchControl& potte
     if (!freshPhotograph && !potteryIconPath.empty() && stored::debugOn())
         log::info(describePot(name, id) + " is saved without a photograph of its own");
     record.iconImage = freshPhotograph ? potteryIconPath : std::string();
-    record.scaling = pottery.heightFactor();
-    record.deformedPertancage =
-        pottery.potteryMesh ? pottery.potteryMesh->GetBlendShapeWeight(0) : pottery.currentDeformed;
+    record.scaling = pottery.heightFactor;
+    record.deformedPertancage = pottery.deformedPertancage;
     record.name = name;
     record.id = id;
-    record.partShape = pottery.meshIndex;
+    record.partShape = pottery.partShape;
     record.backgroundID = backgroundID;
 
     const float r = Random::range(0.75f, 1.25f);
-    record.price = r * (pottery.estimatedPrice + painter->EstimatedCost() + 5.0f);
+    record.price = r * (pottery.estimatedPrice + pottery.paintCost + 5.0f);
     if (stored::debugOn()) log::info("Pottery price: " + std::to_string(record.price));
-    if (const auto& curve = pottery.shapeCurve())
-        for (int k = 0; k < curve->keyCount(); ++k) record.points.push_back((*curve)[k].value);
+    record.points = pottery.points;
 
     auto text = json::write(record);
     if (!text) {
@@ -279,7 +270,7 @@ std::optional<PotteryPoints> DataPotteryManager::SavePottery(TouchControl& potte
     return record;
 }
 
-bool DataPotteryManager::Updatepotterypoint(const PotteryPoints& pp) {
+bool PotteryLibrary::Updatepotterypoint(const PotteryPoints& pp) {
     PreferenceStore& store = PreferenceStore::shared();
     const std::optional<int> id = parseId(pp.id);
     if (!id || store.getString(IndexKey(*id)) != IndexEntry(pp.name, pp.id)) {
@@ -322,7 +313,7 @@ bool DataPotteryManager::Updatepotterypoint(const PotteryPoints& pp) {
     return true;
 }
 
-void DataPotteryManager::SetPotterySold(const std::string& id, const std::string& name) {
+void PotteryLibrary::SetPotterySold(const std::string& id, const std::string& name) {
     PreferenceStore& store = PreferenceStore::shared();
     const std::optional<int> number = parseId(id);
     if (!number || store.getString(IndexKey(*number)) != IndexEntry(name, id)) {
@@ -352,7 +343,7 @@ void DataPotteryManager::SetPotterySold(const std::string& id, const std::string
 
 // ---- load by name -------------------------------------------------------------
 
-void DataPotteryManager::LoadPottery(TouchControl& pottery, const std::string& name) {
+std::optional<PotteryPoints> PotteryLibrary::LoadPottery(const std::string& name) const {
     const PreferenceStore& store = PreferenceStore::shared();
     const int count = lastIssuedId(store);
     int i = count;
@@ -363,31 +354,18 @@ void DataPotteryManager::LoadPottery(TouchControl& pottery, const std::string& n
         }
     }
     const std::string text = store.getString(RecordKey(name, std::to_string(i)));
-    if (text.empty()) return;
+    if (text.empty()) return std::nullopt;
     auto record = ReadRecord(text, name, i);
     if (!record) {
         log::warning(describePot(name, std::to_string(i)) + " was not loaded: " + record.error());
-        return;
+        return std::nullopt;
     }
-    pottery.LoadPottery(*record);
+    return std::move(*record);
 }
 
 // ---- the loader -------------------------------------------------------------------
 
-void DataPotteryManager::start() {
-    startLoader();
-}
-
-void DataPotteryManager::startLoader() {
-    if (!loaderRunning_) startSequence(GetPotteries());
-}
-
-const std::vector<PotteryPoints>& DataPotteryManager::GetAllPotteries() {
-    if (potteries.empty()) startLoader();
-    return potteries;
-}
-
-Sequence DataPotteryManager::GetPotteries() {
+Sequence PotteryLibrary::GetPotteries() {
     if (loaderRunning_) co_return;
     // Cleared however the walk ends, stopped sequences included.
     struct Running {
@@ -480,8 +458,8 @@ Sequence DataPotteryManager::GetPotteries() {
     // Whole records whose index entry was deleted: listed again, their entries written back.
     for (const auto& [name, number] : Orphans(PreferenceStore::shared())) {
         const std::string id = std::to_string(number);
-        auto record = ReadRecord(PreferenceStore::shared().getString(RecordKey(name, id)), name,
-                                 number);
+        auto record =
+            ReadRecord(PreferenceStore::shared().getString(RecordKey(name, id)), name, number);
         if (!record || listed(id)) continue;
         log::warning(describePot(name, id) +
                      " had lost its index entry; its record is whole, so it is listed again and "
@@ -496,8 +474,9 @@ Sequence DataPotteryManager::GetPotteries() {
             record->iconImage = inside ? inside->string() : std::string();
             if (inside) {
                 auto bytes = files::readWhole(*inside, kMaxPhotographBytes);
-                auto image = bytes ? jpeg::decodeScaled(*bytes, listPictureSize, listPictureSize, {}, 3)
-                                   : Result<Image>(Failure{bytes.error()});
+                auto image =
+                    bytes ? jpeg::decodeScaled(*bytes, listPictureSize, listPictureSize, {}, 3)
+                          : Result<Image>(Failure{bytes.error()});
                 ++photographsDecoded_;
                 if (image) record->icon = keepListPicture(id, Texture::fromImage(*image));
             }
@@ -506,7 +485,7 @@ Sequence DataPotteryManager::GetPotteries() {
         co_await nextFrame();
     }
 
-    if (auto* screens = getComponent<UIManager>()) screens->SetLibraryButton(!potteries.empty());
+    onLibraryLoaded.invoke(!potteries.empty());
     log::info("The library's loader has listed " + std::to_string(potteries.size()) +
               " pots, by frame " + std::to_string(Time::frameCount()));
 }

@@ -23,9 +23,14 @@
 // undo, load) is dropped; two undos in one frame undo two steps; replaced
 // layers are freed.
 //
-// The painter owns its layers, highlight image and undo snapshots. It reaches
-// the flow controller and the wheel through PriceManager::instance. The
-// highlight overlay is the SkinnedMeshRenderer on the painter's own object.
+// The painter owns its layers, highlight image and undo snapshots. It reads
+// element costs from PriceManager::instance; what an undo means to the rest of
+// the game goes out through two hooks the scene binds: onUndo for every step
+// undone (the flow controller counts it for its advertisement pacing) and
+// onPartUndone with the part a step goes back to (the wheel takes the part,
+// then the editor marks its button: listeners run in the order the scene
+// added them). The highlight overlay is the SkinnedMeshRenderer on the
+// painter's own object.
 #pragma once
 
 #include <cstdint>
@@ -33,10 +38,11 @@
 #include <string>
 #include <vector>
 
-#include "library/catalogue_items.h"
+#include "catalogue/catalogue_items.h"
 #include "paint/customization_queue.h"
 #include "platform/core/bytes.h"
 #include "platform/core/color.h"
+#include "platform/core/hook.h"
 #include "platform/render/material.h"
 #include "platform/render/ray.h"
 #include "platform/render/texture.h"
@@ -45,18 +51,18 @@
 namespace clay {
 
 class Camera;
-class SceneObject;
 class SkinnedMeshRenderer;
-class UIButtonSwitchHolder;
 namespace ui {
 class Image;
 }
 
 class DynamicTexture : public Component {
 public:
-    ui::Image* replayImage = nullptr;                  // scene-set: the undo button's image
-    SceneObject* partHolder = nullptr;                 // scene-set: parent of the part buttons
-    UIButtonSwitchHolder* buttonHolderPart = nullptr;  // scene-set: the editor's tab bar
+    ui::Image* replayImage = nullptr;  // scene-set: the undo button's image
+    // Raised as an undo starts on a step, before the step is restored.
+    Hook<> onUndo;
+    // Raised with the part id a part change's undo goes back to.
+    Hook<int> onPartUndone;
     float div = 3.6f;
     float touchOffset = -0.24f;
     Color tintingColor{0.0f, 0.0f, 0.0f, 0.0f};
@@ -147,7 +153,6 @@ private:
     Band clipBand(int start, int rows, const Texture& layer) const;
     CustomizationQueue* stepWithSerial(std::uint64_t serial);
     void removeStep(std::uint64_t serial);
-    class AppManager* flowController() const;
 
     std::uint64_t nextSerial_ = 1;
     std::vector<std::uint64_t> appliedSteps_;  // undone this frame, removed the next

@@ -2,7 +2,6 @@
 // the undo list.
 #include <algorithm>
 
-#include "app/app_manager.h"
 #include "economy/price_manager.h"
 #include "paint/dynamic_texture.h"
 #include "platform/core/log.h"
@@ -12,10 +11,6 @@
 #include "platform/runtime/scene_object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/raycast.h"
-#include "ui/editor_categories.h"
-#include "ui/ui_button_switch_holder.h"
-#include "ui/ui_edit_pottery.h"
-#include "wheel/touch_control.h"
 
 namespace clay {
 namespace {
@@ -33,10 +28,6 @@ Color32 tintedToward(Color32 from, const Color& target, float share) {
 }  // namespace
 
 // ---- links to the rest of the game -------------------------------------------
-
-AppManager* DynamicTexture::flowController() const {
-    return PriceManager::instance ? PriceManager::instance->getComponent<AppManager>() : nullptr;
-}
 
 float DynamicTexture::elementCost() const {
     if (!PriceManager::instance) return 0.0f;
@@ -210,7 +201,7 @@ void DynamicTexture::Undo() {
                                     [&](const CustomizationQueue& s) { return !undone(s); });
     if (left == 0) return;
     if (left == 1) setUndoImage(false);
-    if (AppManager* app = flowController()) app->checkIfInterstitialInShouldShow();
+    onUndo.invoke();
     auto newest = std::find_if(undoSteps.rbegin(), undoSteps.rend(),
                                [&](const CustomizationQueue& s) { return !undone(s); });
     appliedSteps_.push_back(newest->serial);
@@ -228,14 +219,8 @@ Sequence DynamicTexture::RedotextureSteps(std::uint64_t serial) {
     if (CustomizationQueue* step = stepWithSerial(serial)) {
         switch (step->type) {
             case CustomizationQueue::kPartChange: {
-                AppManager* app = flowController();
-                if (app && app->potteryController) {
-                    PotteryPartInfo part;
-                    part.id = step->meshId;
-                    app->potteryController->SetMesh(part, false);
-                }
-                if (buttonHolderPart && buttonHolderPart->i == editor::kBarParts)
-                    UIEditPottery::HighLightSelectedButton(partHolder, step->meshId);
+                const int part = step->meshId;
+                onPartUndone.invoke(part);
                 break;
             }
             case CustomizationQueue::kColorLayer:

@@ -1,6 +1,5 @@
 #include "ui/button_sound_effect.h"
 
-#include "app/app_manager.h"
 #include "economy/price_manager.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/keyed_curve.h"
@@ -9,6 +8,7 @@
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "ui/button_press_curve.h"
 
 namespace clay {
 
@@ -20,10 +20,10 @@ void ButtonSoundEffect::OnPointerClick(const ui::PointerEventData& eventData) {
 }
 
 Sequence ButtonSoundEffect::Animation() {
-    AppManager* app =
-        PriceManager::instance ? PriceManager::instance->getComponent<AppManager>() : nullptr;
+    const ButtonPressCurve* source =
+        PriceManager::instance ? PriceManager::instance->getComponent<ButtonPressCurve>() : nullptr;
     // The curve is shared: hold it for the whole press, whoever replaces it meanwhile.
-    std::shared_ptr<KeyedCurve> curve = app ? app->buttonAnimationEffect : nullptr;
+    std::shared_ptr<KeyedCurve> curve = source ? source->buttonPressCurve() : nullptr;
     if (!curve) co_return;
     const float length = curve->length();
     restScale_ = curve->evaluate(length);

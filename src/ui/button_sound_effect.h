@@ -1,7 +1,7 @@
 // Button feedback. ButtonSoundEffect, on a button, plays the "click" clip on
 // every tap and, when its object is shown, springs the button's scale along
-// the flow controller's press curve (AppManager::buttonAnimationEffect, reached
-// as a sibling of PriceManager::instance): one step a frame from time 0 while
+// the press curve of the shared manager object (ButtonPressCurve beside
+// PriceManager::instance; the flow controller's): one step a frame from time 0 while
 // the time is below the curve's length, so the last scale written is the
 // curve's value at the last frame time before its end. Two quick taps run two
 // animations side by side; the later one writes last in each frame. A spring

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/catalogue_items.h"
 #include "economy/cost_element.h"
 #include "economy/price_manager.h"
-#include "library/catalogue_items.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/trackable.h"
 

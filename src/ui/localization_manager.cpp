@@ -1,5 +1,6 @@
 #include "ui/localization_manager.h"
 
+#include "economy/common_tools.h"
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/application.h"
@@ -38,6 +39,10 @@ void LocalizationManager::awake() {
     }
     instance = this;
     object().keepAcrossLoads();
+    // The economy's number texts (coin amounts) follow the language from now on.
+    CommonTools::numberConversion = [this](const std::string& number) {
+        return ConvertNumber(number);
+    };
 
     auto& prefs = PreferenceStore::shared();
     std::string language = prefs.getString(kLanguageKey, Application::systemLanguage());
@@ -50,7 +55,9 @@ void LocalizationManager::awake() {
 }
 
 void LocalizationManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    CommonTools::numberConversion = nullptr;
 }
 
 bool LocalizationManager::readTable(const std::string& fileName,
@@ -128,7 +135,7 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key) const
 }
 
 std::string LocalizationManager::ConvertNumber(const std::string& number) const {
-    return isArabic() ? text::shapeArabic(number) : number;
+    return text::numberForLanguage(number, LanguageName);
 }
 
 }  // namespace clay

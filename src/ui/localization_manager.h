@@ -7,7 +7,9 @@
 // a second one destroys its own object. On waking it reads the "Language"
 // preference (the system language's name when there is none; English when the
 // platform cannot name it), writes it back, persists and loads that table. Every load raises the
-// class-level OnLanguageChanged, then OnChangeLanguage. Main thread only.
+// class-level OnLanguageChanged, then OnChangeLanguage. While it is the
+// instance, the economy's number texts go through its ConvertNumber
+// (CommonTools::numberConversion). Main thread only.
 #pragma once
 
 #include <map>

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "library/pottery_points.h"
+#include "catalogue/pottery_points.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/trackable.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app_manager.h"
 #include "economy/price_manager.h"
 #include "library/data_pottery_manager.h"
 #include "platform/core/log.h"
@@ -72,10 +71,8 @@ DataPotteryManager* UIEditPottery::tabCatalogue() const {
 }
 
 int UIEditPottery::currentPartId() const {
-    AppManager* app =
-        PriceManager::instance ? PriceManager::instance->getComponent<AppManager>() : nullptr;
-    if (!app || !app->potteryController) return -1;
-    return app->potteryController->partID;
+    const TouchControl* pot = potteryController.get();
+    return pot ? pot->partID : -1;
 }
 
 // ---- category tabs -----------------------------------------------------------------
@@ -119,10 +116,10 @@ void UIEditPottery::populateRow(SceneObject* row, bool backgrounds) {
         if (auto* button = tab->getComponent<ui::Button>())
             button->onClick.add([self, from, rowHandle, i, backgrounds] {
                 UIEditPottery* panel = self.get();
-                DataPotteryManager* shop = from.get();
-                if (!panel || !shop) return;
-                const auto& lists =
-                    backgrounds ? shop->textureBackgroundHolder : shop->texturePatternHolder;
+                DataPotteryManager* catalogue = from.get();
+                if (!panel || !catalogue) return;
+                const auto& lists = backgrounds ? catalogue->textureBackgroundHolder
+                                                : catalogue->texturePatternHolder;
                 if (static_cast<size_t>(i) >= lists.size()) return;
                 // A copy: the fill may run listeners that change the catalogue.
                 const TextureList list = lists[static_cast<size_t>(i)];
@@ -172,11 +169,11 @@ float UIEditPottery::PresetButtonWidth(const std::optional<Sprite>& icon) {
     return std::max(kPresetSize, icon->width);
 }
 
-UIEditPottery::HookFinder UIEditPottery::catalogueHook(MyEvent DataPotteryManager::*member) const {
+UIEditPottery::HookFinder UIEditPottery::catalogueHook(MyEvent Catalogue::*member) const {
     Handle<DataPotteryManager> from(catalogue());
     return [from, member]() -> MyEvent* {
         DataPotteryManager* shop = from.get();
-        return shop ? &(shop->*member) : nullptr;
+        return shop ? &(shop->catalogue().*member) : nullptr;
     };
 }
 
@@ -335,7 +332,7 @@ void UIEditPottery::DisplayColor(const std::vector<Color>& colors) {
         entries.push_back(std::move(entry));
     }
     SceneObject* strip = customizationPanelHolder.get();
-    const int n = fillStrip(strip, entries, catalogueHook(&DataPotteryManager::ColorEventClick));
+    const int n = fillStrip(strip, entries, catalogueHook(&Catalogue::ColorEventClick));
     setSize(strip, {kColorStep * static_cast<float>(n), kColorSize});
     tapFirst(strip, n);
     placeAt(strip ? strip->parent() : nullptr, kPartsAndColorsPlace);
@@ -362,7 +359,7 @@ void UIEditPottery::DisplayPatterns(const TextureList& list) {
     std::vector<StripEntry> entries = pictureEntries(list);
     for (StripEntry& entry : entries) entry.size = Vec2{kPatternSize, kPatternSize};
     SceneObject* strip = customizationPanelHolder.get();
-    const int n = fillStrip(strip, entries, catalogueHook(&DataPotteryManager::PatternsEventClick));
+    const int n = fillStrip(strip, entries, catalogueHook(&Catalogue::PatternsEventClick));
     setSize(strip, {kPatternStep * static_cast<float>(n), kPatternStrip});
     tapFirst(strip, n);
     placeAt(strip ? strip->parent() : nullptr, kPatternsPlace);
@@ -376,8 +373,7 @@ void UIEditPottery::DisplayBackground(const TextureList& list) {
         entry.unlockedLook = false;
     }
     SceneObject* strip = customizationBackgroundPanelHolder.get();
-    const int n =
-        fillStrip(strip, entries, catalogueHook(&DataPotteryManager::BackgroundEventClick));
+    const int n = fillStrip(strip, entries, catalogueHook(&Catalogue::BackgroundEventClick));
     setSize(strip, {kBackgroundStep * static_cast<float>(n), kPatternStrip});
     placeAt(strip, {0.0f, 0.0f});
     tapFirst(strip, n);

@@ -43,7 +43,7 @@
 #include <optional>
 #include <vector>
 
-#include "library/catalogue_holders.h"
+#include "catalogue/catalogue_holders.h"
 #include "platform/core/color.h"
 #include "platform/core/math.h"
 #include "platform/render/texture.h"
@@ -52,9 +52,11 @@
 
 namespace clay {
 
+class Catalogue;
 class DataPotteryManager;
 class ElementButton;
 class SceneObject;
+class TouchControl;
 namespace ui {
 class Image;
 }
@@ -87,6 +89,8 @@ public:
     Handle<ui::Image> firingFillBar;
     Handle<DataPotteryManager> dpm;
     Handle<SceneObject> painCoins;
+    // The pot on the wheel: the parts strip marks the part it shows (none: no mark).
+    Handle<TouchControl> potteryController;
 
     // ---- sub-panels ----------------------------------------------------------
     // Each hides the other sub-panels, the save pop-up and the coin pop-up, then shows its own.
@@ -147,7 +151,7 @@ private:
     static void tapFirst(SceneObject* strip, int shown);
     static void setSize(SceneObject* object, Vec2 size);
     static void placeAt(SceneObject* object, Vec2 position);
-    HookFinder catalogueHook(MyEvent DataPotteryManager::*member) const;
+    HookFinder catalogueHook(MyEvent Catalogue::*member) const;
     int currentPartId() const;
 
     bool patternTabsBuilt_ = false;

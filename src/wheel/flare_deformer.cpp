@@ -17,6 +17,9 @@ namespace {
 // that sit on the axis from collapsing onto each other.
 constexpr float kNormalPush = 1.0f / 100000.0f;
 
+// Keys are compared bit for bit as memory: four floats and nothing between them.
+static_assert(sizeof(Keyframe) == 4 * sizeof(float));
+
 bool sameTimes(const std::vector<Keyframe>& keys, const std::vector<float>& times) {
     if (keys.size() != times.size()) return false;
     for (size_t i = 0; i < keys.size(); ++i)
@@ -46,42 +49,82 @@ void markUniform(flare_detail::Run& run, const std::vector<Vec3>& positions,
 }
 
 // Vertex arrays as flat floats: x, y, z of vertex i at 3i, 3i + 1, 3i + 2. The
-// loops below take four vertices (twelve floats, three vectors of four) at a
-// time, with a scale and an addend that repeat every vertex: GCC's and Clang's
-// vector types compile to SSE here and to NEON on phones.
-using Float4 = float __attribute__((vector_size(16)));
+// loops below take W vertices (3 W floats, three vectors of W) at a time, with
+// a scale and an addend that repeat every vertex, in GCC's and Clang's vector
+// types: W = 4 is SSE here and NEON on phones; where the processor has them,
+// copies for AVX2 (W = 8) and AVX-512 (W = 16) are picked at run time, since
+// the flare moves as many bytes as it computes and wider stores are fewer.
+// Only multiplications and additions, each rounded on its own, so every copy
+// gives the same bits.
+template <int W>
+struct Lanes {
+    typedef float Float __attribute__((vector_size(4 * W)));
+    typedef std::int32_t Int __attribute__((vector_size(4 * W)));
+};
 
-Float4 load4(const float* p) {
-    Float4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-void store4(float* p, Float4 v) {
-    std::memcpy(p, &v, sizeof v);
-}
+// The helpers are inlined into the copy made for each processor.
+#define CLAY_INLINE inline __attribute__((always_inline))
 
-// (x, y, z) repeated over twelve floats, as three vectors.
+// (outer, middle, outer) repeated over 3 W floats, as three vectors: every
+// scale and addend of the flare treats x and z alike. Made by selecting
+// between two broadcasts, which costs a run next to nothing.
+template <int W>
 struct Pattern {
-    Float4 v[3];
+    typename Lanes<W>::Float v[3];
     float lane[3];
-    Pattern(float x, float y, float z)
-        : v{{x, y, z, x}, {y, z, x, y}, {z, x, y, z}}, lane{x, y, z} {}
+    CLAY_INLINE Pattern(float outer, float middle) : lane{outer, middle, outer} {
+        float outers[W], middles[W];
+        for (int i = 0; i < W; ++i) outers[i] = outer, middles[i] = middle;
+        typename Lanes<W>::Float o, m;
+        std::memcpy(&o, outers, sizeof o);
+        std::memcpy(&m, middles, sizeof m);
+        for (int q = 0; q < 3; ++q) {
+            // The lanes of vector q that hold a y: float q W + lane is a y
+            // when (q W + lane) mod 3 is 1.
+            std::int32_t isMiddle[W];
+            for (int i = 0; i < W; ++i) isMiddle[i] = (q * W + i) % 3 == 1 ? -1 : 0;
+            typename Lanes<W>::Int mask;
+            std::memcpy(&mask, isMiddle, sizeof mask);
+            v[q] = mask ? m : o;
+        }
+    }
 };
 
 // One pass over a run: position = in x scale + along x add; and, when `normals`
 // is set, normal = along x normalScale + normalAdd.
-void flareBlock(const float* in, const float* along, float* out, float* normals, std::size_t first,
-                std::size_t last, const Pattern& scale, const Pattern& add,
-                const Pattern& normalScale, const Pattern& normalAdd) {
-    std::size_t j = first;
-    for (; j + 12 <= last; j += 12)
+template <int W>
+CLAY_INLINE void flareBlock(const float* in, const float* along, float* out, float* normals,
+                            std::size_t first, std::size_t last, const Pattern<W>& scale,
+                            const Pattern<W>& add, const Pattern<W>& normalScale,
+                            const Pattern<W>& normalAdd) {
+    using Float = typename Lanes<W>::Float;
+    constexpr std::size_t kBlock = 3 * W;
+    const auto block = [&](std::size_t j) {
         for (int q = 0; q < 3; ++q) {
-            const std::size_t at = j + 4 * static_cast<std::size_t>(q);
-            const Float4 n = load4(along + at);
-            const Float4 v = load4(in + at) * scale.v[q] + n * add.v[q];
-            store4(out + at, v);
-            if (normals) store4(normals + at, n * normalScale.v[q] + normalAdd.v[q]);
+            const std::size_t at = j + static_cast<std::size_t>(W * q);
+            // Loads and stores through memcpy: unaligned, and no vector crosses
+            // a function boundary (whose calling convention would depend on AVX).
+            Float n, v;
+            std::memcpy(&n, along + at, sizeof n);
+            std::memcpy(&v, in + at, sizeof v);
+            v = v * scale.v[q] + n * add.v[q];
+            std::memcpy(out + at, &v, sizeof v);
+            if (normals) {
+                const Float turned = n * normalScale.v[q] + normalAdd.v[q];
+                std::memcpy(normals + at, &turned, sizeof turned);
+            }
         }
+    };
+    std::size_t j = first;
+    for (; j + kBlock <= last; j += kBlock) block(j);
+    // The rest of a run at least one block long: one more block ending at its
+    // end, over part of the last one again (the same values, since the output
+    // is not the input; and a whole number of vertices back, so the pattern
+    // lines up).
+    if (j < last && last - first >= kBlock) {
+        block(last - kBlock);
+        return;
+    }
     for (; j < last; ++j) {
         const std::size_t k = (j - first) % 3;
         out[j] = in[j] * scale.lane[k] + along[j] * add.lane[k];
@@ -92,24 +135,32 @@ void flareBlock(const float* in, const float* along, float* out, float* normals,
 // One run of vertices that share a curve value c and slope dc/dy.
 // The normal is the modelled one under the inverse transpose of the flare's
 // Jacobian: (nx, c ny - slope (x nx + z nz), nz), flipped when c < 0.
-void flareRun(const flare_detail::Run& run, const Vec3* original, const Vec3* modelledNormals,
-              float c, float slope, Vec3* displaced, Vec3* normals) {
+// A uniform run's normals are (nx s, ny', nz s): one length all round the
+// ring. `ringNormal` is (s, ny') for such a run.
+CLAY_INLINE Vec2 uniformNormal(const flare_detail::Run& run, float c, float slope) {
+    const float sign = c < 0.0f ? -1.0f : 1.0f;
+    const float y = c * run.upNormal - slope * run.reach;
+    const float s = sign / std::sqrt(std::max(run.radialNormal + y * y, 1e-20f));
+    return {s, y * s};
+}
+
+template <int W>
+CLAY_INLINE void flareRun(const flare_detail::Run& run, const Vec3* original,
+                          const Vec3* modelledNormals, float c, float slope, Vec2 ringNormal,
+                          Vec3* displaced, Vec3* normals) {
     const std::size_t first = std::size_t{run.begin} * 3, last = std::size_t{run.end} * 3;
     const float push = c * kNormalPush;
     const float sign = c < 0.0f ? -1.0f : 1.0f;
     // position = (c x + push nx, y, c z + push nz)
-    const Pattern scale(c, 1.0f, c), add(push, 0.0f, push);
+    const Pattern<W> scale(c, 1.0f), add(push, 0.0f);
     if (!normals || run.uniform) {
-        // normal = (nx s, y s, nz s): one length all round the ring
-        const float y = c * run.upNormal - slope * run.reach;
-        const float s = sign / std::sqrt(std::max(run.radialNormal + y * y, 1e-20f));
-        flareBlock(&original[0].x, &modelledNormals[0].x, &displaced[0].x,
-                   normals ? &normals[0].x : nullptr, first, last, scale, add, Pattern(s, 0.0f, s),
-                   Pattern(0.0f, y * s, 0.0f));
+        flareBlock<W>(&original[0].x, &modelledNormals[0].x, &displaced[0].x,
+                      normals ? &normals[0].x : nullptr, first, last, scale, add,
+                      Pattern<W>(ringNormal.x, 0.0f), Pattern<W>(0.0f, ringNormal.y));
         return;
     }
-    flareBlock(&original[0].x, &modelledNormals[0].x, &displaced[0].x, nullptr, first, last, scale,
-               add, Pattern(0, 0, 0), Pattern(0, 0, 0));
+    flareBlock<W>(&original[0].x, &modelledNormals[0].x, &displaced[0].x, nullptr, first, last,
+                  scale, add, Pattern<W>(0.0f, 0.0f), Pattern<W>(0.0f, 0.0f));
     for (std::uint32_t i = run.begin; i < run.end; ++i) {
         const Vec3 p = original[i];
         const Vec3 n = modelledNormals[i];
@@ -118,6 +169,62 @@ void flareRun(const flare_detail::Run& run, const Vec3* original, const Vec3* mo
         const float s = sign / std::sqrt(std::max(lengthSquared, 1e-20f));
         normals[i] = Vec3{n.x * s, y * s, n.z * s};
     }
+}
+
+// Every run, each with its height's curve value and slope.
+struct RunsJob {
+    const std::vector<flare_detail::Run>& runs;
+    const float* values;
+    const float* slopes;
+    const Vec3* original;
+    const Vec3* modelledNormals;
+    Vec3* displaced;
+    Vec3* normals;
+    Vec2* ringNormals;  // one a run, written here
+};
+
+template <int W>
+CLAY_INLINE void flareRuns(const RunsJob& job) {
+    // The rings' divisions and roots first, in a loop of their own, where
+    // they do not wait for each other; then the passes over the vertices.
+    const size_t runs = job.runs.size();
+    for (size_t r = 0; r < runs; ++r) {
+        const flare_detail::Run& run = job.runs[r];
+        job.ringNormals[r] = uniformNormal(run, job.values[run.slot], job.slopes[run.slot]);
+    }
+    for (size_t r = 0; r < runs; ++r) {
+        const flare_detail::Run& run = job.runs[r];
+        flareRun<W>(run, job.original, job.modelledNormals, job.values[run.slot],
+                    job.slopes[run.slot], job.ringNormals[r], job.displaced, job.normals);
+    }
+}
+
+void flareRunsPlain(const RunsJob& job) {
+    flareRuns<4>(job);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void flareRunsAvx2(const RunsJob& job) {
+    flareRuns<8>(job);
+}
+__attribute__((target("avx512f"))) void flareRunsAvx512(const RunsJob& job) {
+    flareRuns<16>(job);
+}
+#endif
+
+// The widest copy this processor runs, chosen once.
+void applyRuns(const RunsJob& job) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static void (*const widest)(const RunsJob&) = [] {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f")) return &flareRunsAvx512;
+        if (__builtin_cpu_supports("avx2")) return &flareRunsAvx2;
+        return &flareRunsPlain;
+    }();
+    widest(job);
+#else
+    flareRunsPlain(job);
+#endif
 }
 
 }  // namespace
@@ -150,6 +257,7 @@ void FlareDeformer::Init() {
     }
     largestY = kReferenceHeight;
     buildHeightSlots();
+    applied_ = Applied{};
 }
 
 void FlareDeformer::buildHeightSlots() {
@@ -169,6 +277,7 @@ void FlareDeformer::buildHeightSlots() {
         runs_.back().end = static_cast<std::uint32_t>(i + 1);
     }
     for (flare_detail::Run& run : runs_) markUniform(run, originalVertices, normalVerts);
+    ringNormals_.assign(runs_.size(), Vec2{0.0f});
     slotValue_.assign(heights_.size(), 0.0f);
     slotSlope_.assign(heights_.size(), 0.0f);
     basisValid_ = false;
@@ -263,20 +372,33 @@ void FlareDeformer::flareUP() {
 
     std::vector<Vec3>& normals = deformingMesh->editNormals();
     const bool turnNormals = normals.size() == count;
-    for (const flare_detail::Run& run : runs_) {
-        const float c = slotValue_[run.slot];
-        const float slope = slotSlope_[run.slot];
-        flareRun(run, originalVertices.data(), normalVerts.data(), c, slope,
-                 displacedVertices.data(), turnNormals ? normals.data() : nullptr);
-    }
+    applyRuns(RunsJob{runs_, slotValue_.data(), slotSlope_.data(), originalVertices.data(),
+                      normalVerts.data(), deformingMesh->editVertices().data(),
+                      turnNormals ? normals.data() : nullptr, ringNormals_.data()});
     if (count > 0) {
         const float range = largestY - smallestY;
         normalized = (originalVertices[count - 1].y - smallestY) / range;
         curveValue = slotValue_[heightSlot_[count - 1]];
     }
-    // The output array becomes the mesh's positions, and the mesh's old array the
-    // output of the next application: no copy, no allocation.
-    std::swap(deformingMesh->editVertices(), displacedVertices);
+    applied_.keys = curve.keys();
+    applied_.meshSlot = deformingMesh->trackSlot();
+    applied_.meshGeneration = deformingMesh->trackGeneration();
+    applied_.meshVersion = deformingMesh->vertexVersion();
+    applied_.smallestY = smallestY;
+    applied_.largestY = largestY;
+}
+
+bool FlareDeformer::needsApplying() const {
+    if (!deformingMesh || !Refinecurve) return false;
+    const std::vector<Keyframe>& keys = Refinecurve->keys();
+    const bool sameKeys =
+        keys.size() == applied_.keys.size() &&
+        (keys.empty() ||
+         std::memcmp(keys.data(), applied_.keys.data(), keys.size() * sizeof(Keyframe)) == 0);
+    return !sameKeys || applied_.meshSlot != deformingMesh->trackSlot() ||
+           applied_.meshGeneration != deformingMesh->trackGeneration() ||
+           applied_.meshVersion != deformingMesh->vertexVersion() ||
+           applied_.smallestY != smallestY || applied_.largestY != largestY;
 }
 
 void FlareDeformer::ResetMesh() {
@@ -314,7 +436,7 @@ Sequence FlareDeformer::DeformExternalMesh(std::shared_ptr<Mesh> mesh) {
 }
 
 void FlareDeformer::fixedUpdate() {
-    if (!isStatic) flareUP();
+    if (!isStatic && needsApplying()) flareUP();
 }
 
 }  // namespace clay

@@ -6,7 +6,11 @@
 // It writes into the shared mesh of the SkinnedMeshRenderer on its own object,
 // so every renderer of that mesh shows the result until the next application.
 // Init() must run before the first flareUP(); while isStatic is false the
-// deformer re-applies itself every physics step of its shown object.
+// deformer re-applies itself in the physics steps of its shown object, but
+// only when something it reads has changed since its last application: the
+// curve (its keys, or another curve object), the mesh (another one, or one
+// written by anyone else) or the heights it normalises by. An unchanged pot
+// is not rewritten, so the renderer has nothing to upload again.
 //
 // Refinecurve is held by shared reference: deformers may share one curve
 // object (the wheel's part meshes share the shape curve while a pot is
@@ -54,9 +58,10 @@ public:
     std::shared_ptr<KeyedCurve> Refinecurve = flatCurve();
     std::shared_ptr<Mesh> deformingMesh;
     std::vector<Vec3> originalVertices;
-    // The output buffer: each application fills it and swaps it with the mesh's
-    // positions, so afterwards the mesh holds the result and this array the
-    // buffer the next application writes (the previous result).
+    // The positions as Init found them, before any flare. Applications write
+    // straight into the mesh's own positions, so the four arrays an
+    // application touches (modelled positions and normals in, the mesh's
+    // positions and normals out) are all it keeps hot.
     std::vector<Vec3> displacedVertices;
     std::vector<Vec3> normalVerts;
     float smallestY = 0.0f;
@@ -79,6 +84,8 @@ public:
 
     // The keys 0 and 1 at value 1 with flat tangents.
     static std::shared_ptr<KeyedCurve> flatCurve();
+    // Whether an application now would give something other than the last one.
+    bool needsApplying() const;
 
 protected:
     void fixedUpdate() override;
@@ -103,6 +110,17 @@ private:
     bool basisValid_ = false;
     std::vector<float> slotValue_;  // per distinct height, this application
     std::vector<float> slotSlope_;  // d value / d y
+    std::vector<Vec2> ringNormals_;  // per run, this application: its normals' scale and y
+
+    // What the last application read, and the mesh's version it left.
+    // The curve counts by its keys (bit for bit), not by which object holds them.
+    struct Applied {
+        std::vector<Keyframe> keys;
+        std::uint32_t meshSlot = 0, meshGeneration = 0;
+        std::uint64_t meshVersion = 0;  // 0: nothing applied since Init
+        float smallestY = 0.0f, largestY = 0.0f;
+    };
+    Applied applied_;
 };
 
 }  // namespace clay

@@ -32,6 +32,8 @@ Bytes decodeLayer(const std::string& base64Text, const std::string& what, const 
 void TouchControl::awake() {
     Time::setTargetFrameRate(60);
     plane = Plane(kForward, transform().position());
+    if (const std::shared_ptr<KeyedCurve>& curve = shapeCurve()) freshKeys_ = curve->keys();
+    freshHeight_ = heightFactor();
     setLumpWeight(currentDeformed);
     for (FlareDeformer* deformer : meshesFlare)
         if (deformer) deformer->Init();
@@ -59,6 +61,22 @@ const std::shared_ptr<KeyedCurve>& TouchControl::shapeCurve() const {
 
 float TouchControl::heightFactor() const {
     return scalingTransform ? scalingTransform->transform().localScale().y : 1.0f;
+}
+
+PotOnWheel TouchControl::potOnWheel() const {
+    PotOnWheel pot;
+    if (const DynamicTexture* painter = customizingPottery) {
+        pot.coloringLayer = painter->coloring.get();
+        pot.patternLayer = painter->create.get();
+        pot.paintCost = painter->EstimatedCost();
+    }
+    pot.heightFactor = heightFactor();
+    pot.deformedPertancage = potteryMesh ? potteryMesh->GetBlendShapeWeight(0) : currentDeformed;
+    pot.partShape = meshIndex;
+    pot.estimatedPrice = estimatedPrice;
+    if (const auto& curve = shapeCurve())
+        for (int k = 0; k < curve->keyCount(); ++k) pot.points.push_back((*curve)[k].value);
+    return pot;
 }
 
 void TouchControl::setHeightFactor(float factor) {

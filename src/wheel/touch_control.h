@@ -24,14 +24,15 @@
 #include <string>
 #include <vector>
 
-#include "library/catalogue_items.h"
-#include "library/pottery_points.h"
+#include "catalogue/catalogue_items.h"
+#include "catalogue/pottery_points.h"
 #include "platform/core/hook.h"
 #include "platform/core/keyed_curve.h"
 #include "platform/core/math.h"
 #include "platform/render/ray.h"
 #include "platform/render/texture.h"
 #include "platform/runtime/component.h"
+#include "wheel/pot_on_wheel.h"
 
 namespace clay {
 
@@ -100,7 +101,10 @@ public:
     // ---- fixing, reset and surfaces ---------------------------------------
     void StartEditing(bool withoutInit);
     void StopEditing();
-    // The callback runs when the reset's animation ends; an empty hook is none.
+    // Back to a fresh lump: the shape curve's values and the height factor
+    // return to those the scene gave the pot (remembered at start-up) while
+    // the lump grows from its weight to full. The callback runs when the
+    // reset's animation ends; an empty hook is none.
     void ResetPottery(Hook<> callback = {});
     // The preset morph; refused (empty handle, nothing changed) when the curve
     // has fewer keys than the shape curve. The flow controller asks
@@ -114,6 +118,8 @@ public:
     // The shape curve (shared with the deformers that use it); null without a deformer.
     const std::shared_ptr<KeyedCurve>& shapeCurve() const;
     float heightFactor() const;
+    // The pot as the library saves it (see pot_on_wheel.h).
+    PotOnWheel potOnWheel() const;
 
 protected:
     void awake() override;
@@ -132,6 +138,10 @@ private:
     void setLumpWeight(float weight);
     float lumpWeight() const;
     bool validPart(int id) const;
+
+    // The fresh pot the reset returns to: the scene's opening shape and height.
+    std::vector<Keyframe> freshKeys_;
+    float freshHeight_ = 1.0f;
 
     Sequence FixingSequence();
     Sequence ResetSequence(Hook<> callback);

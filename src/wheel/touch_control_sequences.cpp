@@ -24,8 +24,8 @@ namespace clay {
 namespace {
 
 constexpr float kSequenceSeconds = 0.5f;
-constexpr float kResetValue = 1.5f;
 constexpr float kResetSpeed = 333.0f;
+constexpr float kFullLump = 100.0f;
 
 void setUprightScale(SceneObject* node, float height) {
     if (node) node->transform().setLocalScale(Vec3{1.0f, height, 1.0f});
@@ -77,20 +77,27 @@ Sequence TouchControl::PartResetSequence() {
     co_await nextFrame();
 }
 
+// Every frame lies between the pot as it was and the fresh lump: the lump
+// grows from the weight it had (never from none, which would bare the pot
+// under it), and the shape and height go to the fresh pot's, not to the
+// tallest and widest the limits allow.
 Sequence TouchControl::ResetSequence(Hook<> callback) {
     const std::shared_ptr<KeyedCurve> curve = shapeCurve();
     if (curve) {
         std::vector<Keyframe> working = curve->keys();
         const std::vector<Keyframe> start = working;
         const float h0 = heightFactor();
+        const float w0 = lumpWeight();
         const float r0 = potteryRotation ? potteryRotation->rotationSpeed : 0.0f;
+        // A curve whose keys are not the scene's keeps its values.
+        const bool fresh = freshKeys_.size() == start.size();
         float elapsed = 0.0f;
         while (elapsed < kSequenceSeconds) {
             const float d = elapsed / kSequenceSeconds;
-            setUprightScale(scalingTransform, h0 + (1.0f - h0) * d);
-            setLumpWeight(100.0f * d);
-            for (size_t k = 0; k < working.size(); ++k)
-                working[k].value = start[k].value + (kResetValue - start[k].value) * d;
+            setUprightScale(scalingTransform, h0 + (freshHeight_ - h0) * d);
+            setLumpWeight(w0 + (kFullLump - w0) * d);
+            for (size_t k = 0; k < working.size() && fresh; ++k)
+                working[k].value = start[k].value + (freshKeys_[k].value - start[k].value) * d;
             co_await nextFrame();
             elapsed += Time::deltaTime();
             applyFullTangentRule(working, xAxisLimits);
@@ -101,7 +108,7 @@ Sequence TouchControl::ResetSequence(Hook<> callback) {
     }
     callback.invoke();
     estimatedPrice = 0.0f;
-    currentDeformed = 100.0f;
+    currentDeformed = kFullLump;
 }
 
 bool TouchControl::acceptsPreset(const KeyedCurve& curve) const {

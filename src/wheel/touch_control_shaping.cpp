@@ -1,7 +1,8 @@
 // Touch shaping: after all updates the first finger is cast onto the touch
 // plane; its first moments decide between a height edit (a drag within 30
-// degrees of straight up or down) and a wall edit, which moves the one shape
-// key nearest the finger's height in or out within its neighbour window.
+// degrees of straight up or down) and a wall edit, which moves the shape key
+// nearest the finger's height in or out within its neighbour window, the
+// keys beside it following with a share of its move.
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +28,6 @@ float angleDegrees(const Vec3& a, const Vec3& b) {
 }
 
 constexpr float kDecidingSeconds = 0.1f;
-constexpr float kLumpWearPerUnit = 15.0f;
 constexpr float kPricePerSecond = 2.0f;
 
 }  // namespace
@@ -137,8 +137,10 @@ void TouchControl::wallEdit(Vec3 delta, Vec3 total) {
     if (!curve || selectedIndex < 0 || selectedIndex >= curve->keyCount()) return;
     std::vector<Keyframe> keys = curve->keys();
     const size_t k = static_cast<size_t>(selectedIndex);
-    keys[k].value =
+    const float moved =
         movedKeyValue(keys, k, dx, dt, {xAxisLimits, maxInnerDeltaDistance, touchEffectMultiplier});
+    followSelectedKey(keys, k, moved - keys[k].value);
+    keys[k].value = moved;
     applyFullTangentRule(keys, xAxisLimits);
     curve->setKeys(std::move(keys));
     previousPosition = currentPosition;

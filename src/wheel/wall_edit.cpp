@@ -35,4 +35,13 @@ float movedKeyValue(const std::vector<Keyframe>& keys, size_t k, float dx, float
     return value;
 }
 
+void followSelectedKey(std::vector<Keyframe>& keys, size_t k, float change) {
+    const auto follow = [&](size_t away, float share) {
+        if (k >= away) keys[k - away].value += change * share;
+        if (k + away < keys.size()) keys[k + away].value += change * share;
+    };
+    follow(1, kNeighbourShare);
+    follow(2, kSecondNeighbourShare);
+}
+
 }  // namespace clay

@@ -1,6 +1,8 @@
-// The two rules of touch shaping that decide which key moves and how far:
-// the key nearest to a finger's normalised height, and the wall edit's move
-// of that key within its neighbour window.
+// The rules of touch shaping that decide which keys move and how far: the
+// key nearest to a finger's normalised height, the wall edit's move of that
+// key within its neighbour window, and the share of that move its neighbours
+// follow with, so a stroke swells or pinches the wall instead of raising a
+// ledge one key high.
 #pragma once
 
 #include <vector>
@@ -28,5 +30,23 @@ struct WallEditTuning {
 // test uses the whole dx and the change a share of it.
 float movedKeyValue(const std::vector<Keyframe>& keys, size_t k, float dx, float frameTime,
                     const WallEditTuning& tuning);
+
+// How much of the lump (weight 0..100) a finger's movement on the touch plane
+// wears away, per unit. The lump's offsets lead from the fresh pot, so a key
+// pushed in while the lump is still heavy would carry the mound's closed top
+// and hollow through the axis; at this rate the lump is gone before the key
+// under the finger can have come in that far (a key moves at most as far as
+// the finger, and the fresh pot's narrowest key is 0.58 of the body), and the
+// first stroke works the raw lump into smooth clay.
+inline constexpr float kLumpWearPerUnit = 200.0f;
+
+// The shares of the selected key's move that the keys one and two away follow.
+inline constexpr float kNeighbourShare = 0.6f;
+inline constexpr float kSecondNeighbourShare = 0.25f;
+
+// Moves the keys beside key k by their shares of `change` (key k's own move,
+// already made). Nothing is clamped here: the tangent rule that follows every
+// wall edit holds the values within the limits.
+void followSelectedKey(std::vector<Keyframe>& keys, size_t k, float change);
 
 }  // namespace clay

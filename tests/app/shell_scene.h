@@ -1,10 +1,10 @@
 // A small game scene for the application shell's tests: the pot on its wheel
 // (the wheel rig without its managers), the shared manager object (library
-// with a one-texture catalogue, economy, flow controller, screen manager,
-// banner holder), the stage, the back-button table, the picture taker on the
-// main camera, and bare screens: pages, editor sub-panels, the library list
-// with its entry template and buttons, the auction screen, the rate-us pop-up,
-// the coin container pop-up and the fade overlay on top. The screen is
+// with a one-texture catalogue, economy, advertising, flow controller, screen
+// manager, banner holder), the stage, the back-button table, the picture
+// taker on the main camera, and bare screens: pages, editor sub-panels, the
+// library list with its entry template and buttons, the auction screen, the
+// rate-us pop-up, the coin container pop-up and the fade overlay on top. The screen is
 // 540 x 960; a fresh data folder per fixture; frames of 0.02 s unless a test
 // says otherwise. A renderer that reads back a picture of known rows runs the
 // camera's after-draw hook every frame.
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/advertising_control.h"
 #include "app/android_back_button.h"
 #include "app/app_manager.h"
 #include "app/back_button_table.h"
@@ -45,7 +46,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
-#include "scenes/wheel/wheel_rig.h"
+#include "scenes/game/wheel_rig/wheel_rig.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 #include "ui/pop_up_animation.h"
 #include "ui/rating_panel.h"
@@ -87,6 +89,7 @@ struct ShellScene {
     TwoToneRenderer renderer;
     scenes::WheelRig rig;
 
+    AdvertisingControl* ads = nullptr;
     AppManager* app = nullptr;
     DataPotteryManager* library = nullptr;
     PriceManager* prices = nullptr;
@@ -117,8 +120,8 @@ struct ShellScene {
     explicit ShellScene(const Options& options) { build(options); }
     ShellScene() : ShellScene(Options{}) {}
 
-    Texture* texture(const std::string& name, int w = 8, int h = 8) {
-        textures.push_back(std::make_unique<Texture>(w, h));
+    Texture* texture(const std::string& name, int width = 8, int height = 8) {
+        textures.push_back(std::make_unique<Texture>(width, height));
         textures.back()->name = name;
         return textures.back().get();
     }
@@ -147,7 +150,7 @@ struct ShellScene {
     void throughTransition() { h.frames(16); }
 
     // Saves the pot on the wheel straight into the library, as a save's action does.
-    void savePot(const std::string& name) { library->SavePottery(*rig.touch, name); }
+    void savePot(const std::string& name) { library->SavePottery(rig.touch->potOnWheel(), name); }
 
 private:
     void build(const Options& options) {
@@ -155,6 +158,7 @@ private:
             (void)files::writeAtomic(data / RemoteSettings::kDefaultFileName,
                                      options.remoteSettings);
         h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
+        addGameScenes(h.runtime());  // where the flow controller goes (a locked version)
         h.build([&](Runtime& rt) { buildScene(rt, options); });
     }
 
@@ -169,9 +173,13 @@ private:
         library->textureBackgroundHolder.push_back({"Workshop", {texture("bench", 512, 256)}});
         library->textureBackgroundHolder.push_back({"Garden", {texture("roses", 256, 512)}});
         prices = &managers.addComponent<PriceManager>();
+        prices->catalogue = &library->catalogue();
         prices->playerProfile = std::make_shared<Profile>();
-        app = &managers.addComponent<AppManager>();
+        ads = &managers.addComponent<AdvertisingControl>();
+        app = &managers.addComponent<AppManager>(*ads);
         screens = &managers.addComponent<UIManager>();
+        // As the game binds it: the loader's end shows whether the library has pots.
+        library->onLibraryLoaded.add([this](bool anyPot) { screens->SetLibraryButton(anyPot); });
         bannerHolder = &managers.addComponent<BannerHolder>();
         app->storeSource = options.store;
         app->isDebug = options.debug;
@@ -179,6 +187,7 @@ private:
         app->potteryController = rig.touch;
         app->uIManager = screens;
         app->mCamera = picture;
+        scenes::bindPainterToFlow(*rig.painter, *app);
 
         buildStage(rt);
         buildScreens(rt);

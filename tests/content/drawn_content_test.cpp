@@ -22,7 +22,7 @@ namespace {
 
 TEST(FillCatalogue, EveryItemIsReachableByItsIdentifier) {
     DataPotteryManager manager;
-    fillCatalogue(manager);
+    fillCatalogue(manager.catalogue());
     EXPECT_GE(manager.colors.size(), 12u);
     ASSERT_GE(manager.texturePatternHolder.size(), 3u);
     ASSERT_GE(manager.textureBackgroundHolder.size(), 2u);
@@ -75,7 +75,7 @@ TEST(FillCatalogue, EveryItemIsReachableByItsIdentifier) {
 
     // Filling again replaces the catalogue instead of adding to it.
     const size_t icons = manager.iconsList.size();
-    fillCatalogue(manager);
+    fillCatalogue(manager.catalogue());
     EXPECT_EQ(manager.iconsList.size(), icons);
     EXPECT_EQ(manager.partHolder.maxParts.size(), static_cast<size_t>(kPartCount));
 }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <set>
 
+#include "content/preset_shapes.h"
+
 namespace clay {
 namespace {
 
@@ -63,17 +65,44 @@ TEST(PotBodies, TheBaseBodyIsFineEnoughToShapeAndItsLumpIsIrregular) {
     EXPECT_GE(content::kPotSegments, 64);
 
     ASSERT_EQ(body->blendShapeCount(), 1);
+}
+
+// The lump as the wheel shows it: over the fresh pot (the body flared by the
+// opening curve) at full weight. (It used to be drawn over the bare body as a
+// low mound a quarter of the body's height, each outer ring lifted to another
+// height, so a finger on the mound moved a key that showed somewhere else and
+// wearing the mound away bared a pot four times as tall.)
+TEST(PotBodies, TheLumpIsAnUnevenMoundAsTallAsThePotUnderItWithItsRingsWhereTheyWere) {
+    auto body = content::buildBaseBody();
+    const auto curve = content::initialShapeCurve();
+    std::vector<Vec3> fresh = body->vertices();
+    for (Vec3& v : fresh) {
+        const float c = curve->evaluate(v.y / content::kPotReferenceHeight);
+        v = {c * v.x, v.y, c * v.z};
+    }
+    const std::vector<Vec3> modelled = body->vertices();
+    body->setVertices(fresh);
     std::vector<Vec3> lump;
     body->applyBlendShapes({100.0f}, lump);
-    float top = 0.0f, widest = 0.0f;
-    for (const Vec3& p : lump) {
-        top = std::max(top, p.y);
-        widest = std::max(widest, std::hypot(p.x, p.z));
-    }
-    EXPECT_LT(top, 0.6f * content::kPotReferenceHeight) << "a low mound";
-    EXPECT_GT(widest, content::kPotRadius) << "wider than the thrown wall";
-    // Irregular: one ring of the outer wall halfway up is not round in the lump.
+    ASSERT_EQ(lump.size(), modelled.size());
+
+    float top = 0.0f;
+    for (const Vec3& p : lump) top = std::max(top, p.y);
+    EXPECT_NEAR(top, content::kPotReferenceHeight, 0.02f) << "as tall as the body";
     const int columns = content::kPotSegments + 1;
+    const float wobble = 0.03f / content::kFreshHeightFactor;
+    for (size_t v = 0; v < modelled.size(); ++v) {
+        ASSERT_GE(lump[v].y, -1e-5f) << "the lump sits on the wheel";
+        if (std::hypot(modelled[v].x, modelled[v].z) > content::kPotRadius - 1e-4f) {
+            ASSERT_NEAR(lump[v].y, modelled[v].y, wobble) << "an outer ring keeps its height";
+        }
+        if (lump[v].y > 0.99f * content::kPotReferenceHeight) {
+            ASSERT_LT(std::hypot(lump[v].x, lump[v].z),
+                      0.6f * std::hypot(fresh[v].x, fresh[v].z) + 0.03f)
+                << "rounded in over the top";
+        }
+    }
+    // Irregular: one ring of the outer wall halfway up is not round in the lump.
     const int ring = 11 + 48;  // base (12 rings) and about half the wall
     float low = 1e9f, high = 0.0f;
     for (int c = 0; c < columns; ++c) {
@@ -82,16 +111,27 @@ TEST(PotBodies, TheBaseBodyIsFineEnoughToShapeAndItsLumpIsIrregular) {
         high = std::max(high, std::hypot(p.x, p.z));
     }
     EXPECT_GT(high - low, 0.1f * high);
-    for (const Vec3& p : lump) ASSERT_GE(p.y, -1e-5f) << "the lump sits on the wheel";
 }
 
-TEST(PotBodies, TheInitialShapeCurveHasTheFifteenKeysOfThePresets) {
+// The fresh pot leaves room every way: each key can be pulled out and pushed
+// in, and the height factor raised and lowered within the wheel's limits.
+// (The opening curve used to hold every key at the upper limit, so nothing
+// could be pulled out, and the reset's height factor 1 lay above the limits.)
+TEST(PotBodies, TheFreshPotHasTheFifteenKeysOfThePresetsAndRoomEveryWay) {
     const auto curve = content::initialShapeCurve();
     ASSERT_EQ(curve->keyCount(), 15);
+    const KeyedCurve byRule = content::shapeCurve(content::freshShapeValues());
     for (int i = 0; i < 15; ++i) {
         EXPECT_FLOAT_EQ((*curve)[i].time, i / 15.0f);
-        EXPECT_EQ((*curve)[i].value, 1.25f);
+        EXPECT_GE((*curve)[i].value, 0.5f) << i;
+        EXPECT_LE((*curve)[i].value, 1.0f) << i;
+        EXPECT_EQ((*curve)[i].inTangent, byRule[i].inTangent) << "tangents by the wheel's rule";
+        if (i > 0) {
+            EXPECT_LE(std::abs((*curve)[i].value - (*curve)[i - 1].value), 0.1f);
+        }
     }
+    EXPECT_GT(content::kFreshHeightFactor, 0.1f + 0.1f);
+    EXPECT_LT(content::kFreshHeightFactor, 0.5f - 0.1f);
 }
 
 }  // namespace

@@ -87,12 +87,17 @@ TEST(CommonTools, ReadBackBeyondTheRangeIsSettledWithAWarning) {
 TEST(CommonTools, NumberTextsGoThroughTheLanguagesNumberConversion) {
     testing::ScopedDataFolder data;
     PreferenceStore::shared().setString(LocalizationManager::kLanguageKey, "Arabic");
-    SceneHarness h;
-    h.build(
-        [](Runtime& rt) { rt.createObject("Localization").addComponent<LocalizationManager>(); });
-    ASSERT_EQ(LocalizationManager::instance->LanguageName, "Arabic");
-    EXPECT_EQ(CommonTools::AbbreviateNumber(1500), "\xd9\xa1.\xd9\xa5K");  // Arabic-Indic digits
-    EXPECT_EQ(CommonTools::AbbreviateNumber(250), "\xd9\xa2\xd9\xa5\xd9\xa0");
+    {
+        SceneHarness h;
+        h.build([](Runtime& rt) {
+            rt.createObject("Localization").addComponent<LocalizationManager>();
+        });
+        ASSERT_EQ(LocalizationManager::instance->LanguageName, "Arabic");
+        EXPECT_EQ(CommonTools::AbbreviateNumber(1500), "\xd9\xa1.\xd9\xa5K");  // Arabic-Indic
+        EXPECT_EQ(CommonTools::AbbreviateNumber(250), "\xd9\xa2\xd9\xa5\xd9\xa0");
+    }
+    // Without a manager the texts show as they are.
+    EXPECT_EQ(CommonTools::AbbreviateNumber(1500), "1.5K");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         t.hourInterval = interval;
         t.active = active;
         t.OnTimeFinished.add(
-            [this, &t](int interval) { fired.push_back(t.ID + " " + std::to_string(interval)); });
+            [this, &t](int elapsed) { fired.push_back(t.ID + " " + std::to_string(elapsed)); });
         return t;
     }
     std::int64_t storedDate(const CustomTimer& t) {
@@ -124,13 +124,13 @@ TEST_F(CustomTimerTest, AKeyTooShortOrAnUnreadableRecordFailsWithoutFiring) {
 
 TEST_F(CustomTimerTest, TheManagerChecksRenewingTimersAfterEveryStart) {
     SceneHarness h;
-    auto scene = testing::buildEconomyScene(h, [this](testing::EconomyScene& scene) {
-        scene.price->CustomTimeInterval.resize(2);
-        auto& renewing = scene.price->CustomTimeInterval[0];
+    auto scene = testing::buildEconomyScene(h, [this](testing::EconomyScene& setup) {
+        setup.price->CustomTimeInterval.resize(2);
+        auto& renewing = setup.price->CustomTimeInterval[0];
         renewing.ID = "renewing";
         renewing.hourInterval = 2;
         renewing.OnTimeFinished.add([this](int) { fired.push_back("renewing"); });
-        auto& manual = scene.price->CustomTimeInterval[1];
+        auto& manual = setup.price->CustomTimeInterval[1];
         manual.ID = "manual";
         manual.autoRenew = false;
         manual.OnTimeFinished.add([this](int) { fired.push_back("manual"); });

@@ -72,6 +72,7 @@ inline EconomyScene buildEconomyScene(SceneHarness& harness,
         scene.catalogue = &scene.managers->addComponent<DataPotteryManager>();
         fillTestCatalogue(*scene.catalogue);
         scene.price = &scene.managers->addComponent<PriceManager>();
+        scene.price->catalogue = &scene.catalogue->catalogue();
         if (withProfile) {
             scene.price->playerProfile = std::make_shared<Profile>();
             scene.price->playerProfile->groups = scene.catalogue->GetAllElements();

@@ -177,8 +177,8 @@ TEST_F(PriceManagerTest, CollectingTheContainerMultipliesItIntoTheBalance) {
 
 TEST_F(PriceManagerTest, BuyingByIdentifierPaysOnceAndSavesTheElement) {
     std::vector<bool> unlockedCalls;
-    auto scene = start([&](EconomyScene& scene) {
-        auto element = scene.price->playerProfile->groups[0]->elements[0];  // dot~Dots~0
+    auto scene = start([&](EconomyScene& setup) {
+        auto element = setup.price->playerProfile->groups[0]->elements[0];  // dot~Dots~0
         element->cost = 40;
         element->OnUnlocked.push_back([&](bool on) { unlockedCalls.push_back(on); });
     });
@@ -219,8 +219,8 @@ TEST_F(PriceManagerTest, BuyingByIdentifierPaysOnceAndSavesTheElement) {
 }
 
 TEST_F(PriceManagerTest, BuyingByIdentifierRefusesWhatItCannotFindOrPay) {
-    auto scene = start([](EconomyScene& scene) {
-        scene.price->playerProfile->groups[0]->elements[1]->cost = 41;  // ring~Dots~1
+    auto scene = start([](EconomyScene& setup) {
+        setup.price->playerProfile->groups[0]->elements[1]->cost = 41;  // ring~Dots~1
     });
     auto& price = *scene.price;
     price.setCoins(40);
@@ -237,8 +237,8 @@ TEST_F(PriceManagerTest, BuyingByIdentifierRefusesWhatItCannotFindOrPay) {
 }
 
 TEST_F(PriceManagerTest, BuyingWithinAGroupAddsExperienceButDoesNotUnlock) {
-    auto scene = start([](EconomyScene& scene) {
-        auto& colours = scene.price->playerProfile->groups[1]->elements;
+    auto scene = start([](EconomyScene& setup) {
+        auto& colours = setup.price->playerProfile->groups[1]->elements;
         colours[0]->cost = 100;
         colours[1]->cost = 10;
         colours[1]->userLevelunlock = 2;
@@ -275,8 +275,8 @@ TEST_F(PriceManagerTest, BuyingWithinAGroupAddsExperienceButDoesNotUnlock) {
 
 TEST_F(PriceManagerTest, TrialsAndCountedActions) {
     std::vector<std::string> calls;
-    auto scene = start([&](EconomyScene& scene) {
-        auto element = scene.price->playerProfile->groups[2]->elements[0];  // VasePart0
+    auto scene = start([&](EconomyScene& setup) {
+        auto element = setup.price->playerProfile->groups[2]->elements[0];  // VasePart0
         element->customAction = 2;
         element->OnUnlocked.push_back([&](bool on) { calls.push_back(on ? "on" : "off"); });
         element->OnCustomAction.add([&](int done, int goal) {
@@ -302,7 +302,7 @@ TEST_F(PriceManagerTest, TrialsAndCountedActions) {
 }
 
 TEST_F(PriceManagerTest, TagsEndWithNone) {
-    auto scene = start([](EconomyScene& scene) { scene.price->groupTags = {"A", "B"}; });
+    auto scene = start([](EconomyScene& setup) { setup.price->groupTags = {"A", "B"}; });
     auto& price = *scene.price;
     EXPECT_EQ(price.GetTags(), (std::vector<std::string>{"A", "B", "none"}));
     const struct {
@@ -324,9 +324,9 @@ TEST_F(PriceManagerTest, TagsEndWithNone) {
 }
 
 TEST_F(PriceManagerTest, UpdateGroupsOnlyAppendsAndTwiceChangesNothingMore) {
-    auto scene = start([](EconomyScene& scene) {
-        // The scene's profile lacks one colour and the whole background group.
-        auto& groups = scene.price->playerProfile->groups;
+    auto scene = start([](EconomyScene& setup) {
+        // The setup's profile lacks one colour and the whole background group.
+        auto& groups = setup.price->playerProfile->groups;
         groups[1]->elements.pop_back();
         groups.erase(groups.begin() + 3);
     });
@@ -356,18 +356,36 @@ TEST_F(PriceManagerTest, UpdateGroupsOnlyAppendsAndTwiceChangesNothingMore) {
     EXPECT_EQ(describe(), once);
 }
 
+TEST_F(PriceManagerTest, UpdateGroupsWithoutTheCatalogueWarnsAndKeepsTheGroups) {
+    auto scene = start([](EconomyScene& setup) {
+        setup.price->playerProfile->groups.resize(2);
+        setup.price->catalogue = nullptr;  // the setup gave the economy none
+    });
+    h.log().clear();
+    scene.price->UpdateGroups();
+    EXPECT_EQ(scene.price->playerProfile->groups.size(), 2u);
+    EXPECT_TRUE(h.log().contains("The economy has no catalogue"));
+    // The catalogue given by handle: gone with its owner, it counts as none.
+    scene.price->catalogue = &scene.catalogue->catalogue();
+    scene.managers->runtime().destroy(*scene.catalogue);  // the component alone
+    h.frame();
+    h.log().clear();
+    scene.price->UpdateGroups();
+    EXPECT_TRUE(h.log().contains("The economy has no catalogue"));
+}
+
 TEST_F(PriceManagerTest, AProfileSavedAfterTheRebuildIsReadAtTheNextStart) {
     {
         SceneHarness first;
-        auto scene = buildEconomyScene(first, [](EconomyScene& scene) {
-            scene.price->playerProfile->groups.resize(2);  // the scene lists two groups
+        auto scene = buildEconomyScene(first, [](EconomyScene& setup) {
+            setup.price->playerProfile->groups.resize(2);  // the setup lists two groups
         });
         scene.price->UpdateGroups();  // the catalogue adds three
         scene.price->AddCoinsContainer(60);
     }
     SceneHarness restarted;
     auto scene = buildEconomyScene(
-        restarted, [](EconomyScene& scene) { scene.price->playerProfile->groups.resize(2); });
+        restarted, [](EconomyScene& setup) { setup.price->playerProfile->groups.resize(2); });
     EXPECT_EQ(scene.price->coinsContainer(), 60);
     EXPECT_FALSE(restarted.log().contains("cannot be read"));
 }

@@ -79,12 +79,12 @@ TEST_F(StoredRecordTest, RecordKeysAreTheFirstSixteenCharactersOfTheirPieces) {
          ""},  // 16 characters would be 24 bytes: AES-192, refused
     };
     for (const auto& c : cases) {
-        auto key = stored::recordKey(c.pieces);
+        auto made = stored::recordKey(c.pieces);
         if (c.key.empty()) {
-            EXPECT_FALSE(key) << *key;
+            EXPECT_FALSE(made) << *made;
         } else {
-            ASSERT_TRUE(key) << key.error();
-            EXPECT_EQ(*key, c.key);
+            ASSERT_TRUE(made) << made.error();
+            EXPECT_EQ(*made, c.key);
         }
     }
     EXPECT_FALSE(VantrelskyAES::AesEncrypt("{}", std::string(24, 'k')));

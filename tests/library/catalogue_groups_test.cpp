@@ -1,7 +1,9 @@
-// The catalogue as the economy's element groups.
+// The catalogue as the economy's element groups, and as the manager that owns it shows it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/base_group_holder.h"
@@ -67,6 +69,31 @@ TEST(CatalogueGroups, AnEmptyCatalogueGivesEmptyFixedGroupsAndNoTextureGroups) {
     EXPECT_EQ(describe(catalogue->GetAllElements()),
               (std::vector<std::string>{"[1234Color|Color|Color]", "[1234Parts|Parts|Parts]",
                                         "[1234Predefine Shapes|PredefineShape|PredefineShape]"}));
+}
+
+// Every catalogue name of the manager is the catalogue's own field, so a fill
+// through one is seen through the other.
+TEST(CatalogueGroups, TheManagersCatalogueFieldsAreTheCataloguesOwn) {
+    DataPotteryManager manager;
+    Catalogue& catalogue = manager.catalogue();
+    const std::pair<const void*, const void*> views[] = {
+        {&manager.colors, &catalogue.colors},
+        {&manager.iconsList, &catalogue.iconsList},
+        {&manager.texturePatternHolder, &catalogue.texturePatternHolder},
+        {&manager.textureBackgroundHolder, &catalogue.textureBackgroundHolder},
+        {&manager.partHolder, &catalogue.partHolder},
+        {&manager.predefineShapeHolder, &catalogue.predefineShapeHolder},
+        {&manager.ColorEventClick, &catalogue.ColorEventClick},
+        {&manager.BackgroundEventClick, &catalogue.BackgroundEventClick},
+        {&manager.PatternsEventClick, &catalogue.PatternsEventClick},
+    };
+    for (size_t i = 0; i < std::size(views); ++i)
+        EXPECT_EQ(views[i].first, views[i].second) << "view " << i;
+
+    testing::fillTestCatalogue(manager);
+    EXPECT_EQ(catalogue.colors.size(), 3u);
+    EXPECT_EQ(manager.GetBackgroundTexture("pond~Garden~1"),
+              catalogue.textureBackgroundHolder[0].textures[1].get());
 }
 
 }  // namespace

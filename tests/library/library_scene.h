@@ -46,6 +46,10 @@ struct LibraryScene {
         painter->coloring->fill(marker);
         painter->create->fill(Color32{marker.b, marker.g, marker.r, marker.a});
     }
+    // Puts the first pot saved under `name` on the wheel, as the flow controller does.
+    void loadPot(const std::string& name) const {
+        if (auto pot = library->LoadPottery(name)) wheel->LoadPottery(*pot);
+    }
     float firstShapeValue() const { return (*deformer->Refinecurve)[0].value; }
     Color32 colourLayerPixel() const { return painter->coloring->getPixel(3, 3); }
 };
@@ -56,6 +60,9 @@ inline LibraryScene buildLibraryScene(SceneHarness& harness) {
         SceneObject& managers = runtime.createObject("Managers");
         scene.library = &managers.addComponent<DataPotteryManager>();
         scene.screens = &managers.addComponent<UIManager>();
+        // As the game binds it: the loader's end shows whether the library has pots.
+        scene.library->onLibraryLoaded.add(
+            [screens = scene.screens](bool anyPot) { screens->SetLibraryButton(anyPot); });
         SceneObject& button = runtime.createObject("LibraryButton");
         scene.libraryButton = &button.addComponent<ui::Button>();
         scene.screens->libraryButtonInMainMenu = scene.libraryButton;

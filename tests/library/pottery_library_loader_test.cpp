@@ -31,13 +31,13 @@ TEST_F(LibraryLoader, EmptyEntriesGoOnAtOnceEmptyRecordsWaitAFrameAndPhotographs
         SceneHarness h;
         LibraryScene scene = buildLibraryScene(h);
         h.frame();
-        scene.library->SavePottery(*scene.wheel, "Plain");  // 1
-        scene.library->SavePottery(*scene.wheel, "Sold");   // 2
+        scene.library->SavePottery(scene.wheel->potOnWheel(), "Plain");  // 1
+        scene.library->SavePottery(scene.wheel->potOnWheel(), "Sold");   // 2
         scene.library->SetPotterySold("2", "Sold");
-        scene.library->SavePottery(*scene.wheel, "Blank");  // 3: its record emptied
+        scene.library->SavePottery(scene.wheel->potOnWheel(), "Blank");  // 3: its record emptied
         store().setString("Blank-Points3", "");
         takePhotograph(*scene.library, "Prev_0.jpg");
-        scene.library->SavePottery(*scene.wheel, "Photo");  // 4
+        scene.library->SavePottery(scene.wheel->potOnWheel(), "Photo");  // 4
         store().persist();
     }
     restart();
@@ -71,7 +71,7 @@ TEST_F(LibraryLoader, AHundredPotsDecodeAtMostOnePhotographAFrame) {
         h.frame();
         for (int i = 0; i < kPots; ++i) {
             takePhotograph(*scene.library, "Prev_" + std::to_string(i) + ".jpg", 64, 48);
-            ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Pot"));
+            ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), "Pot"));
         }
     }
     restart();
@@ -103,7 +103,7 @@ TEST_F(LibraryLoader, AskingForTheListWhileTheLoaderRunsStartsNoSecondOne) {
         h.frame();
         for (int i = 0; i < 3; ++i) {
             takePhotograph(*scene.library, "Prev_" + std::to_string(i) + ".jpg");
-            scene.library->SavePottery(*scene.wheel, "P");
+            scene.library->SavePottery(scene.wheel->potOnWheel(), "P");
         }
     }
     restart();
@@ -137,7 +137,7 @@ TEST_F(LibraryLoader, DamagedRecordsAreSkippedWithOneWarningEachAndTheRestListed
         h.frame();
         for (int i = 1; i <= 5; ++i) {
             if (i != 2) takePhotograph(*scene.library, "Prev_" + std::to_string(i) + ".jpg");
-            ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "P"));
+            ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), "P"));
         }
         store().setString("P-Points1", "{not json");
         auto brokenLayer = [&](const std::string& key, const char* field, bool outside) {

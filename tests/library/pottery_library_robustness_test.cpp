@@ -89,9 +89,9 @@ TEST_F(LibraryRobustness, DamagedRecordsAreSkippedWithOneWarningAndNeverRewritte
         LibraryScene scene = buildLibraryScene(h);
         h.frame();
         scene.shapePot(0.5f, 0.3f, {9, 9, 9, 255});
-        scene.library->SavePottery(*scene.wheel, "First");
+        scene.library->SavePottery(scene.wheel->potOnWheel(), "First");
         for (const auto& c : cases) {
-            auto pot = scene.library->SavePottery(*scene.wheel, c.name);
+            auto pot = scene.library->SavePottery(scene.wheel->potOnWheel(), c.name);
             const std::string key = DataPotteryManager::RecordKey(c.name, pot->id);
             store().setString(key, c.damage(Json::parse(store().getString(key))));
         }
@@ -115,12 +115,12 @@ TEST_F(LibraryRobustness, DamagedRecordsAreSkippedWithOneWarningAndNeverRewritte
     // Onto the wheel: each damaged pot changes nothing.
     scene.shapePot(0.9f, 0.45f, {1, 2, 3, 255});
     for (const auto& c : cases) {
-        scene.library->LoadPottery(*scene.wheel, c.name);
+        scene.loadPot(c.name);
         EXPECT_FLOAT_EQ(scene.firstShapeValue(), 0.9f) << c.name;
         EXPECT_FLOAT_EQ(scene.wheel->heightFactor(), 0.45f) << c.name;
         EXPECT_EQ(scene.colourLayerPixel(), (Color32{1, 2, 3, 255})) << c.name;
     }
-    scene.library->LoadPottery(*scene.wheel, "First");
+    scene.loadPot("First");
     EXPECT_FLOAT_EQ(scene.firstShapeValue(), 0.5f);
     EXPECT_EQ(fileRows(), before);
 }
@@ -181,7 +181,7 @@ TEST_F(LibraryRobustness, PhotographsThatCannotBeShownLeaveThePotWithoutAPicture
         LibraryScene scene = buildLibraryScene(h);
         h.frame();
         for (const auto& c : cases) {
-            auto pot = scene.library->SavePottery(*scene.wheel, c.name);
+            auto pot = scene.library->SavePottery(scene.wheel->potOnWheel(), c.name);
             const std::string key = DataPotteryManager::RecordKey(c.name, pot->id);
             Json record = Json::parse(store().getString(key));
             paths.push_back(c.photograph());
@@ -220,12 +220,12 @@ TEST_F(LibraryRobustness, APotSavedWithoutANewPhotographDoesNotTakeAnotherPotsFi
     DataPotteryManager& library = *scene.library;
     takePhotograph(library, "Prev_0.jpg", 1500, 900);
     const std::string first = library.potteryIconPath;
-    auto a = library.SavePottery(*scene.wheel, "A");
-    auto b = library.SavePottery(*scene.wheel, "B");  // same photograph still held
+    auto a = library.SavePottery(scene.wheel->potOnWheel(), "A");
+    auto b = library.SavePottery(scene.wheel->potOnWheel(), "B");  // same photograph still held
     takePhotograph(library, "Prev_1.jpg");
-    auto c = library.SavePottery(*scene.wheel, "C");
+    auto c = library.SavePottery(scene.wheel->potOnWheel(), "C");
     library.potteryIconPath = first;  // what a retake leaves behind
-    auto d = library.SavePottery(*scene.wheel, "D");
+    auto d = library.SavePottery(scene.wheel->potOnWheel(), "D");
 
     EXPECT_EQ(a->iconImage, first);
     EXPECT_TRUE(a->icon);
@@ -257,7 +257,8 @@ TEST_F(LibraryRobustness, ADamagedCountWalksNoFurtherThanTheStoreAndNothingIsWri
         {
             SceneHarness h;
             LibraryScene scene = buildLibraryScene(h);
-            for (const char* name : {"A", "B", "C"}) scene.library->SavePottery(*scene.wheel, name);
+            for (const char* name : {"A", "B", "C"})
+                scene.library->SavePottery(scene.wheel->potOnWheel(), name);
             c.damage(store());
             store().persist();
         }
@@ -269,7 +270,7 @@ TEST_F(LibraryRobustness, ADamagedCountWalksNoFurtherThanTheStoreAndNothingIsWri
                                   ? std::vector<std::string>{"1"}
                                   : std::vector<std::string>{"1", "2", "3"};
         EXPECT_EQ(listedIds(*scene.library), expected);
-        auto next = scene.library->SavePottery(*scene.wheel, "D");
+        auto next = scene.library->SavePottery(scene.wheel->potOnWheel(), "D");
         ASSERT_TRUE(next);
         EXPECT_EQ(next->id, "4");
         EXPECT_EQ(store().getInt("ID"), 4);
@@ -283,8 +284,8 @@ TEST_F(LibraryRobustness, ASaleOnlyClearsTheKeysOfAPotInTheIndex) {
     SceneHarness h;
     LibraryScene scene = buildLibraryScene(h);
     h.frame();
-    scene.library->SavePottery(*scene.wheel, "A");
-    scene.library->SavePottery(*scene.wheel, "B");
+    scene.library->SavePottery(scene.wheel->potOnWheel(), "A");
+    scene.library->SavePottery(scene.wheel->potOnWheel(), "B");
     store().setString("Profile", "the player's progress");
     store().persist();
     const auto before = fileRows();
@@ -306,7 +307,7 @@ TEST_F(LibraryRobustness, ASaveAndASaleEachReachTheFileInOnePersistThatJoinsTheC
     h.frame();
     {
         PreferenceStore::Batch batch(store());
-        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "A"));
+        ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), "A"));
         EXPECT_TRUE(fileRows().empty());
     }
     const auto saved = fileRows();
@@ -339,13 +340,13 @@ TEST_F(LibraryRobustness, EachOperationSaysSoOnlyOnceItIsOnDisk) {
         for (const auto& line : h.log().texts(log::Level::Info)) n += line.rfind(start, 0) == 0;
         return n;
     };
-    auto pot = scene.library->SavePottery(*scene.wheel, "A");
+    auto pot = scene.library->SavePottery(scene.wheel->potOnWheel(), "A");
     EXPECT_EQ(said("Saved the pot 1 \"A\" at the price "), 1);
     scene.library->Updatepotterypoint(*pot);
     EXPECT_EQ(said("Rewrote the pot 1 \"A\""), 1);
     {
         PreferenceStore::Batch batch(store());
-        scene.library->SavePottery(*scene.wheel, "B");
+        scene.library->SavePottery(scene.wheel->potOnWheel(), "B");
         scene.library->SetPotterySold("1", "A");
     }
     EXPECT_EQ(said("Saved the pot 2"), 0) << "saved inside a caller's batch: the caller tells";
@@ -364,12 +365,13 @@ TEST_F(LibraryRobustness, OperationsThatCannotReachTheDiskChangeNothingAndARetry
     SceneHarness h;
     LibraryScene scene = buildLibraryScene(h);
     h.frame();
-    const std::optional<PotteryPoints> kept = scene.library->SavePottery(*scene.wheel, "Kept");
+    const std::optional<PotteryPoints> kept =
+        scene.library->SavePottery(scene.wheel->potOnWheel(), "Kept");
     ASSERT_TRUE(kept);
     const auto before = fileRows();
     {
         FullDisk full;
-        EXPECT_FALSE(scene.library->SavePottery(*scene.wheel, "New"));
+        EXPECT_FALSE(scene.library->SavePottery(scene.wheel->potOnWheel(), "New"));
         PotteryPoints retaken = *kept;
         retaken.backgroundID = "elsewhere~backdrops~1";
         EXPECT_FALSE(scene.library->Updatepotterypoint(retaken));
@@ -389,7 +391,8 @@ TEST_F(LibraryRobustness, OperationsThatCannotReachTheDiskChangeNothingAndARetry
                 line.rfind("Sold", 0) == 0;
     EXPECT_EQ(told, 1) << "only the pot that reached the disk";
 
-    const std::optional<PotteryPoints> retry = scene.library->SavePottery(*scene.wheel, "New");
+    const std::optional<PotteryPoints> retry =
+        scene.library->SavePottery(scene.wheel->potOnWheel(), "New");
     ASSERT_TRUE(retry);
     EXPECT_EQ(retry->id, "2");
     EXPECT_EQ(listedIds(*scene.library), (std::vector<std::string>{"1", "2"}));
@@ -405,9 +408,9 @@ TEST_F(LibraryRobustness, AWholeRecordWithoutItsIndexEntryIsListedAgain) {
         SceneHarness h;
         LibraryScene scene = buildLibraryScene(h);
         h.frame();
-        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Kept"));
-        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Orphan"));
-        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Sold"));
+        ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), "Kept"));
+        ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), "Orphan"));
+        ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), "Sold"));
         scene.library->SetPotterySold("3", "Sold");
         store().deleteKey("2");
         ASSERT_TRUE(store().persist());
@@ -430,8 +433,8 @@ TEST_F(LibraryRobustness, ARetakeRewritesTheListedPotInPlace) {
     h.frame();
     DataPotteryManager& library = *scene.library;
     takePhotograph(library, "Prev_0.jpg");
-    library.SavePottery(*scene.wheel, "A");
-    library.SavePottery(*scene.wheel, "B");
+    library.SavePottery(scene.wheel->potOnWheel(), "A");
+    library.SavePottery(scene.wheel->potOnWheel(), "B");
 
     // The picture taker: the same file, a new texture, the background chosen
     // now, and the path of the newest photograph file left in potteryIconPath
@@ -442,7 +445,7 @@ TEST_F(LibraryRobustness, ARetakeRewritesTheListedPotInPlace) {
     retaken.icon = Sprite::whole(*library.potteryIcon);
     retaken.backgroundID = "pond~Garden~1";
     library.Updatepotterypoint(retaken);
-    EXPECT_EQ(library.SavePottery(*scene.wheel, "C")->iconImage, "");
+    EXPECT_EQ(library.SavePottery(scene.wheel->potOnWheel(), "C")->iconImage, "");
 
     ASSERT_EQ(listedIds(library), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(library.potteries[0].backgroundID, "pond~Garden~1");

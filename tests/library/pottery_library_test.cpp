@@ -39,7 +39,7 @@ TEST_F(PotteryLibrary, SavesNamedABAGetTheirIdsIndexEntriesAndKeys) {
     scene.wheel->meshIndex.icon = Sprite{};
     scene.wheel->meshIndex.icon->name = "Vase";
     for (const char* name : {"A", "B", "A"})
-        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, name));
+        ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), name));
 
     EXPECT_EQ(store().getInt("ID"), 3);
     const struct {
@@ -84,7 +84,7 @@ TEST_F(PotteryLibrary, LoadByNameTakesTheFirstMatchAndFallsBackToTheNewestKey) {
                 {"C", 0.8f, {40, 0, 0, 255}}};
     for (const auto& pot : pots) {
         scene.shapePot(pot.radius, 0.3f, pot.marker);
-        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, pot.name));
+        ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), pot.name));
     }
     scene.shapePot(1.0f, 0.4f, {0, 0, 0, 0});
 
@@ -99,7 +99,7 @@ TEST_F(PotteryLibrary, LoadByNameTakesTheFirstMatchAndFallsBackToTheNewestKey) {
         {"D", 0.8f, 40},  // reads D-Points4, finds nothing and changes nothing
     };
     for (const auto& load : loads) {
-        scene.library->LoadPottery(*scene.wheel, load.name);
+        scene.loadPot(load.name);
         EXPECT_FLOAT_EQ(scene.firstShapeValue(), load.radius) << load.name;
         EXPECT_EQ(scene.colourLayerPixel().r, load.marker) << load.name;
     }
@@ -111,7 +111,8 @@ TEST_F(PotteryLibrary, ASoldPotStaysGoneAfterARestartAndItsIdIsNotReused) {
         SceneHarness h;
         LibraryScene scene = buildLibraryScene(h);
         h.frame();
-        for (const char* name : {"A", "B", "A"}) scene.library->SavePottery(*scene.wheel, name);
+        for (const char* name : {"A", "B", "A"})
+            scene.library->SavePottery(scene.wheel->potOnWheel(), name);
         scene.library->SetPotterySold("2", "B");
         EXPECT_EQ(store().getString("2"), "");
         EXPECT_EQ(store().getString("B-Points2"), "");
@@ -124,7 +125,7 @@ TEST_F(PotteryLibrary, ASoldPotStaysGoneAfterARestartAndItsIdIsNotReused) {
     finishLoading(h, *scene.library);
     EXPECT_EQ(listedIds(*scene.library), (std::vector<std::string>{"1", "3"}));
     EXPECT_TRUE(scene.libraryButton->interactable());
-    auto next = scene.library->SavePottery(*scene.wheel, "B");
+    auto next = scene.library->SavePottery(scene.wheel->potOnWheel(), "B");
     ASSERT_TRUE(next);
     EXPECT_EQ(next->id, "4");
     EXPECT_EQ(store().getString("4"), "B-4");
@@ -145,7 +146,8 @@ TEST_F(PotteryLibrary, AnyNameSurvivesARestartInTheOrderOfSaving) {
         SceneHarness h;
         LibraryScene scene = buildLibraryScene(h);
         h.frame();
-        for (const auto& name : names) ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, name));
+        for (const auto& name : names)
+            ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), name));
     }
     restart();
     SceneHarness h;
@@ -171,7 +173,7 @@ TEST_F(PotteryLibrary, ThePriceIsTheWheelsWorthTimesAFactorFromThreeQuartersToFi
     const float worth = 50.0f + 45.0f + 5.0f;
     float lowest = 1e9f, highest = 0.0f;
     for (int i = 0; i < 40; ++i) {
-        const float price = scene.library->SavePottery(*scene.wheel, "P")->price;
+        const float price = scene.library->SavePottery(scene.wheel->potOnWheel(), "P")->price;
         EXPECT_GE(price, 0.75f * worth);
         EXPECT_LE(price, 1.25f * worth);
         lowest = std::min(lowest, price);

@@ -13,6 +13,7 @@
 #include "platform/codec/png.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/image.h"
+#include "scenes/game/editor/editor_interface.h"
 #include "ui/element_button.h"
 #include "ui/ui_button_switch_holder.h"
 
@@ -30,10 +31,11 @@ bool near(Color32 c, Color expected) {
            std::abs(got.b - expected.b) <= tolerance && std::abs(got.a - expected.a) <= tolerance;
 }
 
-// The wheel decorating a fresh pot, the painter running.
+// The wheel decorating a pot of height factor 1 (layers of 301 rows), the painter running.
 class PainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        w.setHeightFactor(1.0f);
         w.touch().StartEditing(false);
         w.h.frame();
         ASSERT_TRUE(p().enabled());
@@ -361,8 +363,7 @@ TEST_F(PainterTest, UndoingAPartMarksItsButtonOnlyOnThePartsTab) {
         button.addComponent<ElementButton>().highlight = &frame;
     }
     auto& bar = w.h.runtime().createObject("Bar").addComponent<UIButtonSwitchHolder>();
-    p().partHolder = &strip;
-    p().buttonHolderPart = &bar;
+    scenes::markUndonePart(p(), strip, bar);  // as the editor binds it, after the wheel
     const auto marked = [&](int i) { return strip.child(i)->child(0)->activeSelf(); };
     for (const int tab : {1, 2}) {
         bar.i = tab;

@@ -8,6 +8,7 @@
 #include "platform/runtime/harness.h"
 #include "platform/store/json_record.h"
 #include "platform/store/resources.h"
+#include "support/game_scenes.h"
 #include "support/temp_folder.h"
 #include "ui/localization_data.h"
 #include "ui/localized_text.h"
@@ -36,10 +37,11 @@ void collectKeys(SceneObject& object, std::set<std::string>& keys) {
 TEST(LocalizationKeys, EveryKeyTheScenesUseIsInBothTables) {
     const auto english = keysOf("English");
     const auto arabic = keysOf("Arabic");
-    for (const auto& scene : Runtime::sceneNames()) {
+    for (const SceneEntry& entry : scenes::sceneTable()) {
+        const std::string scene(entry.name);
         testing::ScopedDataFolder data;
         SceneHarness h;
-        ASSERT_TRUE(h.load(scene)) << scene;
+        ASSERT_TRUE(testing::loadGameScene(h, scene)) << scene;
         std::set<std::string> used;
         for (SceneObject* root : h.runtime().roots()) collectKeys(*root, used);
         if (scene == "sandbox") {

@@ -65,8 +65,8 @@ TEST(StoreCheck, ARecordWithoutItsIndexEntryIsAnOrphan) {
         SceneHarness h;
         testing::LibraryScene scene = testing::buildLibraryScene(h);
         h.frame();
-        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Kept"));
-        ASSERT_TRUE(scene.library->SavePottery(*scene.wheel, "Vanished"));
+        ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), "Kept"));
+        ASSERT_TRUE(scene.library->SavePottery(scene.wheel->potOnWheel(), "Vanished"));
         PreferenceStore::shared().deleteKey("2");
         ASSERT_TRUE(PreferenceStore::shared().persist());
     }

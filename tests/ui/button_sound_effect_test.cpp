@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/advertising_control.h"
 #include "app/app_manager.h"
 #include "economy/economy_scene.h"
 #include "platform/ui/button.h"
@@ -27,7 +28,8 @@ class ButtonFeedbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::buildEconomyScene(h, [&](testing::EconomyScene& s) {
-            auto& app = s.managers->addComponent<AppManager>();
+            auto& adverts = s.managers->addComponent<AdvertisingControl>();
+            auto& app = s.managers->addComponent<AppManager>(adverts);
             app.buttonAnimationEffect =
                 std::make_shared<KeyedCurve>(std::vector<Keyframe>{{0.0f, 1.0f, -2, -2},
                                                                    {0.1f, 0.8f, 1, 1},

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_manager.h"
 #include "economy/economy_scene.h"
 #include "platform/runtime/harness.h"
 #include "platform/ui/button.h"
@@ -79,8 +78,8 @@ protected:
             SceneObject& pot = rt.createObject("Pot");
             pot.setActive(false);
             wheel = &pot.addComponent<TouchControl>();
-            s.managers->addComponent<AppManager>().potteryController = wheel;
             buildEditor(rt, shop);
+            editor->potteryController = wheel;
         });
     }
 
@@ -273,10 +272,10 @@ TEST_F(EditPotteryTest,
 }
 
 TEST_F(EditPotteryTest, ButtonSizesFollowTheirIcons) {
-    const auto icon = [](float w, float h) {
+    const auto icon = [](float width, float height) {
         Sprite s;
-        s.width = w;
-        s.height = h;
+        s.width = width;
+        s.height = height;
         return s;
     };
     PredefineShapesHolder presets;

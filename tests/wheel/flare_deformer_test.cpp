@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/random.h"
 #include "platform/render/lathe.h"
 #include "platform/render/mesh_renderer.h"
@@ -197,6 +199,54 @@ TEST(FlareDeformer, ReappliesEveryPhysicsStepOnlyWhileShownAndNotStatic) {
     body.object->setActive(true);
     h.frame(0.02f);
     EXPECT_NEAR(body.mesh->vertices()[0].x, 0.25f, 1e-5f) << "the shared curve's new keys";
+}
+
+TEST(FlareDeformer, AShownDeformerReappliesOnlyWhenWhatItReadsHasChanged) {
+    SceneHarness h;
+    Body body;
+    h.build([&](Runtime& rt) { body = addBody(rt, cylinder(4)); });
+    body.deformer->Init();
+    body.deformer->isStatic = false;
+    auto curve = curveOf({{0, 0.8f, 0, 0}, {1, 0.8f, 0, 0}});
+    body.deformer->Refinecurve = curve;
+    h.frame(0.02f);
+    ASSERT_NEAR(body.mesh->vertices()[0].x, 0.4f, 1e-5f);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool reapplies;
+        float x;  // vertex 0's x after the step
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, false, 0.4f},
+        {"a key's value", [&] { curve->setKeys({{0, 0.6f, 0, 0}, {1, 0.8f, 0, 0}}); }, true, 0.3f},
+        {"the same keys again", [&] { curve->setKeys(curve->keys()); }, false, 0.3f},
+        {"another curve with the same keys",
+         [&] { body.deformer->Refinecurve = curveOf(curve->keys()); }, false, 0.3f},
+        {"a key's tangent", [&] { curve->setKeys({{0, 0.6f, 0, 0.5f}, {1, 0.8f, 0, 0}}); }, true,
+         0.3f},
+        {"the mesh written by someone else",
+         [&] { body.mesh->editVertices()[0].x = 2.0f; }, true, 0.3f},
+        {"the heights it normalises by", [&] { body.deformer->largestY = 5.0f; }, true, 0.3f},
+        // Init takes the mesh as it is for the modelled shape: the flare compounds.
+        {"Init again", [&] { body.deformer->Init(); }, true, 0.18f},
+    };
+    for (const Change& change : changes) {
+        body.deformer->Refinecurve = curve;
+        h.frame(0.02f);
+        const std::uint64_t before = body.mesh->vertexVersion();
+        change.make();
+        EXPECT_EQ(body.deformer->needsApplying(), change.reapplies) << change.what;
+        const std::uint64_t changed = body.mesh->vertexVersion();
+        h.frame(0.02f);
+        EXPECT_EQ(body.mesh->vertexVersion() != changed, change.reapplies) << change.what;
+        if (!change.reapplies) {
+            EXPECT_EQ(body.mesh->vertexVersion(), before) << change.what;
+        }
+        EXPECT_NEAR(body.mesh->vertices()[0].x, change.x, 1e-5f) << change.what;
+        EXPECT_FALSE(body.deformer->needsApplying()) << change.what;
+    }
 }
 
 TEST(FlareDeformer, WallPointScalesOnlyTheHeightWithTheNode) {

@@ -9,9 +9,11 @@
 
 #include <cmath>
 
+#include "content/pot_bodies.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/png.h"
 #include "platform/core/time.h"
+#include "wheel/wall_edit.h"
 #include "wheel_fixture.h"
 
 namespace clay {
@@ -110,7 +112,7 @@ TEST(TouchShaping, AHeightEditCountsTheMovementOfTheDecidingPhaseToo) {
     // 2 coins a second of editing; the deciding frames earn nothing.
     EXPECT_GT(w.touch().estimatedPrice, 0.0f);
     EXPECT_LE(w.touch().estimatedPrice, 2.0f * 0.02f * 2 + 1e-6f);
-    EXPECT_NEAR(w.touch().currentDeformed, 100.0f - 15.0f * 0.24f, 0.01f);
+    EXPECT_NEAR(w.touch().currentDeformed, 100.0f - kLumpWearPerUnit * 0.24f, 0.1f);
 
     // Height edits stay within the limits.
     for (const float start : {0.49f, 0.11f}) {
@@ -199,7 +201,7 @@ TEST(TouchShaping, CrossingTheMiddleMovesTheAnchorAndThisFrameKeepsTheOldReach) 
     EXPECT_EQ(w.touch().initTouchPosition, w.touch().currentPosition);
     EXPECT_EQ(w.touch().estimatedPrice, price) << "the total before the switch is out of reach";
     EXPECT_NEAR(w.touch().previousPosition.x, -0.3f, 1e-3f);
-    EXPECT_NEAR(w.touch().currentDeformed, 100.0f - 15.0f * 0.6f, 0.02f);
+    EXPECT_NEAR(w.touch().currentDeformed, 100.0f - kLumpWearPerUnit * 0.6f, 0.2f);
 }
 
 TEST(TouchShaping, OutwardIsTowardTheEdgeOfTheScreenOnEachSide) {
@@ -217,10 +219,17 @@ TEST(TouchShaping, OutwardIsTowardTheEdgeOfTheScreenOnEachSide) {
         const int k = w.touch().selectedIndex;
         ASSERT_EQ(k, 7);
         // The whole 0.2 counts (the deciding frames' movement comes with the first
-        // edit), at 20 x 0.02 per unit.
-        EXPECT_NEAR(w.shape()[k].value, 0.75f + 0.2f * 20 * 0.02f, 1e-3f) << "side " << side;
+        // edit), at 50 x 0.02 per unit; the keys beside it follow with their shares.
+        const float moved = 0.2f * 50 * 0.02f;
+        EXPECT_NEAR(w.shape()[k].value, 0.75f + moved, 1e-3f) << "side " << side;
+        for (const int away : {-2, -1, 1, 2})
+            EXPECT_NEAR(
+                w.shape()[k + away].value,
+                0.75f + moved * (std::abs(away) == 1 ? kNeighbourShare : kSecondNeighbourShare),
+                1e-3f)
+                << "side " << side << ", " << away << " from the key shaped";
         for (int other = 0; other < 15; ++other)
-            if (other != k) {
+            if (std::abs(other - k) > 2) {
                 EXPECT_EQ(w.shape()[other].value, 0.75f);
             }
         EXPECT_EQ(w.shape()[k].inTangent, 0.0f) << "a peak between equal neighbours is flat";
@@ -364,11 +373,17 @@ TEST(TouchControlLoad, ARecordThatCannotBeAppliedIsRefusedBeforeAnythingChanges)
     }
 }
 
+// The reset leads from the pot as it was to the fresh pot the scene began with
+// (height factor 0.27, the authored opening curve) while the lump grows from
+// the weight it had. (It used to go to height 1 and every value to the upper
+// limit, with the lump growing from none: a tall bare cylinder on the way.)
 TEST(TouchControlReset, FramesComputeThenWaitThenApplyAndEndWithoutSnapping) {
     WheelFixture w;
     TouchControl& t = w.touch();
+    const std::vector<float> fresh = content::freshShapeValues();
     w.setHeightFactor(0.5f);
     w.setShape(WheelFixture::evenKeys(15, 0.75f));
+    w.rig.baseBody->SetBlendShapeWeight(0, 20.0f);
     w.rig.rotate->rotationSpeed = 100.0f;
     t.estimatedPrice = 30.0f;
     t.currentDeformed = 10.0f;
@@ -381,38 +396,52 @@ TEST(TouchControlReset, FramesComputeThenWaitThenApplyAndEndWithoutSnapping) {
     EXPECT_FALSE(w.painter().object().activeSelf());
     EXPECT_NE(w.rig.parts[1]->Refinecurve, t.shapeCurve()) << "parts get flat curves of their own";
 
-    struct Step {
-        float height, lump, value, speed;
-    };
+    const float h0 = 0.5f, freshHeight = content::kFreshHeightFactor;
+    auto towards = [](float from, float to, float d) { return from + (to - from) * d; };
     // Frame by frame (0.1 s): the height and lump of the next d, the keys and the
     // speed of the d before the wait.
-    const Step steps[] = {{0.6f, 20, 0.75f, 100.0f},
-                          {0.7f, 40, 0.9f, 100 + 233 * 0.4f},
-                          {0.8f, 60, 1.05f, 100 + 233 * 0.8f},
-                          {0.9f, 80, 1.2f, 333},
-                          {0.9f, 80, 1.25f, 333}};
+    struct Step {
+        float next, before, speed;
+    };
+    const Step steps[] = {{0.2f, 0.0f, 100.0f},
+                          {0.4f, 0.2f, 100 + 233 * 0.4f},
+                          {0.6f, 0.4f, 100 + 233 * 0.8f},
+                          {0.8f, 0.6f, 333},
+                          {0.8f, 0.8f, 333}};
     EXPECT_EQ(t.heightFactor(), 0.5f);
-    EXPECT_EQ(w.rig.baseBody->GetBlendShapeWeight(0), 0.0f);
+    EXPECT_EQ(w.rig.baseBody->GetBlendShapeWeight(0), 20.0f) << "the lump grows from its weight";
     EXPECT_EQ(w.shape()[3].value, 0.75f) << "the keys wait for the next frame";
     for (size_t f = 0; f < std::size(steps); ++f) {
         w.h.frame(0.1f);
         SCOPED_TRACE("frame " + std::to_string(f + 1));
-        EXPECT_NEAR(t.heightFactor(), steps[f].height, 1e-5f);
-        EXPECT_NEAR(w.rig.baseBody->GetBlendShapeWeight(0), steps[f].lump, 1e-3f);
-        EXPECT_NEAR(w.shape()[3].value, steps[f].value, 1e-5f);
+        EXPECT_NEAR(t.heightFactor(), towards(h0, freshHeight, steps[f].next), 1e-5f);
+        EXPECT_NEAR(w.rig.baseBody->GetBlendShapeWeight(0), towards(20, 100, steps[f].next), 1e-3f);
+        for (const int k : {0, 3, 14})
+            EXPECT_NEAR(w.shape()[k].value, towards(0.75f, fresh[k], steps[f].before), 1e-5f) << k;
         EXPECT_NEAR(w.rig.rotate->rotationSpeed, steps[f].speed, 1e-3f);
         EXPECT_EQ(calls, f + 1 == std::size(steps) ? 1 : 0);
     }
-    for (const auto& key : w.shape().keys()) EXPECT_EQ(key.value, 1.25f);
     EXPECT_EQ(t.estimatedPrice, 0.0f);
     EXPECT_EQ(t.currentDeformed, 100.0f);
     EXPECT_EQ(w.rig.scaling->transform().localScale().x, 1.0f);
     w.h.frames(3, 0.1f);
     EXPECT_EQ(calls, 1);
 
-    // Without a callback it completes all the same.
+    // Without a callback it completes all the same; a fresh lump stays as it is.
+    w.setHeightFactor(freshHeight);
+    w.setShape(WheelFixture::evenKeys(15, 0.75f));
+    auto keys = w.shape().keys();
+    for (size_t k = 0; k < keys.size(); ++k) keys[k].value = fresh[k];
+    w.setShape(keys);
+    w.rig.baseBody->SetBlendShapeWeight(0, 100.0f);
     t.ResetPottery();
-    w.h.frames(6, 0.1f);
+    for (int f = 0; f < 6; ++f) {
+        w.h.frame(0.1f);
+        EXPECT_FLOAT_EQ(t.heightFactor(), freshHeight);
+        EXPECT_FLOAT_EQ(w.rig.baseBody->GetBlendShapeWeight(0), 100.0f);
+        for (size_t k = 0; k < keys.size(); ++k)
+            ASSERT_NEAR(w.shape()[static_cast<int>(k)].value, fresh[k], 1e-6f);
+    }
     EXPECT_EQ(t.currentDeformed, 100.0f);
 }
 

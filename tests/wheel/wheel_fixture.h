@@ -9,7 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui_harness.h"
-#include "scenes/wheel/wheel_rig.h"
+#include "scenes/game/wheel_rig/wheel_rig.h"
 #include "support/temp_folder.h"
 #include "wheel/flare_deformer.h"
 #include "wheel/rotate.h"

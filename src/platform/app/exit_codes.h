@@ -19,4 +19,10 @@ inline constexpr int kExitCannotRun = 1;
 inline constexpr int kExitBadRequest = 2;
 inline constexpr int kExitScriptFailed = 3;
 
+// The exit code a run is heading for, shared by the session and its attachments.
+struct RunStatus {
+    int exitCode = kExitOk;
+    bool ok() const { return exitCode == kExitOk; }
+};
+
 }  // namespace clay::app

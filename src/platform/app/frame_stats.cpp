@@ -24,6 +24,8 @@ std::string FrameStatsRecorder::toJson() const {
         j["renderWaitMs"] = f.renderWaitMs;
         j["cpuMs"] = f.cpuMs;
         j["residentMB"] = f.residentMB;
+        j["meshUploads"] = f.meshUploads;
+        j["textureUploadRows"] = f.textureUploadRows;
         frames.push_back(std::move(j));
     }
     nlohmann::ordered_json root;

@@ -14,7 +14,7 @@
 // press whose point would reach one, through the event system's own hit test,
 // is aimed elsewhere or left out. A click needs a press on the object that is
 // lifted over it, so a run that avoids "QuitButton" never clicks it. The
-// monkey does not end the run: its game loop refuses the game's quits (the
+// monkey does not end the run: its session refuses the game's quits (the
 // back key on the main menu quits) and counts them.
 //
 // Objects named in `favour` draw half of the taps aimed at a target while a
@@ -47,7 +47,7 @@ struct MonkeyCounts {
 class Monkey {
 public:
     // `targets` lists what a player would aim at (live, interactable widgets);
-    // the game loop passes the scene's selectables.
+    // the session passes the scene's selectables.
     Monkey(std::uint32_t seed, std::vector<std::string> avoid, ScriptHost& host,
            std::function<std::vector<SceneObject*>()> targets,
            std::vector<std::string> favour = {});

@@ -1,4 +1,6 @@
 // The command line of the game. Parsing never exits: it reports what to do.
+// A bad value gives one sentence that names what the option takes (its limits);
+// an unknown option or a stray word says so and asks for the help text too.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@ struct Options {
     std::string dataDir;  // empty: the per-user preference folder
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --size was on the command line (else a window fits the display)
     bool offscreen = false;
     std::optional<float> fixedDt;  // every frame advances exactly this much game time, no cap
     std::optional<std::int64_t> frames;
@@ -38,13 +41,20 @@ struct Options {
     bool version = false;
 };
 
+// How the help text introduces the program: its command and a line about it.
+struct ProgramName {
+    std::string command;
+    std::string description;
+};
+
 struct ParseResult {
     Options options;
-    std::string error;  // non-empty: the command line was wrong
+    std::string error;  // non-empty: the command line was wrong, in one sentence
+    bool showHelp = false;  // with error: an unknown option or word, so the help text follows
     std::string helpText;
 };
 
-ParseResult parseOptions(int argc, const char* const* argv);
+ParseResult parseOptions(int argc, const char* const* argv, const ProgramName& program = {});
 
 // What the scenes are told of the command line.
 LaunchSettings launchSettingsOf(const Options& options);

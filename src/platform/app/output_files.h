@@ -7,7 +7,7 @@
 // when the data is flushed and closed.
 //
 // Every output fails the same way: one error in the log naming what, the file
-// and why, and a false answer; the game loop then fails the run with exit
+// and why, and a false answer; the session then fails the run with exit
 // code 1. outputPathProblem() finds before the run what can be found early: a
 // missing folder or a folder given as the file.
 #pragma once

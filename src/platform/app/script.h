@@ -1,21 +1,6 @@
-// Scripted runs: a JSON Lines file of input events and expectations, one per
-// line, each at a game time `t` (seconds since start). An event runs in the
-// input stage of the first frame whose game time is at least its `t`; events
-// run in file order. A line without `t` runs with the line before it.
-//
-//   {"t":1,"tap":"Menu/Play"}          press at the centre of the active object, release next frame
-//   {"t":1,"down":[x,y]} {"move":[x,y]} {"up":[x,y]}   finger 0, game pixels, origin top-left
-//   {"t":1,"drag":{"from":[x,y],"to":[x,y],"seconds":0.5}}   down, a move every frame, up
-//   {"t":1,"key":"back"}               press, release next frame
-//   {"t":1,"text":"My pot"}            typed into the focused field
-//   {"t":1,"tilt":[x,y,z]}             accelerometer, in units of gravity
-//   {"t":1,"screenshot":"FILE"}        PNG of the frame drawn at the end of this frame
-//   {"t":1,"expect":{"active":"PATH"}} {"expect":{"inactive":"PATH"}}
-//   {"t":1,"expect":{"text":"PATH","equals":"8"}}   the text the object (or the first
-//                                       text under it) shows, exactly
-//   {"t":1,"expect":{"interactable":"PATH"}} {"expect":{"notInteractable":"PATH"}}
-//                                       whether the object's button (or other control) takes taps
-//   {"t":1,"quit":true}
+// Scripted runs: the events of a script file (script_file.h) played in
+// order. An event runs in the input stage of the first frame whose game time
+// is at least its `t`.
 //
 // PATH names an object by its name and the names of some of its ancestors, in
 // order ("Canvas/Menu/Play"). A tap presses where the event system would: when
@@ -23,12 +8,11 @@
 // scrolled out of its mask, or covered) or nothing, the tap fails and names
 // what it would reach. A tap or an expectation that matches no object, or more
 // than one active one, or an expectation that does not hold, ends the run with
-// exit code 3; a malformed line ends it with exit code 2, a file that cannot be
-// read (missing, not a regular file, over 16 MiB) with exit code 1.
+// exit code 3.
 //
 // A script ends at its `quit` (nothing after it runs, not even later lines of
 // the same frame) or after its last event and that event's follow-ups (the
-// release of a tap or key, the end of a drag); offscreen the game loop then
+// release of a tap or key, the end of a drag); offscreen the session then
 // ends the run. When the run ends while something is still due (cut short by
 // --frames, by the player or by the game), the first such line fails the run
 // with exit code 3.
@@ -38,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/script_file.h"
 #include "platform/core/math.h"
 
 namespace clay {
@@ -46,45 +31,7 @@ class SceneObject;
 
 namespace clay::app {
 
-enum class ScriptKind {
-    Tap,
-    Down,
-    Move,
-    Up,
-    Drag,
-    Key,
-    Text,
-    Tilt,
-    Screenshot,
-    ExpectActive,
-    ExpectInactive,
-    ExpectText,
-    ExpectInteractable,
-    ExpectNotInteractable,
-    Quit
-};
-
-struct ScriptEvent {
-    int line = 0;
-    double t = 0.0;
-    ScriptKind kind = ScriptKind::Quit;
-    std::string text;      // path, key name, typed text or file
-    std::string expected;  // the text an ExpectText wants
-    Vec3 vector{0.0f};     // point (x, y) or tilt (x, y, z)
-    Vec2 to{0.0f};
-    double seconds = 0.0;
-};
-
-struct ScriptParse {
-    std::vector<ScriptEvent> events;
-    std::string error;        // "line N: why", or why the file cannot be read
-    bool unreadable = false;  // the file itself could not be read (missing, a folder, too large)
-};
-
-ScriptParse parseScript(const std::string& text);
-ScriptParse loadScript(const std::string& path);
-
-// What a script acts on; the game loop connects it to input, the interface and the renderer.
+// What a script acts on; the session connects it to input, the interface and the renderer.
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
@@ -137,7 +84,19 @@ private:
         double seconds = 0.0, elapsed = 0.0;
         int line = 0;
     };
+    // Follow-ups of earlier events, first in every step: releases and drag moves.
+    void followUp(float deltaTime);
+    // One handler per kind of event.
     void run(const ScriptEvent& event);
+    void tap(const ScriptEvent& event);
+    void pointer(const ScriptEvent& event);
+    void drag(const ScriptEvent& event);
+    void key(const ScriptEvent& event);
+    void expectActive(const ScriptEvent& event, bool active);
+    void expectText(const ScriptEvent& event);
+    void expectInteractable(const ScriptEvent& event, bool interactable);
+    void quitHere();
+
     SceneObject* single(const ScriptEvent& event, const std::string& what);
     void fail(const ScriptEvent& event, const std::string& why);
 

@@ -1,7 +1,7 @@
 // The script host of a real run: scripted touches and keys go into Input's
 // injection queue, object centres come from the interface's rectangles (or,
 // for 3D objects, from the main camera), screenshots are taken at the end of
-// the frame's drawing by the game loop.
+// the frame's drawing by the session's screenshot attachment.
 #pragma once
 
 #include <functional>

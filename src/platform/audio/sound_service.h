@@ -5,7 +5,7 @@
 // synthesises the game's own sounds then ("deep-in-the-jungle", "click";
 // synthesized_sounds.h). The music track, the longer of the two, is computed on
 // a worker thread while the game goes on starting; the first call that needs it
-// (playing it, replacing it, shutting down) waits for it. The game loop makes the
+// (playing it, replacing it, shutting down) waits for it. The session makes the
 // service before it opens the window, so the track is ready by the time the game
 // scene asks for it. Call shutdown() before SDL_Quit(); it closes the device
 // and frees the sounds, after which the service carries on silently.

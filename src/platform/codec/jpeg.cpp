@@ -56,6 +56,44 @@ Result<Bytes> encode(const Image& image, int quality) {
     return Bytes(output, output + length);
 }
 
+Encoder::Encoder() : handle_(tjInitCompress()) {}
+
+Encoder::~Encoder() {
+    if (buffer_) tjFree(buffer_);
+    if (handle_) tjDestroy(handle_);
+}
+
+Result<ByteView> Encoder::encode(const std::uint8_t* pixels, int width, int height, int pitch,
+                                 Pixels layout, Rows order, int quality) {
+    const int channels = layout == Pixels::RGBX ? 4 : 3;
+    if (!pixels || width <= 0 || height <= 0 || (pitch != 0 && pitch < width * channels))
+        return Failure{"JPEG encode wants a non-empty 8-bit RGB or RGBX picture"};
+    if (quality < 1 || quality > 100)
+        return Failure{"JPEG quality " + std::to_string(quality) + " is not 1 to 100"};
+    if (!handle_)
+        return Failure{std::string("JPEG encoder could not be created: ") +
+                       tjGetErrorStr2(nullptr)};
+    // The worst case the codec knows for this size: with a buffer that large
+    // it never has to grow it, so the buffer is made once per size and kept.
+    const unsigned long needed = tjBufSize(width, height, TJSAMP_420);
+    if (needed == static_cast<unsigned long>(-1))
+        return Failure{"JPEG of " + std::to_string(width) + " x " + std::to_string(height) +
+                       " pixels is too large to encode"};
+    if (needed > capacity_) {
+        if (buffer_) tjFree(buffer_);
+        buffer_ = tjAlloc(static_cast<int>(needed));
+        capacity_ = buffer_ ? needed : 0;
+        if (!buffer_) return Failure{"JPEG encoder could not allocate its output"};
+    }
+    unsigned long length = capacity_;
+    const int flags = TJFLAG_NOREALLOC | (order == Rows::BottomFirst ? TJFLAG_BOTTOMUP : 0);
+    if (tjCompress2(handle_, pixels, width, pitch, height,
+                    layout == Pixels::RGBX ? TJPF_RGBX : TJPF_RGB, &buffer_, &length, TJSAMP_420,
+                    quality, flags) != 0)
+        return turboFailure("encode", handle_);
+    return ByteView(buffer_, length);
+}
+
 namespace {
 
 // The scale to decode at, in eighths: the largest at which width x height

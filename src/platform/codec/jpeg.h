@@ -11,7 +11,16 @@
 // that does not fit, as RGBA (channels 4) or RGB (channels 3, a quarter
 // less memory for pictures that are never transparent). The limits apply to
 // the declared, full size.
+//
+// Encoder is the same encoding for pictures taken again and again (the
+// photographs): it keeps its codec and an output buffer large enough for any
+// picture of the largest size it has seen, and encodes straight from rows as
+// the caller holds them (RGB or RGBX, top row first or bottom row first), so
+// a photograph read back from the GPU is never turned or repacked first. The
+// file it returns is a view of its own buffer, valid until the next encode.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/codec/image_limits.h"
 #include "platform/core/bytes.h"
@@ -23,6 +32,26 @@ namespace clay::jpeg {
 inline constexpr int kPhotographQuality = 75;
 
 Result<Bytes> encode(const Image& image, int quality);
+enum class Pixels { RGB, RGBX };       // 3 bytes a pixel, or 4 with the fourth ignored
+enum class Rows { TopFirst, BottomFirst };
+
+class Encoder {
+public:
+    Encoder();
+    ~Encoder();
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
+    // `pitch` is the bytes from one row to the next (0: packed rows).
+    Result<ByteView> encode(const std::uint8_t* pixels, int width, int height, int pitch,
+                            Pixels layout, Rows order, int quality);
+
+private:
+    void* handle_ = nullptr;
+    unsigned char* buffer_ = nullptr;
+    unsigned long capacity_ = 0;
+};
+
 Result<Image> decode(ByteView file, ImageLimits limits = {});
 Result<Image> decodeScaled(ByteView file, int boxWidth, int boxHeight, ImageLimits limits = {},
                            int channels = 4);

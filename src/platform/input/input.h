@@ -63,7 +63,8 @@ public:
     static const std::string& inputString();
 
     // --- the input stage ---------------------------------------------------
-    // Applies the queued events; called once per frame before anything reads.
+    // Applies the queued events; the runtime calls it once per frame, after
+    // its input sources and before anything reads.
     static void beginFrame();
     // Forgets every touch, key, queued event and setting (tests).
     static void reset();

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
+#include "platform/render/photograph.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/transform.h"
 
@@ -65,6 +66,21 @@ Image Camera::readPixels(int x, int y, int width, int height) const {
         return Image(std::max(0, width), std::max(0, height), 3);
     }
     return renderer->readPixels(x, y, width, height);
+}
+
+const Photograph& Camera::takePhotograph(int x, int y, int width, int height, int quality) const {
+    if (Renderer* renderer = Renderer::current()) {
+        Photograph& photograph = renderer->photograph();
+        photograph.take(*renderer, x, y, width, height, quality);
+        return photograph;
+    }
+    log::warning("Camera '" + name() + "': no renderer to take the photograph from");
+    // Black, as readPixels gives without a renderer.
+    static Photograph black;
+    const std::vector<std::uint8_t> none(
+        static_cast<size_t>(std::max(0, width)) * std::max(0, height) * 4, 0);
+    black.takeRows(none.data(), width, height, quality);
+    return black;
 }
 
 }  // namespace clay

@@ -23,6 +23,8 @@
 
 namespace clay {
 
+class Photograph;
+
 enum class CameraClear { SolidColor, DepthOnly, Nothing };
 
 class Camera : public RenderComponent {
@@ -56,6 +58,10 @@ public:
     // 8-bit RGB with rows top to bottom; parts outside the game area are black. Read from the
     // current renderer, so call it from afterDraw or after a frame is drawn.
     Image readPixels(int x, int y, int width, int height) const;
+    // The same rectangle as a photograph (photograph.h): read into the current
+    // renderer's photograph and encoded as JPEG at `quality`. It stays the
+    // renderer's, and holds this picture until the next one is taken.
+    const Photograph& takePhotograph(int x, int y, int width, int height, int quality) const;
 };
 
 }  // namespace clay

@@ -81,6 +81,7 @@ void FrameTarget::begin(int width, int height) {
     if (!givenUp_ && (width != width_ || height != height_ || !multisampled_))
         givenUp_ = !make(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_.get() : 0);
+    readable_ = false;
 }
 
 void FrameTarget::blit(GLuint from, GLuint to) {
@@ -93,7 +94,8 @@ void FrameTarget::blit(GLuint from, GLuint to) {
 
 void FrameTarget::resolveForReading() {
     if (!multisampled_) return;  // the window's framebuffer is read as it is
-    blit(multisampled_.get(), resolved_.get());
+    if (!readable_) blit(multisampled_.get(), resolved_.get());
+    readable_ = true;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisampled_.get());
 }
@@ -102,6 +104,7 @@ void FrameTarget::present() {
     if (!multisampled_) return;
     blit(multisampled_.get(), resolved_.get());
     blit(resolved_.get(), 0);
+    readable_ = true;
     // Reads after the frame see the resolved picture; drawing goes on into the frame.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisampled_.get());

@@ -9,7 +9,10 @@
 // Per frame: begin(size) (made again when the size changes) binds the frame
 // for drawing; resolveForReading() makes what has been drawn so far readable
 // (an afterDraw hook may read in the middle of a frame) and leaves drawing
-// bound to the frame; present() copies the frame into the window.
+// bound to the frame; present() copies the frame into the window. A read
+// after present(), or a second read with nothing drawn in between, reads the
+// resolved picture as it is; the renderer calls drawingResumes() when it may
+// draw again after handing the frame to a hook that reads.
 // Blits ignore the scissor: the target switches it off around them and back.
 // Needs the GL context current; main thread only.
 #pragma once
@@ -27,6 +30,7 @@ public:
 
     void begin(int width, int height);
     void resolveForReading();
+    void drawingResumes() { readable_ = false; }
     void present();
 
 private:
@@ -38,6 +42,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool givenUp_ = false;  // the driver could not make the buffers: no more tries
+    bool readable_ = false;  // the resolved picture holds everything drawn so far
     Framebuffer multisampled_;
     Renderbuffer colour_;
     Renderbuffer depth_;

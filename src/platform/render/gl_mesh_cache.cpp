@@ -38,16 +38,26 @@ bool MeshCache::upload(Entry& entry, const MeshRenderer& renderer) {
     const auto& triangles = mesh.triangles();
     const size_t n = positions.size();
     if (n == 0 || triangles.empty()) return false;
-    if (std::any_of(triangles.begin(), triangles.end(), [n](std::uint32_t i) { return i >= n; })) {
-        log::warning("Mesh '" + mesh.name + "' has triangles beyond its " + std::to_string(n) +
-                     " vertices; not drawn");
-        return false;
+    if (entry.checkedMeshSlot != mesh.trackSlot() ||
+        entry.checkedMeshGeneration != mesh.trackGeneration() ||
+        entry.checkedTriangles != mesh.triangleVersion() || entry.checkedVertexCount != n) {
+        if (std::any_of(triangles.begin(), triangles.end(),
+                        [n](std::uint32_t i) { return i >= n; })) {
+            log::warning("Mesh '" + mesh.name + "' has triangles beyond its " +
+                         std::to_string(n) + " vertices; not drawn");
+            entry.checkedTriangles = 0;
+            return false;
+        }
+        entry.checkedMeshSlot = mesh.trackSlot();
+        entry.checkedMeshGeneration = mesh.trackGeneration();
+        entry.checkedTriangles = mesh.triangleVersion();
+        entry.checkedVertexCount = n;
     }
 
-    std::vector<Vec4> tangents;
+    std::vector<Vec4>& tangents = tangents_;
     const std::vector<Vec3>& normals =
         skinned && renderer.blends() ? skinned->bakedNormals() : mesh.normals();
-    computeTangents(positions, normals, mesh.uv(), triangles, tangents);
+    computeTangents(positions, normals, mesh.uv(), triangles, tangents, tangentWork_);
     scratch_.resize(n * kFloatsPerVertex);
     const auto& uv = mesh.uv();
     for (size_t i = 0; i < n; ++i) {

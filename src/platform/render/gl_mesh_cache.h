@@ -1,6 +1,7 @@
 // The GPU side of meshes: one vertex array (interleaved position, normal, uv,
 // tangent) and one index buffer per mesh, uploaded whole at the first draw
-// after a change (tangents are computed from the UVs at that moment). A mesh
+// after a change (tangents are computed from the UVs at that moment, in
+// buffers the cache keeps). A mesh
 // renderer that blends shapes gets buffers of its own, keyed by the renderer,
 // because its positions are its own; every other renderer of a mesh shares
 // the mesh's buffers. collect() deletes the buffers of meshes and renderers
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/render/gl.h"
+#include "platform/render/mesh.h"
 
 namespace clay {
 class MeshRenderer;
@@ -54,12 +56,20 @@ private:
         Stamp stamp;
         bool drawable = false;
         std::int64_t lastUsed = 0;
+        // The triangles last found to lie within the vertices: checked again
+        // only when the triangles or the vertex count change.
+        std::uint32_t checkedMeshSlot = 0, checkedMeshGeneration = 0;
+        std::uint64_t checkedTriangles = 0;
+        size_t checkedVertexCount = 0;
     };
     bool upload(Entry& entry, const MeshRenderer& renderer);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
     int uploads_ = 0;
+    // Kept from upload to upload, so an upload allocates nothing.
     std::vector<float> scratch_;
+    std::vector<Vec4> tangents_;
+    TangentWork tangentWork_;
 };
 
 }  // namespace clay::gl

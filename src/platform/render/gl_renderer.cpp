@@ -137,6 +137,8 @@ bool GlRenderer::init() {
 
 GLuint GlRenderer::prepareTexture(Texture& texture) {
     const GLuint name = textures_.prepare(texture);
+    stats_.textureUploadRows = textures_.rowsUploaded() - rowsUploadedBefore_;
+    rowsUploadedBefore_ = textures_.rowsUploaded();
     stats_.textureRowsUploaded = textures_.rowsUploaded();
     return name;
 }
@@ -208,6 +210,7 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
     for (Camera* camera : scene.cameras) {
         drawCamera(*camera, scene, lights);
         camera->afterDraw.invoke();
+        target_.drawingResumes();
     }
     drawUi(ui, area);
     glDisable(GL_SCISSOR_TEST);
@@ -215,6 +218,8 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
 
     ++stats_.frames;
     stats_.meshUploads = meshes_.uploads() - meshUploadsBefore;
+    stats_.textureUploadRows = textures_.rowsUploaded() - rowsUploadedBefore_;
+    rowsUploadedBefore_ = textures_.rowsUploaded();
     stats_.textureRowsUploaded = textures_.rowsUploaded();
     stats_.textureUploads = textures_.uploads();
     gl::checkGl("drawing a frame");
@@ -413,6 +418,35 @@ Image GlRenderer::readPixels(int x, int y, int width, int height) {
 Image GlRenderer::readFrame() {
     const PixelSize frame = window_.drawableSize();
     return readRect(0, 0, frame.width, frame.height, PixelRect{0, 0, frame.width, frame.height});
+}
+
+void GlRenderer::readPixelsInto(int x, int y, int width, int height,
+                                std::vector<std::uint8_t>& rgba) {
+    const PixelRect area = gameArea();
+    readRectInto(x + area.x, y + area.y, width, height, area, rgba);
+}
+
+void GlRenderer::readRectInto(int x, int y, int width, int height, const PixelRect& within,
+                              std::vector<std::uint8_t>& rgba) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    const int x0 = std::max(within.x, x), y0 = std::max(within.y, y);
+    const int x1 = std::min(within.x + within.width, x + width),
+              y1 = std::min(within.y + within.height, y + height);
+    const bool inside = x0 == x && y0 == y && x1 == x + width && y1 == y + height;
+    // Only a rectangle that reaches past the game area has pixels GL does not write.
+    if (!inside) std::fill(rgba.begin(), rgba.end(), std::uint8_t{0});
+    if (x1 <= x0 || y1 <= y0) return;
+
+    target_.resolveForReading();
+    // GL writes the part inside straight into its place in the rows.
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, inside ? 0 : width);
+    std::uint8_t* at = rgba.data() + (static_cast<size_t>(y0 - y) * width + (x0 - x)) * 4;
+    glReadPixels(x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, at);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    if (!gl::checkGl("reading the frame back")) std::fill(rgba.begin(), rgba.end(), 0);
 }
 
 Image GlRenderer::readRect(int x, int y, int width, int height, const PixelRect& within) {

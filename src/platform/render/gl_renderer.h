@@ -47,6 +47,8 @@ public:
     void render(Runtime& runtime, const UiDrawList& ui) override;
     Image readPixels(int x, int y, int width, int height) override;
     Image readFrame() override;
+    void readPixelsInto(int x, int y, int width, int height,
+                        std::vector<std::uint8_t>& rgba) override;
     void finish() override;
     void waitForPreviousFrame() override;
 
@@ -95,6 +97,9 @@ private:
     PixelRect gameArea() const;
     // Frame pixels of the rectangle; what lies outside `within` is black.
     Image readRect(int x, int y, int width, int height, const PixelRect& within);
+    // The same as RGBA rows bottom first, read straight into `rgba`.
+    void readRectInto(int x, int y, int width, int height, const PixelRect& within,
+                      std::vector<std::uint8_t>& rgba);
     void setBlend(Shader shader);
     void setCull(CullMode cull, bool mirrored);
     GLuint textureOr(Texture* texture, GLuint fallback);
@@ -118,6 +123,7 @@ private:
     Material defaultMaterial_{Shader::Lit, "default"};
     std::vector<float> scratch_;
     std::int64_t frame_ = 0;
+    std::uint64_t rowsUploadedBefore_ = 0;  // texture rows uploaded when the last frame ended
     bool warnedLights_ = false;
     bool warnedUi_ = false;
     bool warnedPacing_ = false;

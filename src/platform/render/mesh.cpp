@@ -172,8 +172,18 @@ void Mesh::applyBlendShapeNormals(const std::vector<float>& weights, std::vector
 void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
                      const std::vector<Vec2>& uv, const std::vector<std::uint32_t>& triangles,
                      std::vector<Vec4>& tangents) {
+    TangentWork work;
+    computeTangents(positions, normals, uv, triangles, tangents, work);
+}
+
+void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
+                     const std::vector<Vec2>& uv, const std::vector<std::uint32_t>& triangles,
+                     std::vector<Vec4>& tangents, TangentWork& work) {
     const size_t n = positions.size();
-    std::vector<Vec3> alongU(n, Vec3(0.0f)), alongV(n, Vec3(0.0f));
+    std::vector<Vec3>& alongU = work.alongU;
+    std::vector<Vec3>& alongV = work.alongV;
+    alongU.assign(n, Vec3(0.0f));
+    alongV.assign(n, Vec3(0.0f));
     if (uv.size() >= n) {
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];

@@ -117,5 +117,14 @@ private:
 void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
                      const std::vector<Vec2>& uv, const std::vector<std::uint32_t>& triangles,
                      std::vector<Vec4>& tangents);
+// The same with the per-vertex sums in `work`, kept by a caller that computes
+// tangents again and again (the renderer at each upload), so nothing is allocated
+// once the arrays have grown to the mesh.
+struct TangentWork {
+    std::vector<Vec3> alongU, alongV;
+};
+void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
+                     const std::vector<Vec2>& uv, const std::vector<std::uint32_t>& triangles,
+                     std::vector<Vec4>& tangents, TangentWork& work);
 
 }  // namespace clay

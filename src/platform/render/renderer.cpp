@@ -1,10 +1,12 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/photograph.h"
 #include "platform/render/scene_contents.h"
 #include "platform/render/ui_draw_list.h"
 
@@ -31,6 +33,25 @@ Renderer* Renderer::current() {
 
 void Renderer::render(Runtime& runtime) {
     render(runtime, UiDrawList{});
+}
+
+void Renderer::readPixelsInto(int x, int y, int width, int height,
+                              std::vector<std::uint8_t>& rgba) {
+    const Image image = readPixels(x, y, width, height);
+    rgba.assign(static_cast<size_t>(std::max(0, image.width)) * std::max(0, image.height) * 4,
+                255);
+    if (image.channels != 3 && image.channels != 4) return;
+    for (int row = 0; row < image.height; ++row) {
+        const std::uint8_t* in = image.row(image.height - 1 - row);
+        std::uint8_t* out = rgba.data() + static_cast<size_t>(row) * image.width * 4;
+        for (int col = 0; col < image.width; ++col)
+            std::memcpy(out + col * 4, in + col * image.channels, 3);
+    }
+}
+
+Photograph& Renderer::photograph() {
+    if (!photograph_) photograph_ = std::make_unique<Photograph>();
+    return *photograph_;
 }
 
 void NullRenderer::render(Runtime& runtime, const UiDrawList&) {

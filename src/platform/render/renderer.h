@@ -26,6 +26,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/hook.h"
@@ -33,6 +35,7 @@
 
 namespace clay {
 
+class Photograph;
 class Runtime;
 struct UiDrawList;
 
@@ -41,6 +44,9 @@ struct RenderStats {
     int drawCalls = 0;                      // last frame
     int meshUploads = 0;                    // last frame
     std::uint64_t textureRowsUploaded = 0;  // since the renderer was made
+    // Texture rows uploaded since the frame before ended, by the last frame and
+    // by uploads asked for between frames (prepareTexture).
+    std::uint64_t textureUploadRows = 0;
     std::uint64_t textureUploads = 0;       // since the renderer was made (whole or bands)
 };
 
@@ -60,6 +66,14 @@ public:
     virtual Image readPixels(int x, int y, int width, int height) = 0;
     // The whole frame, bars included, the same way.
     virtual Image readFrame() = 0;
+    // The same rectangle as readPixels as 8-bit RGBA, rows bottom to top (as
+    // the GPU reads them), into `rgba` (resized; its memory is kept between
+    // reads). The fourth byte is not alpha to rely on. This default goes
+    // through readPixels(); the GL renderer reads straight into `rgba`.
+    virtual void readPixelsInto(int x, int y, int width, int height,
+                                std::vector<std::uint8_t>& rgba);
+    // The photograph this renderer takes into (photograph.h), made at first use.
+    Photograph& photograph();
     // Waits until the GPU has finished the frame (benchmarks).
     virtual void finish() {}
     // Marks the frame just drawn and waits until the GPU has finished the one
@@ -76,6 +90,9 @@ public:
 
 protected:
     RenderStats stats_;
+
+private:
+    std::unique_ptr<Photograph> photograph_;
 };
 
 class NullRenderer : public Renderer {

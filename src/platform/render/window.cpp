@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
@@ -47,6 +49,67 @@ bool startVideo(bool offscreen) {
     return true;
 }
 
+// The game's own icon, handed over before the window opens.
+Image& windowIcon() {
+    static Image icon;
+    return icon;
+}
+
+void showIcon(SDL_Window* window) {
+    Image& icon = windowIcon();
+    if (icon.empty() || icon.channels != 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, static_cast<int>(icon.rowBytes()),
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log::warning(std::string("The window icon could not be made: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+std::string describe(const DesktopRect& r) {
+    return std::to_string(r.width) + " x " + std::to_string(r.height) + " at (" +
+           std::to_string(r.x) + ", " + std::to_string(r.y) + ")";
+}
+
+// The usable area of the first display (where a centred window opens), if SDL knows it.
+bool usableArea(DesktopRect& area) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return false;
+    area = {r.x, r.y, r.w, r.h};
+    return true;
+}
+
+// The borders the window manager put round the window. On X11 it tells them a moment
+// after the window is shown: the events are pumped for up to a quarter of a second until
+// they come. False when SDL cannot tell or they stay at none (no window manager).
+bool windowBorders(SDL_Window* window, WindowBorders& b) {
+    constexpr int kTries = 25, kPauseMs = 10;
+    for (int i = 0; i < kTries; ++i) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0)
+            return false;
+        if (b.top > 0 || b.left > 0 || b.bottom > 0 || b.right > 0) return true;
+        SDL_Delay(kPauseMs);
+    }
+    return false;
+}
+
+// Moves and resizes a window opened to fit the display once its borders are known.
+void fitToBorders(SDL_Window* window, const DesktopRect& usable, const DesktopRect& opened) {
+    WindowBorders b;
+    if (!windowBorders(window, b)) return;
+    const DesktopRect place = fitPortraitWindow(usable, b);
+    if (place == opened) return;
+    SDL_SetWindowSize(window, place.width, place.height);
+    SDL_SetWindowPosition(window, place.x, place.y);
+    log::info("Window " + describe(place) + " inside its borders (top " + std::to_string(b.top) +
+              ", left " + std::to_string(b.left) + ", bottom " + std::to_string(b.bottom) +
+              ", right " + std::to_string(b.right) + ")");
+}
+
 void askForEs3() {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -60,6 +123,26 @@ void askForEs3() {
 }
 }  // namespace
 
+DesktopRect fitPortraitWindow(DesktopRect usable, WindowBorders borders) {
+    constexpr int kAcross = 9, kDown = 16;  // the game's portrait aspect
+    borders.top = std::max(borders.top, 0);
+    borders.left = std::max(borders.left, 0);
+    borders.bottom = std::max(borders.bottom, 0);
+    borders.right = std::max(borders.right, 0);
+    const int roomAcross = usable.width - borders.left - borders.right;
+    const int roomDown = usable.height - borders.top - borders.bottom;
+    const int steps = std::min(roomAcross / kAcross, roomDown / kDown);
+    if (roomAcross < kAcross || roomDown < kDown || steps < 1)
+        return {usable.x + borders.left, usable.y + borders.top, kAcross, kDown};
+    const int width = steps * kAcross, height = steps * kDown;
+    return {usable.x + borders.left + (roomAcross - width) / 2,
+            usable.y + borders.top + (roomDown - height) / 2, width, height};
+}
+
+void Window::setIcon(Image icon) {
+    windowIcon() = std::move(icon);
+}
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     std::unique_ptr<Window> window(new Window());
     window->offscreen_ = options.offscreen;
@@ -69,14 +152,24 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     askForEs3();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
-    const int width = options.width > 0 ? options.width : Screen::kDefaultWidth;
-    const int height = options.height > 0 ? options.height : Screen::kDefaultHeight;
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, width, height, flags);
+    DesktopRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                      options.width > 0 ? options.width : Screen::kDefaultWidth,
+                      options.height > 0 ? options.height : Screen::kDefaultHeight};
+    DesktopRect usable;
+    const bool fit = options.fitDisplay && !options.offscreen && usableArea(usable);
+    if (fit) {
+        // Borders first taken as none: SDL tells them only once the window is up.
+        place = fitPortraitWindow(usable, {});
+        log::info("Window " + describe(place) + " on a usable area of " + describe(usable));
+    }
+    window->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width,
+                                       place.height, flags);
     if (!window->window_) {
         log::error(std::string("SDL window could not be created: ") + SDL_GetError());
         return nullptr;
     }
+    if (!options.offscreen) showIcon(window->window_);
+    if (fit) fitToBorders(window->window_, usable, place);
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
         log::error(std::string("OpenGL ES 3.0 context could not be created: ") + SDL_GetError());

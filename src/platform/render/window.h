@@ -1,7 +1,9 @@
 // The game window and its OpenGL ES 3.0 context, made through SDL2.
 //
-// On screen: a resizable, high-DPI aware window (portrait 540 x 960 unless
-// asked otherwise) with vsync. Offscreen: SDL's "offscreen" video driver,
+// On screen: a resizable, high-DPI aware window with vsync. Asked for a size it
+// opens at that size; asked to fit the display it opens at the largest 9:16
+// portrait size that fits the display's usable area (the desktop without its
+// panels), borders included, centred there (see fitPortraitWindow). Offscreen: SDL's "offscreen" video driver,
 // which renders into an EGL pbuffer through Mesa (llvmpipe when there is no
 // GPU) and needs no display; nothing is shown and swaps cost nothing.
 //
@@ -21,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/image.h"
 #include "platform/core/math.h"
 
 struct SDL_Window;
@@ -28,12 +31,38 @@ struct SDL_Window;
 namespace clay {
 
 struct WindowOptions {
-    std::string title = "Clayspin";
+    std::string title{};
     int width = 540;  // window units (pixels on a display without scaling)
     int height = 960;
     bool offscreen = false;
     bool vsync = true;  // ignored offscreen
+    // On screen: the largest portrait window the display holds instead of width x height.
+    // Ignored offscreen, where width x height is the frame.
+    bool fitDisplay = false;
 };
+
+// A rectangle of the desktop in window units, origin top-left (SDL's screen coordinates).
+struct DesktopRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const DesktopRect&) const = default;
+};
+
+// What the window manager adds around the window's content (title bar, frame).
+struct WindowBorders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+// The window's content rectangle for a portrait window on a display whose usable area is
+// `usable`: the largest 9:16 content (whole multiples of 9 x 16, as 540 x 960 is) that fits
+// together with its borders, centred in the usable area with its borders. An area too
+// small for even 9 x 16 gets 9 x 16 at the area's top-left corner.
+DesktopRect fitPortraitWindow(DesktopRect usable, WindowBorders borders);
 
 struct PixelSize {
     int width = 0;
@@ -66,6 +95,11 @@ public:
     void swap();
     // Makes this window's context current again (after another context was used).
     bool makeCurrent();
+
+    // The picture the system shows for every window opened on screen from now on (title
+    // bar, task bar): straight RGBA, rows top to bottom. The game hands its own over at
+    // start; an empty image leaves the system's default.
+    static void setIcon(Image icon);
 
 private:
     Window() = default;

@@ -23,6 +23,7 @@ const std::string& Component::name() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    SceneObject::noteHierarchyChange();
     if (object_) object_->runtime().refreshLive(*this);
 }
 

@@ -6,15 +6,11 @@
 #include "platform/core/cpu_time.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 
 namespace clay {
 namespace {
 Runtime* g_current = nullptr;
-
-std::map<std::string, Runtime::SceneBuilder>& sceneTable() {
-    static std::map<std::string, Runtime::SceneBuilder> table;
-    return table;
-}
 
 using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start) {
@@ -62,6 +58,7 @@ Runtime* Runtime::current() {
 SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *object;
+    SceneObject::noteHierarchyChange();
     if (parent) {
         ref.parent_ = parent;
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -117,6 +114,7 @@ std::unique_ptr<SceneObject> Runtime::detach(SceneObject& object) {
 }
 
 void Runtime::markDestroying(SceneObject& object) {
+    SceneObject::noteHierarchyChange();
     // Look-ups and stages skip the whole subtree from now on.
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
@@ -137,6 +135,7 @@ void Runtime::destroy(SceneObject& object) {
 void Runtime::destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    SceneObject::noteHierarchyChange();
     destroyComponents_.push_back(Handle<Component>(&component));
 }
 
@@ -318,6 +317,7 @@ void Runtime::destroyNow(SceneObject& object) {
 void Runtime::flushDestroyed() {
     // onDestroy may destroy more: loop until nothing waits.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        SceneObject::noteHierarchyChange();
         // Objects destroyed together (a scene unload) stop all their sequences first.
         SequenceScheduler::WaiterHold hold(scheduler_);
         auto components = std::move(destroyComponents_);
@@ -342,17 +342,21 @@ void Runtime::flushDestroyed() {
 
 // --- scenes ----------------------------------------------------------------
 
-void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
-    sceneTable()[name] = std::move(builder);
+void Runtime::addScenes(std::span<const SceneEntry> scenes) {
+    for (const SceneEntry& entry : scenes) addScene(std::string(entry.name), entry.build);
 }
 
-bool Runtime::hasScene(const std::string& name) {
-    return sceneTable().count(name) != 0;
+void Runtime::addScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
 }
 
-std::vector<std::string> Runtime::sceneNames() {
+bool Runtime::hasScene(const std::string& name) const {
+    return scenes_.count(name) != 0;
+}
+
+std::vector<std::string> Runtime::sceneNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : sceneTable()) names.push_back(name);
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
     return names;
 }
 
@@ -373,8 +377,8 @@ void Runtime::unloadScene() {
 }
 
 bool Runtime::loadSceneNow(const std::string& name) {
-    auto it = sceneTable().find(name);
-    if (it == sceneTable().end()) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
         log::warning("Scene '" + name + "' couldn't be loaded because it is not registered");
         return false;
     }
@@ -405,6 +409,8 @@ void Runtime::frame(float deltaTime) {
     stats_.frame = Time::frameCount();
     scheduler_.setCurrentFrame(Time::frameCount());
 
+    inputSources.invoke();
+    Input::beginFrame();
     inputStage.invoke();
 
     auto mark = Clock::now();

@@ -1,6 +1,9 @@
 // The runtime: owns the scene's objects, calls the components' stages, runs
 // the timed sequences and loads scenes by name. One frame, in order:
-//   1. input stage hook
+//   1. input: the input sources hook (what queues this frame's input or
+//      notifications: the services' queue, scripts, the monkey), then the
+//      frame's input boundary (Input::beginFrame: the queued events apply),
+//      then the input stage hook (what reads it: the event system)
 //   2. as many fixed steps as the accumulated time asks (0.02 s each)
 //   3. update
 //   4. sequences waiting for the next frame or for seconds
@@ -10,18 +13,22 @@
 //   8. deferred destruction, then a pending scene load
 // Frame time is clamped to 0 .. 1/3 s; a frame time that is not a number counts
 // as 0 s (one warning). Fixed step k runs once the summed frame times reach k
-// steps (Time::reached). Main thread only; one runtime is current at a time (the
-// newest one constructed).
+// steps (Time::reached). Scenes load by name from the runtime's own list,
+// which the session fills from the game's scene table (tests add what they
+// need). Main thread only; one runtime is current at a time (the newest one
+// constructed).
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/core/hook.h"
+#include "platform/runtime/scene_entry.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/sequence_scheduler.h"
 
@@ -72,9 +79,11 @@ public:
     };
 
     // --- scenes -------------------------------------------------------------
-    static void registerScene(const std::string& name, SceneBuilder builder);
-    static bool hasScene(const std::string& name);
-    static std::vector<std::string> sceneNames();
+    // The scenes this runtime can load by name; a name added again takes the new builder.
+    void addScenes(std::span<const SceneEntry> scenes);
+    void addScene(std::string name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const;
+    std::vector<std::string> sceneNames() const;  // in name order
     // Replaces the current scene at the end of the frame, keeping kept objects.
     void loadScene(const std::string& name);
     // Replaces the current scene now (outside a frame: start-up and tests).
@@ -85,6 +94,7 @@ public:
 
     // --- frames -------------------------------------------------------------
     void frame(float deltaTime);
+    Hook<> inputSources;
     Hook<> inputStage;
     Hook<> drawStage;
     Hook<const FrameStats&> frameEnded;
@@ -139,21 +149,12 @@ private:
     bool warnedNanFrame_ = false;
     double fixedTime_ = 0.0;  // summed frame times the fixed steps follow
     std::int64_t fixedSteps_ = 0;
+    std::map<std::string, SceneBuilder> scenes_;
     std::string sceneName_;
     std::string pendingScene_;
     SequenceScheduler scheduler_;
     FrameStats stats_;
     Runtime* previous_ = nullptr;
 };
-
-// Registers a scene builder from a static initialiser:
-//   CLAY_SCENE("sandbox", buildSandbox);
-#define CLAY_SCENE_CONCAT2(a, b) a##b
-#define CLAY_SCENE_CONCAT(a, b) CLAY_SCENE_CONCAT2(a, b)
-#define CLAY_SCENE(name, builder)                                                \
-    static const bool CLAY_SCENE_CONCAT(clay_scene_registered_, __LINE__) = [] { \
-        ::clay::Runtime::registerScene(name, builder);                           \
-        return true;                                                             \
-    }()
 
 }  // namespace clay

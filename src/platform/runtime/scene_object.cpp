@@ -8,6 +8,18 @@
 
 namespace clay {
 
+namespace {
+std::uint64_t g_hierarchyVersion = 0;
+}
+
+std::uint64_t SceneObject::hierarchyVersion() {
+    return g_hierarchyVersion;
+}
+
+void SceneObject::noteHierarchyChange() {
+    ++g_hierarchyVersion;
+}
+
 SceneObject::SceneObject(Runtime& runtime, std::string name)
     : runtime_(&runtime), name_(std::move(name)), transform_(*this) {}
 
@@ -16,6 +28,7 @@ SceneObject::~SceneObject() = default;
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    noteHierarchyChange();
     refreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -60,6 +73,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
                      "' is being destroyed with its tree; moving it out does not keep it");
         runtime_->destroyObjects_.push_back(Handle<SceneObject>(this));
     }
+    noteHierarchyChange();
     std::unique_ptr<SceneObject> self = runtime_->detach(*this);
     if (parent) {
         parent_ = parent;
@@ -115,6 +129,7 @@ void SceneObject::setSiblingIndex(int index) {
     if (from < 0) return;
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == to) return;
+    noteHierarchyChange();
     auto self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -134,6 +149,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.object_ = this;
     components_.push_back(std::move(component));
+    noteHierarchyChange();
     if (destroying_) {
         // Too late to join: it goes with the object at the end of the frame, never awoken.
         log::warning("'" + ref.typeName() + "' was added to '" + name_ +

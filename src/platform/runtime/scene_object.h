@@ -10,6 +10,7 @@
 // a tree go with it, and components added to it come unwoken and go with it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,12 @@ public:
     bool keptAcrossLoads() const { return kept_; }
     bool isDestroying() const { return destroying_; }
     Runtime& runtime() const { return *runtime_; }
+
+    // Counts changes of any object's children, sibling order, parent, active flag or
+    // components (added, enabled, disabled, destroyed), so that caches built from the
+    // hierarchy (the interface's layout) can tell cheaply that nothing moved.
+    static std::uint64_t hierarchyVersion();
+    static void noteHierarchyChange();
 
 private:
     friend class Runtime;

@@ -92,7 +92,8 @@ void BannerView::finishLoading() {
     if (!services) return;
     if (!view_) {
         heightPixels_ = AdService::adaptiveBannerHeight();
-        view_ = &buildHouseBanner(services->runtime(), position_, heightPixels_);
+        view_ = &buildHouseBanner(services->runtime(), services->ads.houseLook(), position_,
+                                  heightPixels_);
     }
     loaded_ = true;
     onAdLoaded.invoke(*this);  // may destroy this banner: nothing follows
@@ -148,10 +149,10 @@ void InterstitialAd::show() {
     if (!services) return;
     loaded_ = false;
     showing_ = true;
-    view_ =
-        &buildHouseInterstitial(services->runtime(), [this, alive = std::weak_ptr<char>(alive_)] {
-            if (!alive.expired()) close();
-        });
+    view_ = &buildHouseInterstitial(services->runtime(), services->ads.houseLook(),
+                                    [this, alive = std::weak_ptr<char>(alive_)] {
+                                        if (!alive.expired()) close();
+                                    });
 }
 
 void InterstitialAd::close() {

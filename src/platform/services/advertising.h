@@ -1,7 +1,8 @@
-// The advertising service's stand-in: house advertisements of the studio in
-// place of a network's. The game initialises it with its app identifier,
-// creates a banner view and interstitials from it, listens to their
-// notifications and loads them; nothing is fetched from anywhere.
+// The advertising service's stand-in: house advertisements in place of a
+// network's, in the look the game hands over at start-up (setHouseLook; the
+// plain default look until then). The game initialises it with its app
+// identifier, creates a banner view and interstitials from it, listens to
+// their notifications and loads them; nothing is fetched from anywhere.
 //
 // - A banner "loads" kBannerLoadFrames frames after loadAd(): the house banner
 //   then shows full width at its edge of the screen, on a canvas of its own
@@ -26,10 +27,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/hook.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/trackable.h"
+#include "platform/services/house_ad_look.h"
 
 namespace clay {
 
@@ -129,6 +132,10 @@ public:
     bool initialized() const { return initialized_; }
     const std::string& appId() const { return appId_; }
 
+    // What the house advertisements show; a view already showing keeps its look.
+    void setHouseLook(HouseAdLook look) { houseLook_ = std::move(look); }
+    const HouseAdLook& houseLook() const { return houseLook_; }
+
     std::unique_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
                                              AdPosition position);
     std::unique_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId);
@@ -144,6 +151,7 @@ private:
     Services& services_;
     std::string appId_;
     bool initialized_ = false;
+    HouseAdLook houseLook_;
 };
 
 }  // namespace clay

@@ -53,77 +53,6 @@ void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
     cairo_close_path(cr);
 }
 
-void setColor(cairo_t* cr, const Color& c, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
-}
-
-// The studio's pot: a terracotta jar with a cream glaze band, seen from the
-// side, standing on its soft shadow, in a square of `size` pixels.
-void paintPot(cairo_t* cr, double size) {
-    using namespace house_palette;
-    cairo_scale(cr, size / 256.0, size / 256.0);
-    const double cx = 128;
-    auto body = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - 46, 50);
-        cairo_line_to(cr, cx + 46, 50);
-        cairo_curve_to(cr, cx + 40, 58, cx + 34, 62, cx + 34, 76);
-        cairo_curve_to(cr, cx + 34, 102, cx + 86, 110, cx + 82, 152);
-        cairo_curve_to(cr, cx + 78, 190, cx + 58, 208, cx + 44, 216);
-        cairo_line_to(cr, cx - 44, 216);
-        cairo_curve_to(cr, cx - 58, 208, cx - 78, 190, cx - 82, 152);
-        cairo_curve_to(cr, cx - 86, 110, cx - 34, 102, cx - 34, 76);
-        cairo_curve_to(cr, cx - 34, 62, cx - 40, 58, cx - 46, 50);
-        cairo_close_path(cr);
-    };
-    // Shadow on the table.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 220);
-    cairo_scale(cr, 1.0, 0.16);
-    cairo_arc(cr, 0, 0, 78, 0, 2 * kPi);
-    cairo_restore(cr);
-    setColor(cr, kCharcoal, 0.25);
-    cairo_fill(cr);
-
-    body();
-    setColor(cr, kTerracotta);
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    // Glaze bands round the belly, and the rounded light from the left.
-    setColor(cr, kCream);
-    cairo_rectangle(cr, 0, 136, 256, 14);
-    cairo_fill(cr);
-    setColor(cr, kGold);
-    cairo_rectangle(cr, 0, 158, 256, 6);
-    cairo_fill(cr);
-    cairo_pattern_t* light = cairo_pattern_create_linear(cx - 86, 0, cx + 86, 0);
-    cairo_pattern_add_color_stop_rgba(light, 0.0, 1, 1, 1, 0.0);
-    cairo_pattern_add_color_stop_rgba(light, 0.28, 1, 1, 1, 0.22);
-    cairo_pattern_add_color_stop_rgba(light, 0.55, 1, 1, 1, 0.0);
-    cairo_pattern_add_color_stop_rgba(light, 1.0, 0, 0, 0, 0.18);
-    cairo_set_source(cr, light);
-    cairo_paint(cr);
-    cairo_pattern_destroy(light);
-    cairo_restore(cr);
-
-    // The mouth: a dark opening inside the lip.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 50);
-    cairo_scale(cr, 1.0, 0.22);
-    cairo_arc(cr, 0, 0, 46, 0, 2 * kPi);
-    cairo_restore(cr);
-    setColor(cr, kTerracottaDark);
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, 52);
-    cairo_scale(cr, 1.0, 0.18);
-    cairo_arc(cr, 0, 0, 36, 0, 2 * kPi);
-    cairo_restore(cr);
-    setColor(cr, kCharcoal, 0.55);
-    cairo_fill(cr);
-}
-
 // A cross of two rounded strokes, 10 interface units wide at half the texture's size.
 void paintCross(cairo_t* cr, double size) {
     const double inset = size * 0.3;
@@ -137,13 +66,12 @@ void paintCross(cairo_t* cr, double size) {
     cairo_stroke(cr);
 }
 
-// The panel's shadow: charcoal at a quarter, fading out across the blur
-// around the rounded rectangle inset by the blur.
-std::unique_ptr<Texture> shadowTexture() {
+// The panel's shadow: the shadow colour at a quarter, fading out across the
+// blur around the rounded rectangle inset by the blur.
+std::unique_ptr<Texture> shadowTexture(const Color& c) {
     constexpr int R = HouseAdPictures::kPanelRadius, B = HouseAdPictures::kShadowBlur;
     constexpr int kSize = 2 * (R + B) + 8;
     Image image(kSize, kSize, 4);
-    const Color c = house_palette::kCharcoal;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
@@ -164,20 +92,20 @@ std::unique_ptr<Texture> shadowTexture() {
 }
 }  // namespace
 
-HouseAdPictures::HouseAdPictures() {
+HouseAdPictures::HouseAdPictures(const HouseAdLook& look) {
     constexpr int kPanel = 2 * kPanelRadius + 8;
     panel = drawn(kPanel, kPanel, [](cairo_t* cr) {
         roundedRectangle(cr, 0, 0, kPanel, kPanel, kPanelRadius);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cairo_fill(cr);
     });
-    shadow = shadowTexture();
+    shadow = shadowTexture(look.shadow);
     disc = drawn(128, 128, [](cairo_t* cr) {
         cairo_arc(cr, 64, 64, 63, 0, 2 * kPi);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cairo_fill(cr);
     });
-    pot = drawn(256, 256, [](cairo_t* cr) { paintPot(cr, 256); });
+    if (look.paintHero) hero = drawn(256, 256, [&look](cairo_t* cr) { look.paintHero(cr, 256); });
     cross = drawn(128, 128, [](cairo_t* cr) { paintCross(cr, 128); });
 }
 

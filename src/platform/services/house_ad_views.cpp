@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/core/screen.h"
 #include "platform/services/house_ad_pictures.h"
@@ -15,9 +14,8 @@
 
 namespace clay {
 namespace {
-using namespace house_palette;
-
-constexpr const char* kStudioName = "Clayspin Studio";
+// The marking every advertisement carries, whatever it advertises.
+constexpr const char* kAdBadgeWord = "Ad";
 
 ui::Image& plain(SceneObject& object, Color color, bool catchesTaps = false) {
     auto& image = object.addComponent<ui::Image>();
@@ -74,40 +72,48 @@ ui::Text& label(Runtime& rt, SceneObject& parent, const std::string& name, const
     return text;
 }
 
-// Three glaze dots in a row, the row placed like any element at `at`.
-void swatches(Runtime& rt, SceneObject& parent, const HouseAdPictures& pictures, Vec2 at,
-              Vec2 anchor, float dot, float gap) {
+// The look's three swatches in a row, the row placed like any element at `at`.
+void swatches(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
+              const HouseAdPictures& pictures, Vec2 at, Vec2 anchor, float dot, float gap) {
     auto& row =
         ui::createElement(rt, "Swatches", &parent, at, Vec2{3.0f * dot + 2.0f * gap, dot}, anchor);
-    const Color colours[] = {kTerracotta, kGold, kSage};
     for (int i = 0; i < 3; ++i) {
         auto& object = ui::createElement(rt, "Swatch" + std::to_string(i), &row,
                                          Vec2{(static_cast<float>(i) - 1.0f) * (dot + gap), 0.0f},
                                          Vec2{dot}, Vec2{0.5f});
-        picture(object, *pictures.disc, colours[i]);
+        picture(object, *pictures.disc, look.swatches[static_cast<size_t>(i)]);
     }
 }
 
 // An "Ad" badge: the marking every advertisement carries.
-void adBadge(Runtime& rt, SceneObject& parent, const HouseAdPictures& pictures, Vec2 at, Vec2 size,
-             Vec2 anchor, int fontSize, float referencePixelsPerUnit) {
+void adBadge(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
+             const HouseAdPictures& pictures, Vec2 at, Vec2 size, Vec2 anchor, int fontSize,
+             float referencePixelsPerUnit) {
     auto& badge = ui::createElement(rt, "AdBadge", &parent, at, size, anchor);
-    panel(badge, pictures, size.y * 0.5f, kSand, referencePixelsPerUnit);
-    label(rt, badge, "Text", "Ad", Vec2{0.0f}, size, Vec2{0.5f}, fontSize, kMuted, true,
-          ui::TextAnchor::MiddleCenter);
+    panel(badge, pictures, size.y * 0.5f, look.panel, referencePixelsPerUnit);
+    label(rt, badge, "Text", kAdBadgeWord, Vec2{0.0f}, size, Vec2{0.5f}, fontSize, look.mutedInk,
+          true, ui::TextAnchor::MiddleCenter);
 }
 
-SceneObject& adCanvas(Runtime& rt, const char* name, int sortingOrder) {
+// The hero picture on `parent`, when the look has one.
+void hero(Runtime& rt, SceneObject& parent, const HouseAdPictures& pictures, Vec2 at, Vec2 size) {
+    if (!pictures.hero) return;
+    auto& object = ui::createElement(rt, "Picture", &parent, at, size, Vec2{0.5f});
+    picture(object, *pictures.hero, Color::white());
+}
+
+SceneObject& adCanvas(Runtime& rt, const char* name, int sortingOrder, const HouseAdLook& look) {
     ui::Canvas& canvas = ui::createCanvas(rt, name, sortingOrder);
     SceneObject& root = canvas.object();
     root.keepAcrossLoads();
-    root.addComponent<HouseAdPictures>();
+    root.addComponent<HouseAdPictures>(look);
     return root;
 }
 }  // namespace
 
-SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixels) {
-    SceneObject& root = adCanvas(rt, kHouseBannerName, kHouseBannerSortingOrder);
+SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition position,
+                              float heightPixels) {
+    SceneObject& root = adCanvas(rt, kHouseBannerName, kHouseBannerSortingOrder, look);
     // Laid out in density-independent units, the way the banner was sized.
     const float density = Screen::dpi() > 0.0f ? Screen::dpi() / Screen::kDefaultDpi : 1.0f;
     auto* scaler = root.getComponent<ui::CanvasScaler>();
@@ -126,9 +132,9 @@ SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixe
     layout.pivot = Vec2{0.5f, bottom ? 0.0f : 1.0f};
     layout.sizeDelta = Vec2{0.0f, h};
     ui::rectOf(strip).setLayout(layout);
-    plain(strip, kCreamRaised, /*catchesTaps=*/true);
+    plain(strip, look.raised, /*catchesTaps=*/true);
 
-    // A sand rule along the edge that faces the game.
+    // A rule in the panel colour along the edge that faces the game.
     auto& rule = ui::createElement(rt, "Edge", &strip);
     ui::RectLayout edge;
     edge.anchorMin = Vec2{0.0f, bottom ? 1.0f : 0.0f};
@@ -136,15 +142,14 @@ SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixe
     edge.pivot = Vec2{0.5f, bottom ? 1.0f : 0.0f};
     edge.sizeDelta = Vec2{0.0f, std::max(1.5f, h * 0.03f)};
     ui::rectOf(rule).setLayout(edge);
-    plain(rule, kSand);
+    plain(rule, look.panel);
 
     const float pad = std::round(h * 0.12f);
     const float tile = h - 2.0f * pad;
     const Vec2 left{0.0f, 0.5f};
     auto& icon = ui::createElement(rt, "Icon", &strip, Vec2{pad, 0.0f}, Vec2{tile}, left);
-    panel(icon, pictures, tile * 0.22f, kSand, ppu);
-    auto& pot = ui::createElement(rt, "Pot", &icon, Vec2{0.0f}, Vec2{tile * 0.86f}, Vec2{0.5f});
-    picture(pot, *pictures.pot, Color::white());
+    panel(icon, pictures, tile * 0.22f, look.panel, ppu);
+    hero(rt, icon, pictures, Vec2{0.0f}, Vec2{tile * 0.86f});
 
     // The words start after the tile and leave room for the badge and swatches on the right.
     const float textLeft = 2.0f * pad + tile;
@@ -155,11 +160,10 @@ SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixe
         std::max(static_cast<float>(Screen::width()) / density - textLeft - swatchRoom, 1.0f);
     // Sizes that keep each line inside the room left for it (bold glyphs run about 0.62 of
     // the size wide, regular ones about 0.52).
-    auto fitting = [&](float wanted, const char* text, float glyphWidth) {
-        const float widest = wordsWidth / (static_cast<float>(std::strlen(text)) * glyphWidth);
+    auto fitting = [&](float wanted, const std::string& text, float glyphWidth) {
+        const float widest = wordsWidth / (static_cast<float>(text.size()) * glyphWidth);
         return static_cast<int>(std::lround(std::min(wanted, widest)));
     };
-    constexpr const char* kTagline = "Handmade pots, fired daily";
     auto& words = ui::createElement(rt, "Words", &strip);
     ui::RectLayout wordsLayout;
     wordsLayout.anchorMin = Vec2{0.0f};
@@ -169,8 +173,8 @@ SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixe
     ui::rectOf(words).setLayout(wordsLayout);
     const float wordsHeight = h - 2.0f * pad;
     const Vec2 top{0.5f, 1.0f}, low{0.5f, 0.0f};
-    auto stretchLabel = [&](const char* name, const char* text, Vec2 anchor, float height, int size,
-                            Color color, bool bold) {
+    auto stretchLabel = [&](const char* name, const std::string& text, Vec2 anchor, float height,
+                            int size, Color color, bool bold) {
         ui::Text& t = label(rt, words, name, text, Vec2{0.0f}, Vec2{0.0f, height}, anchor, size,
                             color, bold, ui::TextAnchor::MiddleLeft);
         auto& r = ui::rectOf(t.object());
@@ -181,45 +185,48 @@ SceneObject& buildHouseBanner(Runtime& rt, AdPosition position, float heightPixe
         t.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
     };
     if (tagline) {
-        stretchLabel("Title", kStudioName, top, wordsHeight * 0.55f,
-                     fitting(h * 0.22f, kStudioName, 0.62f), kCharcoal, true);
-        stretchLabel("Tagline", kTagline, low, wordsHeight * 0.45f,
-                     fitting(h * 0.15f, kTagline, 0.52f), kMuted, false);
+        stretchLabel("Title", look.title, top, wordsHeight * 0.55f,
+                     fitting(h * 0.22f, look.title, 0.62f), look.ink, true);
+        stretchLabel("Tagline", look.tagline, low, wordsHeight * 0.45f,
+                     fitting(h * 0.15f, look.tagline, 0.52f), look.mutedInk, false);
     } else {
-        stretchLabel("Title", kStudioName, Vec2{0.5f}, wordsHeight,
-                     fitting(h * 0.34f, kStudioName, 0.62f), kCharcoal, true);
+        stretchLabel("Title", look.title, Vec2{0.5f}, wordsHeight,
+                     fitting(h * 0.34f, look.title, 0.62f), look.ink, true);
     }
 
     const Vec2 topRight{1.0f, 1.0f}, bottomRight{1.0f, 0.0f};
     if (tagline) {
-        adBadge(rt, strip, pictures, Vec2{-pad, -pad}, Vec2{h * 0.4f, h * 0.22f}, topRight,
+        adBadge(rt, strip, look, pictures, Vec2{-pad, -pad}, Vec2{h * 0.4f, h * 0.22f}, topRight,
                 static_cast<int>(std::lround(h * 0.15f)), ppu);
-        swatches(rt, strip, pictures, Vec2{-pad, pad + h * 0.04f}, bottomRight, h * 0.14f,
+        swatches(rt, strip, look, pictures, Vec2{-pad, pad + h * 0.04f}, bottomRight, h * 0.14f,
                  h * 0.06f);
     } else {
-        adBadge(rt, strip, pictures, Vec2{-pad, 0.0f}, Vec2{h * 0.6f, h * 0.38f}, Vec2{1.0f, 0.5f},
-                static_cast<int>(std::lround(h * 0.26f)), ppu);
+        adBadge(rt, strip, look, pictures, Vec2{-pad, 0.0f}, Vec2{h * 0.6f, h * 0.38f},
+                Vec2{1.0f, 0.5f}, static_cast<int>(std::lround(h * 0.26f)), ppu);
     }
     return root;
 }
 
-SceneObject& buildHouseInterstitial(Runtime& rt, std::function<void()> onClose) {
-    SceneObject& root = adCanvas(rt, kHouseInterstitialName, kHouseInterstitialSortingOrder);
+SceneObject& buildHouseInterstitial(Runtime& rt, const HouseAdLook& look,
+                                    std::function<void()> onClose) {
+    SceneObject& root =
+        adCanvas(rt, kHouseInterstitialName, kHouseInterstitialSortingOrder, look);
     const auto& pictures = *root.getComponent<HouseAdPictures>();
     const float ppu = root.getComponent<ui::CanvasScaler>()->referencePixelsPerUnit;
     const Vec2 centre{0.5f}, topLeft{0.0f, 1.0f}, topRight{1.0f, 1.0f};
 
     // The card covers the whole screen and takes every tap.
     auto& backdrop = ui::createStretched(rt, "Backdrop", &root);
-    plain(backdrop, kCream, /*catchesTaps=*/true);
+    plain(backdrop, look.page, /*catchesTaps=*/true);
 
-    adBadge(rt, root, pictures, Vec2{48.0f, -48.0f - 34.0f}, Vec2{120.0f, 64.0f}, topLeft, 30, ppu);
+    adBadge(rt, root, look, pictures, Vec2{48.0f, -48.0f - 34.0f}, Vec2{120.0f, 64.0f}, topLeft, 30,
+            ppu);
 
     const Vec2 closeAt{-48.0f, -48.0f}, closeSize{132.0f};
     shadowUnder(rt, root, closeAt, closeSize, topRight, pictures, 28.0f, 12.0f, ppu);
     auto& close =
         ui::createElement(rt, kInterstitialCloseButtonName, &root, closeAt, closeSize, topRight);
-    auto& closeFace = panel(close, pictures, 28.0f, kCreamRaised, ppu);
+    auto& closeFace = panel(close, pictures, 28.0f, look.raised, ppu);
     closeFace.raycastTarget = true;
     auto& button = close.addComponent<ui::Button>();
     button.targetGraphic = &closeFace;
@@ -227,25 +234,23 @@ SceneObject& buildHouseInterstitial(Runtime& rt, std::function<void()> onClose) 
         if (onClose) onClose();
     });
     auto& cross = ui::createElement(rt, "Icon", &close, Vec2{0.0f}, Vec2{64.0f}, centre);
-    picture(cross, *pictures.cross, kCharcoal);
+    picture(cross, *pictures.cross, look.ink);
 
     const Vec2 heroAt{0.0f, 200.0f}, heroSize{936.0f, 880.0f};
     shadowUnder(rt, root, heroAt, heroSize, centre, pictures, 36.0f, 12.0f, ppu);
-    auto& hero = ui::createElement(rt, "Hero", &root, heroAt, heroSize, centre);
-    panel(hero, pictures, 36.0f, kSand, ppu);
-    auto& sun = ui::createElement(rt, "Sun", &hero, Vec2{0.0f, 90.0f}, Vec2{560.0f}, centre);
-    picture(sun, *pictures.disc, Color{kGold.r, kGold.g, kGold.b, 0.35f});
-    auto& pot = ui::createElement(rt, "Pot", &hero, Vec2{0.0f, -10.0f}, Vec2{680.0f}, centre);
-    picture(pot, *pictures.pot, Color::white());
+    auto& heroPanel = ui::createElement(rt, "Hero", &root, heroAt, heroSize, centre);
+    panel(heroPanel, pictures, 36.0f, look.panel, ppu);
+    auto& glow = ui::createElement(rt, "Glow", &heroPanel, Vec2{0.0f, 90.0f}, Vec2{560.0f}, centre);
+    picture(glow, *pictures.disc, Color{look.glow.r, look.glow.g, look.glow.b, 0.35f});
+    hero(rt, heroPanel, pictures, Vec2{0.0f, -10.0f}, Vec2{680.0f});
 
-    label(rt, root, "Title", kStudioName, Vec2{0.0f, -350.0f}, Vec2{936.0f, 100.0f}, centre, 72,
-          kCharcoal, true, ui::TextAnchor::MiddleCenter);
-    label(rt, root, "Body", "Throw a pot on the wheel, fire it in the kiln and paint it your way.",
-          Vec2{0.0f, -470.0f}, Vec2{840.0f, 120.0f}, centre, 38, kMuted, false,
-          ui::TextAnchor::MiddleCenter);
-    swatches(rt, root, pictures, Vec2{0.0f, -590.0f}, centre, 56.0f, 24.0f);
-    label(rt, root, "Footer", "New glazes every week", Vec2{0.0f, -690.0f}, Vec2{936.0f, 64.0f},
-          centre, 44, kTerracotta, true, ui::TextAnchor::MiddleCenter);
+    label(rt, root, "Title", look.title, Vec2{0.0f, -350.0f}, Vec2{936.0f, 100.0f}, centre, 72,
+          look.ink, true, ui::TextAnchor::MiddleCenter);
+    label(rt, root, "Body", look.body, Vec2{0.0f, -470.0f}, Vec2{840.0f, 120.0f}, centre, 38,
+          look.mutedInk, false, ui::TextAnchor::MiddleCenter);
+    swatches(rt, root, look, pictures, Vec2{0.0f, -590.0f}, centre, 56.0f, 24.0f);
+    label(rt, root, "Footer", look.footer, Vec2{0.0f, -690.0f}, Vec2{936.0f, 64.0f}, centre, 44,
+          look.accent, true, ui::TextAnchor::MiddleCenter);
     return root;
 }
 

@@ -3,7 +3,7 @@
 // for market: or itms-apps:). A success means something was started, not that
 // the page loaded.
 //
-// Nothing is started unless the game allows it: the game loop does so only
+// Nothing is started unless the game allows it: the session does so only
 // for a run in a window without a script. Otherwise (tests, --offscreen runs,
 // scripted runs) an address is only recorded and logged as information, so no
 // automated run ever starts a browser. Every address that would be opened is

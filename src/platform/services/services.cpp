@@ -26,7 +26,7 @@ Services& Services::of(Runtime& runtime) {
     for (const auto& a : list)
         if (a.runtime == &runtime) return *a.services.lock();
     auto services = std::shared_ptr<Services>(new Services(runtime));
-    runtime.inputStage.add([services] { services->mainLoop.pump(Time::frameCount()); });
+    runtime.inputSources.add([services] { services->mainLoop.pump(Time::frameCount()); });
     list.push_back({&runtime, services});
     return *services;
 }

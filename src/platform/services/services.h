@@ -5,9 +5,10 @@
 //
 // Services::of(runtime) makes them on first use and hands the same ones out
 // until the runtime goes: the runtime owns them through the listener that
-// pumps their queue in its input stage (once a frame, at the start of the
-// frame, before the frame's other input listeners when the services were made
-// first, as the main loop does). So every runtime starts with fresh services,
+// pumps their queue among its input sources (once a frame, at the start of
+// the frame, before the frame's input applies, and before the other input
+// sources when the services were made first, as the session does). So every
+// runtime starts with fresh services,
 // and tests that build a runtime of their own need no reset. Components reach
 // them as Services::of(object().runtime()); Services::current() is those of
 // Runtime::current(). Main thread only.

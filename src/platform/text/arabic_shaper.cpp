@@ -132,4 +132,8 @@ std::string toArabicIndicDigits(std::string_view utf8) {
     return out;
 }
 
+std::string numberForLanguage(std::string_view number, std::string_view languageName) {
+    return languageName == "Arabic" ? shapeArabic(number) : std::string(number);
+}
+
 }  // namespace clay::text

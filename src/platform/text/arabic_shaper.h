@@ -50,4 +50,9 @@ std::string shapeArabic(std::string_view utf8, ArabicShapeOptions options = {});
 // (invalid bytes pass through untouched).
 std::string toArabicIndicDigits(std::string_view utf8);
 
+// A number text ("250", "1.5K", "-3", "40%") as a language shows it: for "Arabic"
+// shaped as above (Arabic-Indic digits, signs where a right-to-left line puts
+// them), for any other language name exactly as it came.
+std::string numberForLanguage(std::string_view number, std::string_view languageName);
+
 }  // namespace clay::text

@@ -5,6 +5,7 @@
 
 #include "platform/core/screen.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/layout_state.h"
 #include "platform/ui/rect_transform.h"
 
 namespace clay::ui {
@@ -31,6 +32,24 @@ float CanvasScaler::scaleFor(Vec2 screen) const {
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     return std::exp2(lerp(logWidth, logHeight, matchWidthOrHeight));
+}
+
+bool CanvasScaler::layoutInputsChanged(bool) {
+    const Settings now{uiScaleMode, referenceResolution, matchWidthOrHeight, scaleFactor,
+                       referencePixelsPerUnit};
+    if (now == seen_) return false;
+    seen_ = now;
+    return true;
+}
+
+void CanvasScaler::onEnable() {
+    startWatching();
+}
+void CanvasScaler::onDisable() {
+    stopWatching();
+}
+void CanvasScaler::onDestroy() {
+    stopWatching();
 }
 
 float Canvas::referencePixelsPerUnit() const {
@@ -82,12 +101,15 @@ void Canvas::awake() {
 
 void Canvas::onEnable() {
     enabledCanvases().push_back(this);
+    noteLayoutChange();
 }
 void Canvas::onDisable() {
     std::erase(enabledCanvases(), this);
+    noteLayoutChange();
 }
 void Canvas::onDestroy() {
     std::erase(enabledCanvases(), this);
+    noteLayoutChange();
 }
 
 Canvas* rootCanvasOf(const SceneObject& object) {
@@ -95,6 +117,30 @@ Canvas* rootCanvasOf(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->parent())
         if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) found = c;
     return found;
+}
+
+const std::vector<Canvas*>& sortedRootCanvases(Runtime& runtime) {
+    struct Sorted {
+        const Runtime* runtime = nullptr;
+        std::uint64_t hierarchy = 0;
+        size_t enabledCount = 0;
+        std::vector<Canvas*> canvases;
+        std::vector<int> enabledOrders;
+    };
+    static Sorted sorted;
+    bool same = sorted.runtime == &runtime && sorted.hierarchy == SceneObject::hierarchyVersion() &&
+                sorted.enabledCount == enabledCanvases().size();
+    // A sorting order is a plain field: look at every enabled canvas's.
+    for (size_t i = 0; same && i < enabledCanvases().size(); ++i)
+        same = sorted.enabledOrders[i] == enabledCanvases()[i]->sortingOrder;
+    if (same) return sorted.canvases;
+    sorted.runtime = &runtime;
+    sorted.hierarchy = SceneObject::hierarchyVersion();
+    sorted.enabledCount = enabledCanvases().size();
+    sorted.enabledOrders.clear();
+    for (const Canvas* c : enabledCanvases()) sorted.enabledOrders.push_back(c->sortingOrder);
+    sorted.canvases = Canvas::rootCanvases(runtime);
+    return sorted.canvases;
 }
 
 std::vector<Canvas*> Canvas::rootCanvases(Runtime& runtime) {

@@ -21,6 +21,7 @@
 
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
+#include "platform/ui/layout_state.h"
 
 namespace clay {
 class Runtime;
@@ -28,7 +29,7 @@ class Runtime;
 
 namespace clay::ui {
 
-class CanvasScaler : public Component {
+class CanvasScaler : public Component, public LayoutWatched {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -41,6 +42,21 @@ public:
 
     float scaleFor(Vec2 screenPixels) const;
     Component* cloneInto(SceneObject& copy) const override;
+    bool layoutInputsChanged(bool results) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    struct Settings {
+        ScaleMode mode = ScaleMode::ScaleWithScreenSize;
+        Vec2 reference{0.0f};
+        float match = 0.0f, scale = 0.0f, pixelsPerUnit = 0.0f;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings seen_;
 };
 
 class Canvas : public Component {
@@ -70,6 +86,10 @@ protected:
 private:
     float scaleFactor_ = 1.0f;
 };
+
+// rootCanvases, kept until the hierarchy or a sorting order changes (the walks use it;
+// no allocation while nothing changes). Valid until the next call.
+const std::vector<Canvas*>& sortedRootCanvases(Runtime& runtime);
 
 // The outermost canvas above or on `object` (null when none).
 Canvas* rootCanvasOf(const SceneObject& object);

@@ -3,18 +3,43 @@
 // every button, toggle and field below non-interactable; blocksRaycasts
 // false lets hit tests pass through everything below. A group with
 // ignoreParentGroups stops the groups above it from applying.
+//
+// interactable and ignoreParentGroups read and assign like bools; an
+// assignment that changes one is counted (canvasGroupVersion), so a
+// selectable keeps its answer from groupsAllowInteraction until the
+// hierarchy or a group changes.
 #pragma once
 
 #include "platform/runtime/component.h"
+#include "platform/ui/layout_state.h"
 
 namespace clay::ui {
+
+// A bool whose changes are counted by canvasGroupVersion().
+class CountedFlag {
+public:
+    CountedFlag(bool value) : value_(value) {}  // NOLINT: reads and writes like a bool
+    CountedFlag(const CountedFlag& other) : value_(other.value_) {}
+    CountedFlag& operator=(bool value) {
+        if (value != value_) {
+            value_ = value;
+            noteCanvasGroupChange();
+        }
+        return *this;
+    }
+    CountedFlag& operator=(const CountedFlag& other) { return *this = other.value_; }
+    operator bool() const { return value_; }  // NOLINT: reads like a bool
+
+private:
+    bool value_;
+};
 
 class CanvasGroup : public Component {
 public:
     float alpha = 1.0f;
-    bool interactable = true;
+    CountedFlag interactable = true;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    CountedFlag ignoreParentGroups = false;
 
     Component* cloneInto(SceneObject& copy) const override;
 };

@@ -14,7 +14,9 @@ void buildDrawList(Runtime& runtime, int windowWidth, int windowHeight, UiDrawLi
     UiMesh scratch;
     std::vector<UiVertex> scratchVertices;
     const Vec2 screen{static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
-    walkInterface(runtime, screen, [&](const UiVisit& v) {
+    walkInterface(
+        runtime, screen,
+        [&](const UiVisit& v) {
         if (v.alpha <= 0.0f) return;
         if (v.clip.enabled && (v.clip.width <= 0.0f || v.clip.height <= 0.0f)) return;
         for (Graphic* graphic : v.parts.graphics) {
@@ -35,7 +37,8 @@ void buildDrawList(Runtime& runtime, int windowWidth, int windowHeight, UiDrawLi
                                    scratchVertices};
             graphic->populate(draw);
         }
-    });
+    },
+        true);
 }
 
 void buildDrawList(Runtime& runtime, UiDrawList& list) {

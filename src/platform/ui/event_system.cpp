@@ -12,10 +12,9 @@ namespace clay::ui {
 namespace {
 EventSystem* g_current = nullptr;
 
-std::vector<Handle<SceneObject>> chainOf(SceneObject* target) {
-    std::vector<Handle<SceneObject>> chain;
+void chainOf(SceneObject* target, std::vector<Handle<SceneObject>>& chain) {
+    chain.clear();
     for (SceneObject* o = target; o; o = o->parent()) chain.emplace_back(o);
-    return chain;
 }
 
 bool contains(const std::vector<Handle<SceneObject>>& list, const Handle<SceneObject>& h) {
@@ -23,13 +22,9 @@ bool contains(const std::vector<Handle<SceneObject>>& list, const Handle<SceneOb
 }
 }  // namespace
 
-EventSystem::EventSystem(Runtime& runtime, bool gathersInput)
-    : runtime_(runtime), gathersInput_(gathersInput), previous_(g_current) {
+EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), previous_(g_current) {
     g_current = this;
-    stage_ = runtime_.inputStage.add([this] {
-        if (gathersInput_) Input::beginFrame();
-        process();
-    });
+    stage_ = runtime_.inputStage.add([this] { process(); });
 }
 
 EventSystem::~EventSystem() {
@@ -61,7 +56,8 @@ const PointerEventData* EventSystem::pointerData(int fingerId) const {
 
 void EventSystem::process() {
     updateLayout(runtime_, screenSize());
-    const std::vector<Touch> touches = Input::touches();
+    touches_.assign(Input::touches().begin(), Input::touches().end());
+    const std::vector<Touch>& touches = touches_;
     for (const Touch& t : touches) {
         switch (t.phase) {
             case TouchPhase::Began:
@@ -113,10 +109,13 @@ SceneObject* EventSystem::targetAt(const Pointer& p, Vec2 position) const {
 }
 
 void EventSystem::hover(Pointer& p, SceneObject* target) {
-    const auto chain = chainOf(target);
+    // Same chain as before (a finger resting on a button): nothing enters or leaves.
     p.data.pointerEnter = target;
-    const auto old = p.hovered;
-    p.hovered = chain;
+    chainOf(target, chainScratch_);
+    if (chainScratch_ == p.hovered) return;
+    std::vector<Handle<SceneObject>> old = std::move(p.hovered);
+    p.hovered = chainScratch_;
+    const auto& chain = p.hovered;
     for (const auto& h : old)
         if (!contains(chain, h))
             execute<PointerExitHandler>(h.get(),

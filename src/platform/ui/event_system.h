@@ -1,9 +1,8 @@
 // The event system: turns each frame's touches into pointer notifications
 // (see pointer_events.h for the handler interfaces and their order). It is a
 // runtime stage, not a component: constructing one adds a listener to the
-// runtime's input stage that first applies the frame's input (Input::
-// beginFrame, unless told not to), then lays out the interface and
-// dispatches, finger by finger in touch order. So handlers, and the click
+// runtime's input stage (after the runtime has applied the frame's input)
+// that lays out the interface and dispatches, finger by finger in touch order. So handlers, and the click
 // listeners of buttons, run before the frame's fixed steps and updates.
 // Destroying it removes the listener. The newest live one is current().
 //
@@ -34,7 +33,7 @@ class EventSystem {
 public:
     using WorldRaycast = std::function<std::optional<WorldHit>(Vec2 screenPixelsBottomLeft)>;
 
-    explicit EventSystem(Runtime& runtime, bool gathersInput = true);
+    explicit EventSystem(Runtime& runtime);
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -70,9 +69,10 @@ private:
     SceneObject* targetAt(const Pointer& pointer, Vec2 position) const;
 
     Runtime& runtime_;
-    bool gathersInput_;
     ListenerHandle stage_;
     std::map<int, Pointer> pointers_;
+    std::vector<Touch> touches_;                     // this frame's, kept to save allocations
+    std::vector<Handle<SceneObject>> chainScratch_;  // the chain under a finger
     Handle<SceneObject> selected_;
     EventSystem* previous_ = nullptr;
 };

@@ -87,6 +87,67 @@ RectTransform* layoutRect(const SceneObject& object) {
     return e && e->ignoreLayout ? nullptr : rect;
 }
 
+// --- watching for changes -------------------------------------------------------------
+
+namespace {
+void markOwner(const Component& c) {
+    if (auto* rect = c.getComponent<RectTransform>()) rect->markNeedsLayout();
+}
+}  // namespace
+
+bool LayoutElement::layoutInputsChanged(bool) {
+    const Settings now{ignoreLayout,
+                       {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
+                        flexibleHeight}};
+    if (now == seen_) return false;
+    seen_ = now;
+    markOwner(*this);
+    return true;
+}
+
+void LayoutElement::onEnable() {
+    startWatching();
+    markOwner(*this);
+}
+void LayoutElement::onDisable() {
+    stopWatching();
+    markOwner(*this);
+}
+void LayoutElement::onDestroy() {
+    stopWatching();
+}
+
+bool ContentSizeFitter::layoutInputsChanged(bool results) {
+    const FitMode modes[2] = {horizontalFit, verticalFit};
+    bool changed = false;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (modes[axis] != seenModes_[axis]) {
+            seenModes_[axis] = modes[axis];
+            changed = true;
+        }
+        if (!results || modes[axis] == FitMode::Unconstrained) continue;
+        const float size = modes[axis] == FitMode::MinSize ? layoutMinSize(object(), axis)
+                                                           : layoutPreferredSize(object(), axis);
+        if (size != seenSizes_[axis]) {
+            seenSizes_[axis] = size;
+            changed = true;
+        }
+    }
+    if (changed) markOwner(*this);
+    return changed;
+}
+
+void ContentSizeFitter::onEnable() {
+    startWatching();
+    markOwner(*this);
+}
+void ContentSizeFitter::onDisable() {
+    stopWatching();
+}
+void ContentSizeFitter::onDestroy() {
+    stopWatching();
+}
+
 // --- cloning ------------------------------------------------------------------------
 
 Component* LayoutElement::cloneInto(SceneObject& copy) const {

@@ -7,10 +7,11 @@
 #pragma once
 
 #include "platform/runtime/component.h"
+#include "platform/ui/layout_state.h"
 
 namespace clay::ui {
 
-class LayoutElement : public Component {
+class LayoutElement : public Component, public LayoutWatched {
 public:
     bool ignoreLayout = false;
     float minWidth = -1.0f, minHeight = -1.0f;
@@ -18,15 +19,40 @@ public:
     float flexibleWidth = -1.0f, flexibleHeight = -1.0f;
 
     Component* cloneInto(SceneObject& copy) const override;
+    bool layoutInputsChanged(bool results) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    struct Settings {
+        bool ignore = false;
+        float values[6] = {};
+        bool operator==(const Settings&) const = default;
+    };
+    Settings seen_;
 };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Component, public LayoutWatched {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
     Component* cloneInto(SceneObject& copy) const override;
+    // With `results`, also whether the size its content asks for changed (a text, a picture).
+    bool layoutInputsChanged(bool results) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    FitMode seenModes_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+    float seenSizes_[2] = {-1.0f, -1.0f};
 };
 
 // What `object` asks of a layout group along axis 0 (x) or 1 (y).

@@ -26,13 +26,38 @@ int ceilDiv(int a, int b) {
 
 // --- LayoutGroup ----------------------------------------------------------------------
 
-std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::layoutChildren() const {
+    if (childrenKnown_ && childrenHierarchy_ == SceneObject::hierarchyVersion() &&
+        childrenSettings_ == layoutSettingsVersion())
+        return children_;
+    children_.clear();
     const SceneObject& self = object();
     for (int i = 0; i < self.childCount(); ++i) {
-        if (RectTransform* rect = layoutRect(*self.child(i))) out.push_back(rect);
+        if (RectTransform* rect = layoutRect(*self.child(i))) children_.push_back(rect);
     }
-    return out;
+    childrenKnown_ = true;
+    childrenHierarchy_ = SceneObject::hierarchyVersion();
+    childrenSettings_ = layoutSettingsVersion();
+    return children_;
+}
+
+bool LayoutGroup::layoutInputsChanged(bool results) {
+    const bool changed = settingsChanged();
+    if (!changed && !(results && childSizesChanged())) return false;
+    arrangeDue_ = true;
+    if (auto* rect = getComponent<RectTransform>()) rect->markNeedsLayout();
+    return true;
+}
+
+void LayoutGroup::onEnable() {
+    arranged_ = false;
+    startWatching();
+}
+void LayoutGroup::onDisable() {
+    stopWatching();
+}
+void LayoutGroup::onDestroy() {
+    stopWatching();
 }
 
 float LayoutGroup::startOffset(const Rect& rect, int axis, float requiredWithoutPadding) const {
@@ -78,7 +103,7 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::chi
 void HorizontalOrVerticalLayoutGroup::totals(int axis, float& min, float& preferred,
                                              float& flexible) const {
     const bool along = axis == (vertical_ ? 1 : 0);
-    const auto children = layoutChildren();
+    const auto& children = layoutChildren();
     const float pad = paddingAlong(padding, axis);
     min = preferred = pad;
     flexible = 0.0f;
@@ -125,7 +150,7 @@ void HorizontalOrVerticalLayoutGroup::arrangeAxis(const Rect& rect, int axis) {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const float alignment =
         axis == 0 ? horizontalFraction(childAlignment) : fractionFromTop(childAlignment);
-    const auto children = layoutChildren();
+    const auto& children = layoutChildren();
 
     if (!along) {
         const float inner = size - paddingAlong(padding, axis);
@@ -169,12 +194,42 @@ void HorizontalOrVerticalLayoutGroup::arrangeAxis(const Rect& rect, int axis) {
     }
 }
 
+bool HorizontalOrVerticalLayoutGroup::settingsChanged() {
+    const LineSettings now{baseSettings(),       spacing,           childForceExpandWidth,
+                           childForceExpandHeight, childControlWidth, childControlHeight};
+    if (now == seen_) return false;
+    seen_ = now;
+    return true;
+}
+
+bool HorizontalOrVerticalLayoutGroup::childSizesChanged() {
+    sizesScratch_.clear();
+    for (const RectTransform* child : layoutChildren())
+        for (int axis = 0; axis < 2; ++axis) {
+            const ChildSizes s = childSizes(*child, axis);
+            sizesScratch_.push_back(s.min);
+            sizesScratch_.push_back(s.preferred);
+            sizesScratch_.push_back(s.flexible);
+        }
+    if (sizesScratch_ == seenSizes_) return false;
+    seenSizes_.swap(sizesScratch_);
+    return true;
+}
+
 void HorizontalOrVerticalLayoutGroup::arrange(const Rect& rect) {
     arrangeAxis(rect, 0);
     arrangeAxis(rect, 1);
 }
 
 // --- Grid ------------------------------------------------------------------------------
+
+bool GridLayoutGroup::settingsChanged() {
+    const GridSettings now{baseSettings(), cellSize,   spacing,        startCorner,
+                           startAxis,      constraint, constraintCount};
+    if (now == seen_) return false;
+    seen_ = now;
+    return true;
+}
 
 int GridLayoutGroup::flexibleColumns(float width) const {
     const float step = cellSize.x + spacing.x;
@@ -225,7 +280,7 @@ float GridLayoutGroup::preferredSize(int axis) const {
 }
 
 void GridLayoutGroup::arrange(const Rect& rect) {
-    const auto children = layoutChildren();
+    const auto& children = layoutChildren();
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     const int count = std::max(1, constraintCount);

@@ -2,11 +2,90 @@
 
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/layout_state.h"
 
 namespace clay::ui {
 
+namespace {
+RectTransform* rectAbove(const SceneObject& object) {
+    const SceneObject* parent = object.parent();
+    return parent ? parent->getComponent<RectTransform>() : nullptr;
+}
+
+bool sizeFieldsDiffer(const RectLayout& a, const RectLayout& b) {
+    return a.anchorMin != b.anchorMin || a.anchorMax != b.anchorMax || a.pivot != b.pivot ||
+           a.sizeDelta != b.sizeDelta;
+}
+}  // namespace
+
 void RectTransform::awake() {
     changed();
+    markNeedsLayout();
+}
+
+void RectTransform::onEnable() {
+    markNeedsLayout();
+}
+
+void RectTransform::onDisable() {
+    markNeedsLayout();
+}
+
+void RectTransform::onDestroy() {
+    if (RectTransform* above = rectAbove(object())) above->markNeedsLayout();
+}
+
+void RectTransform::invalidateBoundsAbove() const {
+    for (RectTransform* r = rectAbove(object()); r; r = rectAbove(r->object())) {
+        const bool wasValid = r->cache_.boxesValid || r->cache_.boundsValid;
+        r->cache_.boxesValid = false;
+        if (r->cache_.boundsAreOwnRect && r->cache_.boundsValid) break;
+        r->cache_.boundsValid = false;
+        if (!wasValid) break;
+    }
+}
+
+void RectTransform::markNeedsLayout() {
+    cache_.needsLayout = true;
+    cache_.boundsValid = false;
+    cache_.boxesValid = false;
+    invalidateBoundsAbove();
+    if (RectTransform* above = rectAbove(object())) above->cache_.needsLayout = true;
+    noteLayoutChange();
+}
+
+void RectTransform::resized(const RectLayout& before) {
+    changed();
+    if (sizeFieldsDiffer(before, layout_))
+        markNeedsLayout();
+    else if (before.anchoredPosition != layout_.anchoredPosition)
+        moved(before);
+}
+
+void RectTransform::moved(const RectLayout& before) {
+    changed();
+    if (before.anchoredPosition == layout_.anchoredPosition) return;
+    invalidateBoundsAbove();
+    // A layout group above places this rectangle itself.
+    if (RectTransform* above = rectAbove(object()))
+        for (const LayoutGroup* group : above->parts().layoutGroups)
+            if (group->enabled() && !group->isDestroying()) {
+                above->cache_.needsLayout = true;
+                noteLayoutChange();
+                break;
+            }
+}
+
+void RectTransform::noteEdit(const RectLayout& before) {
+    if (sizeFieldsDiffer(before, layout_)) {
+        cache_.needsLayout = true;
+        cache_.boundsValid = false;
+        cache_.boxesValid = false;
+        invalidateBoundsAbove();
+    } else if (before.anchoredPosition != layout_.anchoredPosition) {
+        invalidateBoundsAbove();
+    }
 }
 
 void RectTransform::adoptTransformMove() const {
@@ -40,40 +119,46 @@ const RectLayout& RectTransform::layout() const {
 }
 
 void RectTransform::setLayout(const RectLayout& layout) {
+    const RectLayout before = layout_;
     layout_ = layout;
     written_ = false;  // the new anchoredPosition wins over the transform
-    changed();
+    resized(before);
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     layout_.anchorMin = v;
-    changed();
+    resized(before);
 }
 
 void RectTransform::setAnchorMax(Vec2 v) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     layout_.anchorMax = v;
-    changed();
+    resized(before);
 }
 
 void RectTransform::setAnchors(Vec2 lo, Vec2 hi) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     layout_.anchorMin = lo;
     layout_.anchorMax = hi;
-    changed();
+    resized(before);
 }
 
 void RectTransform::setPivot(Vec2 v) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     layout_.pivot = v;
-    changed();
+    resized(before);
 }
 
 void RectTransform::setSizeDelta(Vec2 v) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     layout_.sizeDelta = v;
-    changed();
+    resized(before);
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -82,8 +167,9 @@ Vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::setAnchoredPosition(Vec2 v) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     layout_.anchoredPosition = v;
-    changed();
+    moved(before);
 }
 
 Vec3 RectTransform::anchoredPosition3D() const {
@@ -106,26 +192,30 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::setOffsetMin(Vec2 v) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     ui::setOffsetMin(layout_, v);
-    changed();
+    resized(before);
 }
 
 void RectTransform::setOffsetMax(Vec2 v) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     ui::setOffsetMax(layout_, v);
-    changed();
+    resized(before);
 }
 
 void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     ui::setSizeWithCurrentAnchors(layout_, parentRect(), axis, size);
-    changed();
+    resized(before);
 }
 
 void RectTransform::setInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
     adoptTransformMove();
+    const RectLayout before = layout_;
     ui::setInsetAndSizeFromParentEdge(layout_, edge, inset, size);
-    changed();
+    resized(before);
 }
 
 Rect RectTransform::parentRect() const {

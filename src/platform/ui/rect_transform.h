@@ -14,9 +14,17 @@
 //
 // An object whose parent has no RectTransform sits in a zero-size rectangle
 // at the parent's origin. A root canvas drives its own RectTransform.
+//
+// Layout is kept between passes (ui_walk.h): a setter that changes the size,
+// anchors or pivot marks this rectangle (and its parent, whose layout group
+// may place it) as needing layout; a position setter only tells the parent's
+// layout group. Activation and new or removed rectangles mark themselves. The
+// walk also keeps here the bounds of the subtree (to skip what a mask hides)
+// and the list of children it last saw.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/runtime/component.h"
 #include "platform/ui/rect_math.h"
@@ -67,8 +75,10 @@ public:
     template <class Fn>
     void editLayout(const Rect& parentRect, Fn&& edit) {
         adoptTransformMove();
+        const RectLayout before = layout_;
         edit(layout_);
         placeIn(parentRect);
+        noteEdit(before);
     }
 
     // Set by a root canvas: its rectangle and transform are the canvas's.
@@ -81,12 +91,45 @@ public:
     // The object's interface components (see ui_parts.h).
     const UiParts& parts() const { return parts_.get(object()); }
 
+    // This rectangle (and what it holds) needs laying out again, and its parent's layout
+    // group needs to place it again.
+    void markNeedsLayout();
+
+    // The walk's bookkeeping (ui_walk.cpp); nobody else writes it.
+    struct WalkCache {
+        struct ChildBox {
+            int index = 0;
+            Rect box;  // the child's subtree bounds in this rectangle's space
+        };
+        bool needsLayout = true;
+        bool boundsValid = false;    // `bounds` is right
+        bool boundsAreOwnRect = false;  // a mask: nothing below shows outside it
+        Rect bounds;                 // this subtree's bounds in local space
+        bool boxesValid = false;     // `boxes` are right
+        int searchAxis = -1;         // boxes ordered along this axis (-1: not ordered)
+        bool ascending = true;
+        std::vector<ChildBox> boxes;  // the active children's bounds, in sibling order
+        bool placedOnce = false;
+        Rect lastLocal;              // the rectangle as of the last layout pass
+        std::vector<const SceneObject*> children;  // the children as last seen
+        std::vector<bool> childActive;
+    };
+    WalkCache& walkCache() const { return cache_; }
+    // The subtree's bounds changed: the boxes of the parents up the chain are stale.
+    void invalidateBoundsAbove() const;
+
 protected:
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
 
 private:
+    void noteEdit(const RectLayout& before);
     void adoptTransformMove() const;
     void changed();
+    void resized(const RectLayout& before);
+    void moved(const RectLayout& before);
 
     mutable RectLayout layout_;
     mutable Vec2 lastWritten_{0.0f};
@@ -94,6 +137,7 @@ private:
     bool written_ = false;
     bool drivenByCanvas_ = false;
     mutable UiPartsCache parts_;
+    mutable WalkCache cache_;
 };
 
 }  // namespace clay::ui

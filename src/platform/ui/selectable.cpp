@@ -48,7 +48,16 @@ void Selectable::setInteractable(bool on) {
 }
 
 bool Selectable::isInteractable() const {
-    return interactable_ && groupsAllowInteraction(object());
+    if (!interactable_) return false;
+    const std::uint64_t hierarchy = SceneObject::hierarchyVersion();
+    const std::uint64_t groups = canvasGroupVersion();
+    if (!groupsKnown_ || groupsHierarchy_ != hierarchy || groupsVersion_ != groups) {
+        groupsAllow_ = groupsAllowInteraction(object());
+        groupsHierarchy_ = hierarchy;
+        groupsVersion_ = groups;
+        groupsKnown_ = true;
+    }
+    return groupsAllow_;
 }
 
 Selectable::SelectionState Selectable::evaluate() const {

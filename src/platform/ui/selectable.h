@@ -11,6 +11,8 @@
 // arrives, when interactable is set, and every update.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/color.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/trackable.h"
@@ -85,6 +87,10 @@ private:
     bool selected_ = false;
     SelectionState state_ = SelectionState::Normal;
     bool shown_ = false;
+    // groupsAllowInteraction as of these versions of the hierarchy and of the groups.
+    mutable bool groupsAllow_ = true;
+    mutable std::uint64_t groupsHierarchy_ = 0, groupsVersion_ = 0;
+    mutable bool groupsKnown_ = false;
     Color fadeFrom_ = Color::white();
     Color fadeTo_ = Color::white();
     float fadeElapsed_ = 0.0f;

@@ -29,6 +29,8 @@ void UiParts::collect(const SceneObject& object) {
 }
 
 const UiParts& UiPartsCache::get(const SceneObject& object) {
+    if (valid_ && seenVersion_ == SceneObject::hierarchyVersion()) return parts_;
+    seenVersion_ = SceneObject::hierarchyVersion();
     const auto& components = object.components();
     bool same = valid_ && seen_.size() == components.size();
     for (size_t i = 0; same && i < components.size(); ++i)

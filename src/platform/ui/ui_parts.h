@@ -5,6 +5,7 @@
 // being destroyed: users check before use.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/runtime/trackable.h"
@@ -35,7 +36,8 @@ struct UiParts {
     void collect(const SceneObject& object);
 };
 
-// A UiParts that is collected again only when the object's components change.
+// A UiParts that is collected again only when the object's components change. While the
+// hierarchy's change count stands still, no component came or went, so it is not even compared.
 class UiPartsCache {
 public:
     const UiParts& get(const SceneObject& object);
@@ -43,6 +45,7 @@ public:
 private:
     std::vector<Handle<Component>> seen_;
     UiParts parts_;
+    std::uint64_t seenVersion_ = 0;
     bool valid_ = false;
 };
 

@@ -1,11 +1,23 @@
 // The interface walk: visits every active object under the root canvases,
 // canvases in drawing order, each object before its children, children in
-// sibling order, so later visits lie over earlier ones. On the way down it
-// does the layout: a root canvas is fitted to the screen, a ContentSizeFitter
+// sibling order, so later visits lie over earlier ones.
+//
+// Layout is a walk of its own, run only when something it depends on changed
+// (layout_state.h): a root canvas is fitted to the screen, a ContentSizeFitter
 // sizes its object, each RectTransform is placed in its parent's rectangle,
-// and a layout group arranges its children before they are visited. Drawing,
-// hit tests and the per-frame layout update are all walks, so each sees the
-// interface exactly as it stands at that moment.
+// and a layout group arranges its children before they are visited (again
+// only when its rectangle, settings, children or their sizes changed). The
+// event system asks for it once a frame before dispatching; drawing and hit
+// tests ask too (ensureLayout) and so see the interface as it stands, but
+// when nothing changed they only read the layout.
+//
+// Under a mask (RectMask2D, a scroll rect's viewport) a child whose subtree
+// lies wholly outside the clip is skipped, by the bounds its subtree had at
+// the last walk; a subtree that needs layout is laid out even when hidden.
+// Children are looked up by halving when their bounds run one way (a list, a
+// strip, a grid), so a long list costs what it shows. A transform moved
+// directly (an animation) inside a hidden subtree is not seen until that
+// subtree is laid out again.
 //
 // Opacity (CanvasGroup alpha), interactability, raycast blocking and the clip
 // of RectMask2D ancestors are carried down. The visitor must not add or
@@ -44,10 +56,18 @@ struct UiVisit {
 
 using UiVisitor = std::function<void(const UiVisit&)>;
 
+// Walks after bringing the layout up to date (see ensureLayout).
 void walkCanvas(Canvas& canvas, Vec2 screenPixels, const UiVisitor& visitor);
-void walkInterface(Runtime& runtime, Vec2 screenPixels, const UiVisitor& visitor);
-// A walk that only lays out (the event system runs one before dispatching).
+void walkInterface(Runtime& runtime, Vec2 screenPixels, const UiVisitor& visitor,
+                   bool lookAtContent = false);
+// Lays out what changed since the last layout, if anything did; true when it laid out.
+// `lookAtContent` also compares the sizes texts and pictures ask of fitters and line
+// groups (the event system and the draw list do; hit tests in between do not).
+bool ensureLayout(Runtime& runtime, Vec2 screenPixels, bool lookAtContent);
+// ensureLayout with content (the event system runs it before dispatching).
 void updateLayout(Runtime& runtime, Vec2 screenPixels);
+// Lays out every rectangle, as if nothing had been laid out before (tests compare).
+void forceLayout(Runtime& runtime, Vec2 screenPixels);
 // The screen as Screen reports it.
 Vec2 screenSize();
 

@@ -78,6 +78,35 @@ TEST(GameBinary, EachFailureExitsWithItsCodeAndSaysWhy) {
     }
 }
 
+// A bad value is one line that names the option's limits, with the bad-request code; only an
+// unknown option brings the help text after its line.
+TEST(GameBinary, ABadOptionValueIsOneErrorLineAndAnUnknownOneBringsTheHelp) {
+    testing::TempFolder folder;
+    const struct {
+        const char* arguments;
+        const char* err;  // the whole of stderr
+    } cases[] = {
+        {"--size 15x960", "[error] --size takes WxH with each side from 16 to 8192, e.g. 540x960\n"},
+        {"--seed 4294967296", "[error] --seed takes 0 to 4294967295\n"},
+        {"--clock notatime",
+         "[error] --clock takes a UTC time such as 2030-01-01T12:00:00Z: a real date, hours 00 to "
+         "23, minutes and seconds 00 to 59\n"},
+        {"--offscreen --frames", "[error] --frames takes 0 to 9223372036854775807\n"},
+    };
+    for (const auto& c : cases) {
+        const BinaryRun run = runBinary(folder, c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_EQ(run.err, c.err) << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+    const BinaryRun unknown = runBinary(folder, "--offscreen --sise 540x960");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err.rfind("[error] ", 0), 0u) << unknown.err;
+    const std::string first = unknown.err.substr(0, unknown.err.find('\n'));
+    EXPECT_NE(first.find("sise"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("--screenshot", first.size()), std::string::npos) << unknown.err;
+}
+
 TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
     testing::TempFolder folder;
     // Pressed in frame 1, released in frame 2; nothing asks for more frames than that.
@@ -105,6 +134,9 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
         EXPECT_GE(f["frameMs"].get<double>(), parts) << "the frame holds every part of it";
         EXPECT_GT(f["residentMB"].get<double>(), 1.0);
         EXPECT_GE(f["cpuMs"].get<double>(), 0.0);
+        // An empty scene sends the GPU nothing.
+        EXPECT_EQ(f["meshUploads"].get<int>(), 0);
+        EXPECT_EQ(f["textureUploadRows"].get<int>(), 0);
         EXPECT_LE(f["sequencesCpuMs"].get<double>(), f["sequencesMs"].get<double>() + 0.5)
             << "one thread's CPU time within its wall-clock time";
     }

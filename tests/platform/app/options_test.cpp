@@ -107,5 +107,90 @@ TEST(Options, StoreMediationTestAndRemoteSettingsBecomeTheLaunchSettings) {
     EXPECT_EQ(parse({"--store", "side_loaded-2"}).options.store, "side_loaded-2");
 }
 
+TEST(Options, ABadValueNamesWhatTheOptionTakesWithoutTheHelp) {
+    const std::string size = "--size takes WxH with each side from 16 to 8192, e.g. 540x960";
+    const std::string seed = "--seed takes 0 to 4294967295";
+    const std::string frames = "--frames takes 0 to 9223372036854775807";
+    const std::string fixedDt = "--fixed-dt takes seconds above 0 and at most 1/3, e.g. 0.02";
+    const std::string clock =
+        "--clock takes a UTC time such as 2030-01-01T12:00:00Z: a real date, hours 00 to 23, "
+        "minutes and seconds 00 to 59";
+    const std::string monkey = "--monkey takes a seed from 0 to 4294967295";
+    const std::string kill = "--kill-after-persist takes 1 to 9223372036854775807";
+    const std::string store = "--store takes a name of 1 to 64 letters, digits, '_' or '-'";
+    const struct {
+        std::vector<std::string> words;
+        std::string error;
+    } cases[] = {
+        {{"--size", "15x960"}, size},
+        {{"--size", "540x8193"}, size},
+        {{"--size", "540"}, size},
+        {{"--size", "x"}, size},
+        {{"--size", "540x960px"}, size},
+        {{"--size", "+540x960"}, size},
+        {{"--size"}, size},
+        {{"--seed", "4294967296"}, seed},
+        {{"--seed", "-1"}, seed},
+        {{"--seed", "seven"}, seed},
+        {{"--seed", ""}, seed},
+        {{"--seed"}, seed},
+        {{"--frames", "-1"}, frames},
+        {{"--frames", "9223372036854775808"}, frames},
+        {{"--frames", "1.5"}, frames},
+        {{"--fixed-dt", "0"}, fixedDt},
+        {{"--fixed-dt", "0.34"}, fixedDt},
+        {{"--fixed-dt", "nan"}, fixedDt},
+        {{"--fixed-dt", "fast"}, fixedDt},
+        {{"--clock", "notatime"}, clock},
+        {{"--clock", "2030-02-30T12:00:00Z"}, clock},
+        {{"--clock", "2030-01-01T24:00:00Z"}, clock},
+        {{"--monkey", "4294967296"}, monkey},
+        {{"--kill-after-persist", "0"}, kill},
+        {{"--store", "google play"}, store},
+        {{"--remote-settings", ""}, "--remote-settings takes a file name"},
+        {{"--monkey-avoid", "QuitButton"}, "--monkey-avoid needs --monkey"},
+        {{"--offscreen", "--script"}, "--script takes a file"},
+    };
+    for (const auto& c : cases) {
+        const auto r = parse(c.words);
+        const std::string line = c.words.front() + (c.words.size() > 1 ? " " + c.words[1] : "");
+        EXPECT_EQ(r.error, c.error) << line;
+        EXPECT_FALSE(r.showHelp) << line;
+    }
+}
+
+TEST(Options, TheLimitsThemselvesAreTaken) {
+    const auto r = parse({"--size", "16x8192", "--seed", "4294967295", "--monkey", "0", "--frames",
+                          "0", "--fixed-dt", "0.3333333", "--kill-after-persist", "1"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.width, 16);
+    EXPECT_EQ(r.options.height, 8192);
+    EXPECT_EQ(*r.options.seed, 4294967295u);
+    EXPECT_EQ(*r.options.monkey, 0u);
+    EXPECT_EQ(*r.options.frames, 0);
+    EXPECT_EQ(r.options.killAfterPersist, 1);
+    EXPECT_EQ(parse({"--size", "8192X16"}).options.width, 8192);
+}
+
+TEST(Options, OnlyAnUnknownOptionOrWordAsksForTheHelp) {
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"--no-such-option"}, {"stray"}, {"--offscreen", "--sise", "540x960"}}) {
+        const auto r = parse(words);
+        EXPECT_FALSE(r.error.empty()) << words.front();
+        EXPECT_TRUE(r.showHelp) << words.front();
+    }
+    EXPECT_NE(parse({"--no-such-option"}).error.find("no-such-option"), std::string::npos);
+    EXPECT_NE(parse({"stray"}).error.find("'stray'"), std::string::npos);
+}
+
+TEST(Options, AWindowFitsTheDisplayUnlessASizeIsGiven) {
+    EXPECT_FALSE(parse({}).options.sizeGiven);
+    EXPECT_FALSE(parse({"--offscreen"}).options.sizeGiven);
+    const auto given = parse({"--size", "540x960"});
+    EXPECT_TRUE(given.options.sizeGiven);
+    EXPECT_EQ(given.options.width, 540);
+    EXPECT_EQ(given.options.height, 960);
+}
+
 }  // namespace
 }  // namespace clay::app

@@ -1,5 +1,5 @@
 // Presses and drags on 3D objects reach their components through the main
-// camera's ray and the colliders, the way the game loop wires them.
+// camera's ray and the colliders, the way the session wires them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -106,8 +106,8 @@ TEST_P(SoundServiceTest, AfterShutdownEveryCallStillWorksSilently) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, SoundServiceTest,
-                         ::testing::Values(Output::Device, Output::Silent), [](const auto& info) {
-                             return info.param == Output::Device ? "DummyDevice" : "NoDevice";
+                         ::testing::Values(Output::Device, Output::Silent), [](const auto& named) {
+                             return named.param == Output::Device ? "DummyDevice" : "NoDevice";
                          });
 
 TEST(SoundServiceInstance, IsOneSharedServiceThatRemembersMute) {

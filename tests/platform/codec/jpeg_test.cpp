@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform/codec/test_images.h"
 
@@ -64,6 +67,57 @@ TEST(Jpeg, EncoderRefusesBadInput) {
     for (int quality : {0, 101, -5}) EXPECT_FALSE(jpeg::encode(rgb, quality)) << quality;
     EXPECT_FALSE(jpeg::encode(Image(), 75));
     EXPECT_FALSE(jpeg::encode(Image(8, 8, 1), 75));
+}
+
+// An image's rows as the GPU reads them: RGBA, bottom row first, with a
+// fourth byte that is not the picture's.
+Bytes bottomFirstRgbx(const Image& rgb) {
+    Bytes rows(static_cast<size_t>(rgb.width) * rgb.height * 4);
+    for (int y = 0; y < rgb.height; ++y)
+        for (int x = 0; x < rgb.width; ++x) {
+            const std::uint8_t* in = rgb.row(rgb.height - 1 - y) + x * 3;
+            std::uint8_t* out = rows.data() + (static_cast<size_t>(y) * rgb.width + x) * 4;
+            out[0] = in[0], out[1] = in[1], out[2] = in[2];
+            out[3] = static_cast<std::uint8_t>(x * 31 + y);
+        }
+    return rows;
+}
+
+TEST(JpegEncoder, RowsAsTheCallerHoldsThemEncodeToTheImagesOwnFile) {
+    jpeg::Encoder encoder;
+    // Large, small, then large again: the kept buffer serves every size.
+    for (const auto& [width, height] : {std::pair{200, 150}, {17, 9}, {320, 240}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const Image rgb = gradientImage(width, height, 3);
+        const Bytes expected = *jpeg::encode(rgb, jpeg::kPhotographQuality);
+
+        auto topFirst = encoder.encode(rgb.pixels.data(), width, height, 0, jpeg::Pixels::RGB,
+                                       jpeg::Rows::TopFirst, jpeg::kPhotographQuality);
+        ASSERT_TRUE(topFirst) << topFirst.error();
+        EXPECT_TRUE(std::equal(topFirst->begin(), topFirst->end(), expected.begin(),
+                               expected.end()));
+
+        const Bytes rows = bottomFirstRgbx(rgb);
+        auto bottomFirst =
+            encoder.encode(rows.data(), width, height, width * 4, jpeg::Pixels::RGBX,
+                           jpeg::Rows::BottomFirst, jpeg::kPhotographQuality);
+        ASSERT_TRUE(bottomFirst) << bottomFirst.error();
+        auto decoded = jpeg::decode(*bottomFirst);
+        ASSERT_TRUE(decoded) << decoded.error();
+        EXPECT_TRUE(decoded->pixels == jpeg::decode(expected)->pixels);
+    }
+}
+
+TEST(JpegEncoder, RefusesBadInput) {
+    jpeg::Encoder encoder;
+    const Image rgb = gradientImage(8, 8, 3);
+    const std::uint8_t* p = rgb.pixels.data();
+    EXPECT_FALSE(encoder.encode(p, 8, 8, 0, jpeg::Pixels::RGB, jpeg::Rows::TopFirst, 0));
+    EXPECT_FALSE(encoder.encode(p, 8, 8, 0, jpeg::Pixels::RGB, jpeg::Rows::TopFirst, 101));
+    EXPECT_FALSE(encoder.encode(nullptr, 8, 8, 0, jpeg::Pixels::RGB, jpeg::Rows::TopFirst, 75));
+    EXPECT_FALSE(encoder.encode(p, 0, 8, 0, jpeg::Pixels::RGB, jpeg::Rows::TopFirst, 75));
+    EXPECT_FALSE(encoder.encode(p, 8, 8, 20, jpeg::Pixels::RGB, jpeg::Rows::TopFirst, 75));
+    EXPECT_TRUE(encoder.encode(p, 8, 8, 24, jpeg::Pixels::RGB, jpeg::Rows::TopFirst, 75));
 }
 
 TEST(Jpeg, RefusesHugeDeclaredSizesAndHonoursLimits) {

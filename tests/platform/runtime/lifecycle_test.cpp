@@ -185,10 +185,10 @@ TEST_F(LifecycleTest, ChangingChildrenAndComponentsDuringTheWalkIsSafe) {
 }
 
 TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
-    Runtime::registerScene("lifecycle-next", [](Runtime& rt) {
+    SceneHarness h;
+    h.runtime().addScene("lifecycle-next", [](Runtime& rt) {
         rt.createObject("fresh").addComponent<Recorder>("F");
     });
-    SceneHarness h;
     h.build([](Runtime& rt) {
         rt.createObject("gone").addComponent<Recorder>("G");
         rt.createObject("manager").addComponent<Recorder>("M");

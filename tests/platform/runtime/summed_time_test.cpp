@@ -107,8 +107,8 @@ TEST(SummedTime, ScriptedEventsRunInTheFrameThatReachesTheirTime) {
             app::parseScript("{\"t\":" + std::to_string(c.seconds) + ",\"quit\":true}");
         ASSERT_TRUE(parsed.error.empty()) << parsed.error;
         app::ScriptRunner script(parsed.events, host);
-        // As the game loop does: the script steps in the input stage, on the game clock.
-        h.runtime().inputStage.add([&] { script.step(Time::time(), Time::deltaTime()); });
+        // As the session does: the script steps among the input sources, on the game clock.
+        h.runtime().inputSources.add([&] { script.step(Time::time(), Time::deltaTime()); });
         h.frames(c.frame + 1, c.dt);
         EXPECT_EQ(host.quitFrame, c.frame) << describe(c);
     }

@@ -196,11 +196,11 @@ TEST_F(HouseAds, AClosedListenerMayReplaceTheInterstitialThatNotifiesIt) {
 }
 
 TEST(HouseAdLifetime, ViewsOutlastSceneLoadsAndAdsOutlastTheirRuntime) {
-    Runtime::registerScene("house-ads-next", [](Runtime&) {});
     std::unique_ptr<BannerView> banner;
     std::unique_ptr<InterstitialAd> interstitial;
     {
         ui::UiHarness h(kWidth, kHeight);
+        h.runtime().addScene("house-ads-next", [](Runtime&) {});
         AdService& ads = Services::of(h.runtime()).ads;
         banner = ads.createBanner("unit", AdSize::AdaptiveFullWidth, AdPosition::Bottom);
         interstitial = ads.createInterstitial("unit");

@@ -106,6 +106,26 @@ TEST(ArabicShaper, DigitMapAloneLeavesEverythingElse) {
     EXPECT_EQ(toArabicIndicDigits(""), "");
 }
 
+TEST(ArabicShaper, NumbersTakeArabicIndicDigitsOnlyInArabic) {
+    struct Case {
+        const char* number;
+        const char* language;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"250", "Arabic", "\u0662\u0665\u0660"},
+        {"1.5K", "Arabic", "\u0661.\u0665K"},
+        {"-3", "Arabic", "-\u0663"},
+        {"40%", "Arabic", "\u0664\u0660%"},
+        {"250", "English", "250"},
+        {"250", "arabic", "250"},  // language names are exact
+        {"1.5K", "", "1.5K"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(numberForLanguage(c.number, c.language), c.shown)
+            << c.number << " " << c.language;
+}
+
 TEST(Utf8CodePoints, DecodesEachBadSequenceAsOneReplacement) {
     struct Case {
         const char* input;

@@ -1,8 +1,12 @@
 #include "platform/ui/input_field.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/input/input.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "ui_test_scene.h"
 
@@ -67,6 +71,53 @@ TEST_F(InputFieldTest, ReturnOrATapElsewhereEndsTheEdit) {
     h.tap({5, 5});
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended.size(), 2u);
+}
+
+// The keyboard as SDL reports it: typed text, then Return or the keypad's Enter.
+void typeOnKeyboard(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", text);
+    Input::handleEvent(e);
+}
+void pressKey(SDL_Scancode code, Uint32 type = SDL_KEYDOWN, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.scancode = code;
+    Input::handleEvent(e);
+}
+
+TEST_F(InputFieldTest, ReturnAndKeypadEnterConfirmTheEntryAsATapElsewhereDoes) {
+    focus();
+    typeOnKeyboard("Vase");
+    h.frame();
+    h.tap({5, 5});
+    const std::vector<std::string> byTap = ended;
+    ASSERT_EQ(byTap, (std::vector<std::string>{"Vase"}));
+    const SceneObject* selectedByTap = EventSystem::current()->currentSelectedGameObject();
+
+    for (const SDL_Scancode key : {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) {
+        field->setText("");
+        ended.clear();
+        focus();
+        ASSERT_TRUE(field->isFocused());
+        typeOnKeyboard("Vase");
+        pressKey(key);
+        h.frame();
+        EXPECT_FALSE(field->isFocused()) << key;
+        EXPECT_FALSE(Input::textInputActive()) << key;
+        EXPECT_EQ(ended, byTap) << key;
+        EXPECT_EQ(field->text(), "Vase") << key;
+        EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), selectedByTap) << key;
+        // The key held down and let go: the entry is confirmed once.
+        pressKey(key, SDL_KEYDOWN, true);
+        pressKey(key, SDL_KEYUP);
+        h.frame();
+        EXPECT_EQ(ended, byTap) << key;
+        EXPECT_FALSE(field->isFocused()) << key;
+    }
 }
 
 TEST_F(InputFieldTest, PlaceholderShowsOnlyWhileEmptyAndSetTextIsCut) {

@@ -1,0 +1,70 @@
+// Scripted runs' files: JSON Lines of input events and expectations, one per
+// line, each at a game time `t` (seconds since start); a line without `t`
+// runs with the line before it. Reading never runs anything: it gives the
+// events, or the first line that is wrong and why.
+//
+//   {"t":1,"tap":"Menu/Play"}          press at the centre of the active object, release next frame
+//   {"t":1,"down":[x,y]} {"move":[x,y]} {"up":[x,y]}   finger 0, game pixels, origin top-left
+//   {"t":1,"drag":{"from":[x,y],"to":[x,y],"seconds":0.5}}   down, a move every frame, up
+//   {"t":1,"key":"back"}               press, release next frame
+//   {"t":1,"text":"My pot"}            typed into the focused field
+//   {"t":1,"tilt":[x,y,z]}             accelerometer, in units of gravity
+//   {"t":1,"screenshot":"FILE"}        PNG of the frame drawn at the end of this frame
+//   {"t":1,"expect":{"active":"PATH"}} {"expect":{"inactive":"PATH"}}
+//   {"t":1,"expect":{"text":"PATH","equals":"8"}}   the text the object (or the first
+//                                       text under it) shows, exactly
+//   {"t":1,"expect":{"interactable":"PATH"}} {"expect":{"notInteractable":"PATH"}}
+//                                       whether the object's button (or other control) takes taps
+//   {"t":1,"quit":true}
+//
+// A malformed line is an error naming it (the run exits 2); a file that
+// cannot be read (missing, not a regular file, over 16 MiB) is `unreadable`
+// (the run exits 1). script.h runs the events.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace clay::app {
+
+enum class ScriptKind {
+    Tap,
+    Down,
+    Move,
+    Up,
+    Drag,
+    Key,
+    Text,
+    Tilt,
+    Screenshot,
+    ExpectActive,
+    ExpectInactive,
+    ExpectText,
+    ExpectInteractable,
+    ExpectNotInteractable,
+    Quit
+};
+
+struct ScriptEvent {
+    int line = 0;
+    double t = 0.0;
+    ScriptKind kind = ScriptKind::Quit;
+    std::string text;      // path, key name, typed text or file
+    std::string expected;  // the text an ExpectText wants
+    Vec3 vector{0.0f};     // point (x, y) or tilt (x, y, z)
+    Vec2 to{0.0f};
+    double seconds = 0.0;
+};
+
+struct ScriptParse {
+    std::vector<ScriptEvent> events;
+    std::string error;        // "line N: why", or why the file cannot be read
+    bool unreadable = false;  // the file itself could not be read (missing, a folder, too large)
+};
+
+ScriptParse parseScript(const std::string& text);
+ScriptParse loadScript(const std::string& path);
+
+}  // namespace clay::app
