@@ -284,14 +284,17 @@ int runGame(const Options& options) {
             ++frame;
             const auto swapStart = Clock::now();
             window->swap();
-            renderer->waitForPreviousFrame();  // the loop's only wait for the renderer
+            renderer->waitForPreviousFrame();  // marks the frame; the next draw waits for it
             if (!options.frameStats.empty()) {
                 const auto swapEnd = Clock::now();
                 if (frame == 1)
                     frameStats.setStartToFirstFrame(millisecondsBetween(runStart, swapEnd));
-                frameStats.record({runtime.lastFrameStats(),
-                                   millisecondsBetween(frameStart, swapEnd),
-                                   millisecondsBetween(swapStart, swapEnd),
+                // The draw's wait for the frame before belongs to the renderer's wait.
+                FrameStats stages = runtime.lastFrameStats();
+                const double drawWait = renderer->stats().frameWaitMs;
+                stages.drawMs -= drawWait;
+                frameStats.record({stages, millisecondsBetween(frameStart, swapEnd),
+                                   millisecondsBetween(swapStart, swapEnd) + drawWait,
                                    threadCpuMilliseconds() - cpuStart, residentMegabytes(),
                                    renderer->stats().meshUploads,
                                    renderer->stats().textureUploadRows});
