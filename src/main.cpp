@@ -1,7 +1,9 @@
 // The game's entry point: parse the command line and hand over to the loop.
 #include <cstdio>
+#include <string>
 
 #include "build_info.h"
+#include "content/drawn_ahead.h"
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_loop.h"
 #include "platform/app/options.h"
@@ -20,5 +22,10 @@ int main(int argc, char** argv) {
         std::printf("clayspin %s\n", clay::build::kVersion);
         return 0;
     }
+    // "Main Game" (and the consent before it) starts with the studio's pictures:
+    // they are drawn while the window and the renderer are made.
+    const std::string& scene = parsed.options.scene;
+    if (scene.empty() || scene == "Consent" || scene == "Main Game")
+        clay::content::startDrawingAhead();
     return clay::app::runGame(parsed.options);
 }
