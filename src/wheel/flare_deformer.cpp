@@ -120,8 +120,9 @@ CLAY_INLINE void flareBlock(const float* in, const float* along, float* out, flo
     // The rest of a run at least one block long: one more block ending at its
     // end, over part of the last one again (the same values, since the output
     // is not the input; and a whole number of vertices back, so the pattern
-    // lines up).
-    if (j < last && last - first >= kBlock) {
+    // lines up); a rest of a few floats is cheaper one by one.
+    constexpr std::size_t kFewFloats = 12;
+    if (j < last && last - first >= kBlock && last - j > kFewFloats) {
         block(last - kBlock);
         return;
     }

@@ -9,11 +9,19 @@
 // Per frame: begin(size) (made again when the size changes) binds the frame
 // for drawing; resolveForReading() makes what has been drawn so far readable
 // (an afterDraw hook may read in the middle of a frame) and leaves drawing
-// bound to the frame; present() copies the frame into the window. A read
-// after present(), or a second read with nothing drawn in between, reads the
-// resolved picture as it is; the renderer calls drawingResumes() when it may
-// draw again after handing the frame to a hook that reads.
-// Blits ignore the scissor: the target switches it off around them and back.
+// bound to the frame; frameDrawn() marks the frame as one to show, and
+// present() resolves it and copies it into the window. The renderer presents
+// a frame at the start of the next one, once the GPU has finished it: on
+// Mesa's software renderer the resolve makes the calling thread wait until
+// the frame is rasterized, and asked for at once it would stall the main
+// thread on every frame it draws. A read after the frame, or a second read
+// with nothing drawn in between, reads the resolved picture as it is; the
+// renderer calls drawingResumes() when it may draw again after handing the
+// frame to a hook that reads.
+// The resolve ignores the scissor (the target switches it off around it and
+// back); the copy into the window is made under a scissor over the whole
+// frame, which Mesa draws as a textured quad queued with the rest, where an
+// unscissored copy is done on the CPU after waiting for the frame.
 // Needs the GL context current; main thread only.
 #pragma once
 
@@ -31,6 +39,9 @@ public:
     void begin(int width, int height);
     void resolveForReading();
     void drawingResumes() { readable_ = false; }
+    void frameDrawn() { shown_ = false; }
+    // Whether a drawn frame waits for present().
+    bool hasUnshownFrame() const { return multisampled_ && !shown_; }
     void present();
 
 private:
@@ -43,6 +54,7 @@ private:
     int height_ = 0;
     bool givenUp_ = false;  // the driver could not make the buffers: no more tries
     bool readable_ = false;  // the resolved picture holds everything drawn so far
+    bool shown_ = true;      // the last frame drawn is in the window (or there is none)
     Framebuffer multisampled_;
     Renderbuffer colour_;
     Renderbuffer depth_;
