@@ -58,7 +58,9 @@ void markUniform(flare_detail::Run& run, const std::vector<Vec3>& positions,
 // gives the same bits.
 template <int W>
 struct Lanes {
+    // NOLINTNEXTLINE(modernize-use-using): the vector attribute as g++ documents it
     typedef float Float __attribute__((vector_size(4 * W)));
+    // NOLINTNEXTLINE(modernize-use-using): the vector attribute as g++ documents it
     typedef std::int32_t Int __attribute__((vector_size(4 * W)));
 };
 
