@@ -4,7 +4,11 @@
 // when the target is made (4 by default) and limited to what the driver
 // offers (GL_MAX_SAMPLES); with fewer than 2, or when the driver cannot make
 // the buffers, the frame is drawn straight into the window's framebuffer, with
-// one information line and no warning.
+// one information line and no warning. The window's own framebuffer is not
+// asked for samples: Mesa's offscreen pbuffer accepts a 4-sample
+// configuration but reads back unsmoothed, while a framebuffer of our own
+// behaves the same in a window and offscreen. Resolving into RGBA8 also keeps
+// read-back independent of the window's pixel format.
 //
 // Per frame: begin(size) (made again when the size changes) binds the frame
 // for drawing; resolveForReading() makes what has been drawn so far readable
@@ -18,6 +22,11 @@
 // with nothing drawn in between, reads the resolved picture as it is; the
 // renderer calls drawingResumes() when it may draw again after handing the
 // frame to a hook that reads.
+// In order: the main loop swaps and marks the frame just drawn with a fence
+// (Renderer::waitForPreviousFrame()); the next draw first waits on that fence
+// (GlRenderer::waitForMarkedFrame()), then begin() presents the finished
+// frame and drawing of the new one starts. Only the very first frame is
+// presented at once, so the first swap has a picture.
 // The resolve ignores the scissor (the target switches it off around it and
 // back); the copy into the window is made under a scissor over the whole
 // frame, which Mesa draws as a textured quad queued with the rest, where an
@@ -52,7 +61,7 @@ private:
     int samples_ = 0;
     int width_ = 0;
     int height_ = 0;
-    bool givenUp_ = false;  // the driver could not make the buffers: no more tries
+    bool givenUp_ = false;   // the driver could not make the buffers: no more tries
     bool readable_ = false;  // the resolved picture holds everything drawn so far
     bool shown_ = true;      // the last frame drawn is in the window (or there is none)
     Framebuffer multisampled_;
