@@ -1,7 +1,9 @@
 // The game's entry point: parse the command line and hand over to the loop.
 #include <cstdio>
+#include <string>
 
 #include "build_info.h"
+#include "content/drawn_ahead.h"
 #include "content/house_ads.h"
 #include "content/window_icon.h"
 #include "platform/app/exit_codes.h"
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
         std::printf("clayspin %s\n", clay::build::kVersion);
         return 0;
     }
+    // "Main Game" (and the consent before it) starts with the studio's pictures:
+    // they are drawn while the window and the renderer are made.
+    const std::string& scene = parsed.options.scene;
+    if (scene.empty() || scene == "Consent" || scene == "Main Game")
+        clay::content::startDrawingAhead();
     // The title bar and the task bar show the game's own picture.
     if (!parsed.options.offscreen) clay::Window::setIcon(clay::content::drawWindowIcon(64));
     clay::app::GameSetup setup;

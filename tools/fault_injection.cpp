@@ -227,8 +227,9 @@ std::vector<Run> runTogether(const std::vector<Command>& commands, Limits limits
             if (!runs[i].killed && runs[i].exitCode != 124)
                 runs[i].exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             runs[i].seconds = elapsed;
-            runs[i].cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            runs[i].cpuSeconds =
+                static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
             runs[i].log = slurp(commands[i].err);
             children[i] = 0;
             --running;
@@ -412,7 +413,8 @@ KillFigures killRounds(Tool& tool, double seconds, int rounds) {
     // A round that takes far more CPU than the whole play-through did has hung
     // (CPU time, so that a loaded machine does not make false hangs); the
     // wall clock only catches a run that waits for ever.
-    const Limits hung{std::max(60.0, 4.0 * whole.cpuSeconds), std::max(600.0, 20.0 * whole.seconds)};
+    const Limits hung{std::max(60.0, 4.0 * whole.cpuSeconds),
+                      std::max(600.0, 20.0 * whole.seconds)};
     for (int round = 1;; ++round) {
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -584,10 +586,8 @@ std::string keepScript(const Road& road) {
         for (const auto& [t, what] : told) at(t, what);
     } else {
         const std::pair<double, const char*> retake[] = {
-            {19.5, R"("tap":"RetakePhotoButton")"},
-            {21.5, R"("tap":"SaveButton")"},
-            {24.5, R"("tap":"LibraryBackButton")"},
-            {26, R"("tap":"QuitButton")"},
+            {19.5, R"("tap":"RetakePhotoButton")"}, {21.5, R"("tap":"SaveButton")"},
+            {24.5, R"("tap":"LibraryBackButton")"}, {26, R"("tap":"QuitButton")"},
             {27, R"("tap":"QuitYesButton")"},
         };
         for (const auto& [t, what] : retake) at(t, what);
@@ -628,11 +628,11 @@ struct DamageCase {
     std::function<bool(const fs::path& folder, const fs::path& remote, const fs::path& copy)>
         damage{};
     std::set<std::string> gone{};  // ids of the sound folder's pots no longer listed; "*": all
-    bool coinsKept = true;       // every coin of the sound folder is read after the run
-    bool saves = true;           // the pot of the run is saved and listed
-    bool storeInPlace = true;    // store_check opens the store where it is after the run
+    bool coinsKept = true;         // every coin of the sound folder is read after the run
+    bool saves = true;             // the pot of the run is saved and listed
+    bool storeInPlace = true;      // store_check opens the store where it is after the run
     std::vector<std::string> options{};  // more options of the game for the run
-    long long killFirst = 0;  // first a run that kills itself right after this persist
+    long long killFirst = 0;             // first a run that kills itself right after this persist
     // After the run and before store_check looks (which would rescue a store
     // the game left damaged): a fault, or "".
     std::function<std::string(const fs::path& folder)> afterRun{};
@@ -769,7 +769,8 @@ DamageFigures runDamage(Tool& tool) {
         for (const auto& name : namesStartingWith(f, "prefs.sqlite3.corrupt-")) {
             if (name.ends_with("-wal") || name.ends_with("-shm")) continue;
             ++aside;
-            if (slurp(f / name) != damagedBytes) problems += " " + name + " is not the damaged file;";
+            if (slurp(f / name) != damagedBytes)
+                problems += " " + name + " is not the damaged file;";
         }
         if (aside != 1) problems += " " + std::to_string(aside) + " damaged files aside, not 1;";
         return problems;
@@ -802,17 +803,13 @@ DamageFigures runDamage(Tool& tool) {
          .gone = {ids[1]}},
         {.name = "garbage in the profile",
          .said = "stored profile cannot be read",
-         .damage =
-             [](const fs::path& f, const fs::path&, const fs::path&) {
-                 return setString(f, "Profile", "bm90IGEgcHJvZmlsZQ==");
-             },
+         .damage = [](const fs::path& f, const fs::path&,
+                      const fs::path&) { return setString(f, "Profile", "bm90IGEgcHJvZmlsZQ=="); },
          .coinsKept = false},
         {.name = "a deleted photograph",
          .said = "without its photograph",
-         .damage =
-             [&](const fs::path& f, const fs::path&, const fs::path&) {
-                 return fs::remove(f / photographOf[ids[0]]);
-             }},
+         .damage = [&](const fs::path& f, const fs::path&,
+                       const fs::path&) { return fs::remove(f / photographOf[ids[0]]); }},
         {.name = "a photograph path outside the folder",
          .said = "outside the data folder",
          .damage =
@@ -838,7 +835,8 @@ DamageFigures runDamage(Tool& tool) {
                  if (error) return false;
                  fs::copy(tool.game.parent_path() / "resources", c / "resources",
                           fs::copy_options::recursive, error);
-                 std::ofstream(c / "resources/Localization/English.json") << "{\"items\":[{\"key\":";
+                 std::ofstream(c / "resources/Localization/English.json")
+                     << "{\"items\":[{\"key\":";
                  return !error;
              }},
         {.name = "a deleted index entry",
@@ -924,7 +922,8 @@ DamageFigures runDamage(Tool& tool) {
                  fs::create_symlink(outside / "theirs.jpg", f / photographOf[ids[0]], error);
                  if (error) return false;
                  clay::PreferenceStore store(f / clay::PreferenceStore::kFileName);
-                 const fs::path next = f / ("Prev_" + std::to_string(store.getInt("Preview")) + ".jpg");
+                 const fs::path next =
+                     f / ("Prev_" + std::to_string(store.getInt("Preview")) + ".jpg");
                  fs::create_symlink(outside / "theirs.jpg", next, error);
                  return !error;
              },
@@ -948,8 +947,9 @@ DamageFigures runDamage(Tool& tool) {
         copyFolder(sound, folder);
         const fs::path caseRemote = tool.work / "remote-damaged.json";
         fs::copy_file(remote, caseRemote, fs::copy_options::overwrite_existing);
-        const std::string where = std::string("damage, ") + c.name +
-                                  (c.killFirst > 0 ? " at step " + std::to_string(c.killFirst) : "");
+        const std::string where =
+            std::string("damage, ") + c.name +
+            (c.killFirst > 0 ? " at step " + std::to_string(c.killFirst) : "");
         if (!c.damage(folder, caseRemote, copy)) {
             tool.fault(where + ": the damage could not be made");
             continue;

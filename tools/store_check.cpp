@@ -17,10 +17,10 @@
 // Exit code 0: the store opened in place, every index entry names a whole
 // record that the loader lists, no whole record has lost its index entry (an
 // orphan: the game lists it again, and writes its entry back), every listed
-// photograph is there, and the profile reads back; 1: something of that failed (the JSON says what);
-// 2: the folder could not be checked, among others because a running game
-// holds it (the JSON is then {"folderInUse":true,"why":"..."}): the tool
-// holds the folder as the game does and never reads one that is in play.
+// photograph is there, and the profile reads back; 1: something of that failed (the JSON says
+// what); 2: the folder could not be checked, among others because a running game holds it (the JSON
+// is then {"folderInUse":true,"why":"..."}): the tool holds the folder as the game does and never
+// reads one that is in play.
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>

@@ -45,27 +45,48 @@ const Target* findTarget(std::string_view name);
 // group, cost element, custom timer, achievement) and, in the top bit, how
 // the rest is stored: clear, the rest is the record's plain text and is
 // encrypted under the record's key first; set, the rest is the stored text
-// itself (Base64 of the cipher).
+// itself (Base64 of the cipher). Checks: a loaded profile is at level 1 or
+// above; an unreadable profile or group record is kept under .unreadable;
+// what was saved reads back the same in a fresh owner; a timer fires at most
+// once and is then dated now, fires when its stored date lies an hour or more
+// past its interval back and not when it lies an hour or more short of it.
 void storedRecord(std::span<const std::uint8_t> input);
 // A language table: the whole input is resources/Localization/Arabic.json.
+// Checks: the manager is ready in Arabic or the English fallback, the
+// "Language" choice is kept, every shown text is well-formed UTF-8, and a
+// missing key shows as it stands.
 void languageTable(std::span<const std::uint8_t> input);
-// The remote-settings file.
+// The remote-settings file. Checks: one completion, answering 200 or 500;
+// after a 200 for a JSON object no key is dropped and booleans read back.
 void remoteSettings(std::span<const std::uint8_t> input);
-// A scripted-run file, parsed and played on a small interface.
+// A scripted-run file, parsed and played on a small interface. Checks: parse
+// errors name their line, event times are times, a run ends with 0 or 3.
 void scriptFile(std::span<const std::uint8_t> input);
 // A number text read back; the first eight bytes (little-endian, zero
-// filled) also make a number that is abbreviated and read back.
+// filled) also make a number that is abbreviated and read back. Checks: a
+// shown number reads back within its rounding.
 void numberText(std::span<const std::uint8_t> input);
+// The codecs. Checks: what decodes is canonical Base64; a decoded picture has
+// a sound size within the limits, PNG re-encodes losslessly, JPEG is opaque
+// and re-encodes; the two UTF-8 decoders agree, sanitizing is idempotent and
+// no control character survives its removal.
 void base64Text(std::span<const std::uint8_t> input);
 void pngFile(std::span<const std::uint8_t> input);
 void jpegFile(std::span<const std::uint8_t> input);
 void utf8Text(std::span<const std::uint8_t> input);
 // First byte: the record shape (modulo the number of shapes); the rest is
-// its JSON text.
+// its JSON text. Checks: what reads writes, reads again and writes the same
+// text; a failed read leaves its target as it was.
 void jsonRecord(std::span<const std::uint8_t> input);
 // A saved pot's stored record (see pot_scene.h), into the library and onto the wheel.
+// Checks: listed exactly when ReadRecord accepts it, the stored text left as
+// it was, its photograph inside the data folder, the wheel's shape and height
+// finite, and the pot saved again reads back.
 void potRecord(std::span<const std::uint8_t> input);
-// The same record's price on into the auction and its payout.
+// The same record's price on into the auction and its payout. Checks: the
+// sale price is the stored price rounded up (or the 32-bit end), the counter
+// never passes it and ends on it, one payout of exactly the price, and the pot
+// gone from the list and the index.
 void auctionPrice(std::span<const std::uint8_t> input);
 
 // ---- helpers shared by the entries -----------------------------------------

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "content/backdrop_drawing.h"
+#include "content/drawn_ahead.h"
 #include "content/parallel_draw.h"
 
 namespace clay::content {
@@ -125,7 +127,7 @@ void blossom(cairo_t* cr, double x, double y, double r, Color petal, Color centr
 
 }  // namespace backdrops
 
-std::vector<TextureCategory> makeBackgroundCategories() {
+std::vector<Image> drawBackgroundImages() {
     const backdrops::CategoryRecipes recipes[] = {backdrops::workshop(), backdrops::garden(),
                                                   backdrops::sky()};
     std::vector<std::function<Image()>> jobs;
@@ -136,7 +138,17 @@ std::vector<TextureCategory> makeBackgroundCategories() {
                 draw(picture.cr());
                 return picture.toImage();
             });
-    std::vector<Image> images = drawAll(jobs);
+    return drawAll(jobs);
+}
+
+std::vector<TextureCategory> makeBackgroundCategories() {
+    std::optional<std::vector<Image>> ahead = takeBackgroundImagesDrawnAhead();
+    return makeBackgroundCategories(ahead ? std::move(*ahead) : drawBackgroundImages());
+}
+
+std::vector<TextureCategory> makeBackgroundCategories(std::vector<Image> images) {
+    const backdrops::CategoryRecipes recipes[] = {backdrops::workshop(), backdrops::garden(),
+                                                  backdrops::sky()};
     std::vector<TextureCategory> categories;
     size_t next = 0;
     for (const auto& category : recipes) {

@@ -14,11 +14,17 @@
 #include <vector>
 
 #include "content/texture_category.h"
+#include "platform/core/image.h"
 
 namespace clay::content {
 
 inline constexpr int kBackdropSize = 512;
 
+// The pictures drawn ahead (drawn_ahead.h) when there are any, else drawn now.
 std::vector<TextureCategory> makeBackgroundCategories();
+// The two halves: the backdrops drawn (any thread; category by category, in
+// the order above), then made into textures (the scene's thread).
+std::vector<Image> drawBackgroundImages();
+std::vector<TextureCategory> makeBackgroundCategories(std::vector<Image> images);
 
 }  // namespace clay::content

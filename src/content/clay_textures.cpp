@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "content/drawn_ahead.h"
 #include "content/palette.h"
 #include "content/parallel_draw.h"
 
@@ -78,43 +80,6 @@ struct Surface {
     Surface(int w, int h)
         : width(w), height(h), heights(static_cast<size_t>(w) * h), colors(heights.size()) {}
 };
-
-std::unique_ptr<Texture> colorTexture(const Surface& s, const char* name) {
-    auto t = std::make_unique<Texture>(s.width, s.height);
-    t->setPixels(s.colors);
-    t->name = name;
-    t->wrapMode = WrapMode::Repeat;
-    t->apply();
-    return t;
-}
-
-// Tangent-space normals from the height field's slopes, wrapping at the edges.
-std::unique_ptr<Texture> normalTexture(const Surface& s, float strength, const char* name) {
-    std::vector<Color32> px(s.heights.size());
-    auto h = [&](int x, int y) {
-        x = (x + s.width) % s.width;
-        y = (y + s.height) % s.height;
-        return s.heights[static_cast<size_t>(y) * s.width + x];
-    };
-    forSlices(s.height, [&](int firstRow, int lastRow) {
-        for (int y = firstRow; y < lastRow; ++y)
-            for (int x = 0; x < s.width; ++x) {
-                const float dx = (h(x + 1, y) - h(x - 1, y)) * 0.5f * strength;
-                const float dy = (h(x, y + 1) - h(x, y - 1)) * 0.5f * strength;
-                const float len = std::sqrt(dx * dx + dy * dy + 1.0f);
-                px[static_cast<size_t>(y) * s.width + x] =
-                    Color{(-dx / len) * 0.5f + 0.5f, (-dy / len) * 0.5f + 0.5f,
-                          (1 / len) * 0.5f + 0.5f, 1}
-                        .to32();
-            }
-    });
-    auto t = std::make_unique<Texture>(s.width, s.height);
-    t->setPixels(px);
-    t->name = name;
-    t->wrapMode = WrapMode::Repeat;
-    t->apply();
-    return t;
-}
 
 Surface rawClay() {
     // Wet throwing clay: broad finger rings that wander a little round the pot,
@@ -191,17 +156,63 @@ Surface firedClay() {
     return s;
 }
 
+// Tangent-space normals from the height field's slopes, wrapping at the edges.
+std::vector<Color32> normalPixels(const Surface& s, float strength) {
+    std::vector<Color32> px(s.heights.size());
+    auto h = [&](int x, int y) {
+        x = (x + s.width) % s.width;
+        y = (y + s.height) % s.height;
+        return s.heights[static_cast<size_t>(y) * s.width + x];
+    };
+    forSlices(s.height, [&](int firstRow, int lastRow) {
+        for (int y = firstRow; y < lastRow; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                const float dx = (h(x + 1, y) - h(x - 1, y)) * 0.5f * strength;
+                const float dy = (h(x, y + 1) - h(x, y - 1)) * 0.5f * strength;
+                const float len = std::sqrt(dx * dx + dy * dy + 1.0f);
+                px[static_cast<size_t>(y) * s.width + x] =
+                    Color{(-dx / len) * 0.5f + 0.5f, (-dy / len) * 0.5f + 0.5f,
+                          (1 / len) * 0.5f + 0.5f, 1}
+                        .to32();
+            }
+    });
+    return px;
+}
+
+std::unique_ptr<Texture> repeatingTexture(const ClayPixels::Layer& layer, const char* name) {
+    auto t = std::make_unique<Texture>(layer.width, layer.height);
+    t->setPixels(layer.pixels);
+    t->name = name;
+    t->wrapMode = WrapMode::Repeat;
+    t->apply();
+    return t;
+}
+
 }  // namespace
 
-ClayTextures makeClayTextures() {
+ClayPixels drawClayPixels() {
     const Surface raw = rawClay();
     const Surface fired = firedClay();
+    ClayPixels p;
+    p.unFired = {raw.width, raw.height, raw.colors};
+    p.unFiredNormal = {raw.width, raw.height, normalPixels(raw, 1.8f)};
+    p.fired = {fired.width, fired.height, fired.colors};
+    p.firedNormal = {fired.width, fired.height, normalPixels(fired, 0.7f)};
+    return p;
+}
+
+ClayTextures makeClayTextures(const ClayPixels& p) {
     ClayTextures t;
-    t.unFiredTexture = colorTexture(raw, "clay_raw");
-    t.unFiredN = normalTexture(raw, 1.8f, "clay_raw_normal");
-    t.firedTexture = colorTexture(fired, "clay_fired");
-    t.normalMapFired = normalTexture(fired, 0.7f, "clay_fired_normal");
+    t.unFiredTexture = repeatingTexture(p.unFired, "clay_raw");
+    t.unFiredN = repeatingTexture(p.unFiredNormal, "clay_raw_normal");
+    t.firedTexture = repeatingTexture(p.fired, "clay_fired");
+    t.normalMapFired = repeatingTexture(p.firedNormal, "clay_fired_normal");
     return t;
+}
+
+ClayTextures makeClayTextures() {
+    std::optional<ClayPixels> ahead = takeClayPixelsDrawnAhead();
+    return makeClayTextures(ahead ? *ahead : drawClayPixels());
 }
 
 }  // namespace clay::content

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/core/color.h"
 #include "platform/render/texture.h"
 
 namespace clay::content {
@@ -21,6 +23,19 @@ struct ClayTextures {
     std::unique_ptr<Texture> normalMapFired;  // "clay_fired_normal", 512 x 512
 };
 
+// The pixels drawn ahead (drawn_ahead.h) when there are any, else drawn now.
 ClayTextures makeClayTextures();
+
+// The two halves: the four surfaces' pixels (rows bottom to top) drawn on any
+// thread, then made into textures on the scene's thread.
+struct ClayPixels {
+    struct Layer {
+        int width = 0, height = 0;
+        std::vector<Color32> pixels;
+    };
+    Layer unFired, unFiredNormal, fired, firedNormal;
+};
+ClayPixels drawClayPixels();
+ClayTextures makeClayTextures(const ClayPixels& pixels);
 
 }  // namespace clay::content

@@ -1,5 +1,8 @@
 #include "content/pattern_textures.h"
 
+#include <optional>
+
+#include "content/drawn_ahead.h"
 #include "content/parallel_draw.h"
 #include "content/pattern_drawing.h"
 
@@ -13,7 +16,7 @@ void wrapped(int width, const std::function<void(double dx)>& draw) {
 
 }  // namespace patterns
 
-std::vector<TextureCategory> makePatternCategories() {
+std::vector<Image> drawPatternImages() {
     const patterns::CategoryRecipes recipes[] = {patterns::stripes(), patterns::dots(),
                                                  patterns::flowers(), patterns::waves()};
     std::vector<std::function<Image()>> jobs;
@@ -24,7 +27,17 @@ std::vector<TextureCategory> makePatternCategories() {
                 r.draw(picture.cr(), r.width, r.height);
                 return picture.toImage();
             });
-    std::vector<Image> images = drawAll(jobs);
+    return drawAll(jobs);
+}
+
+std::vector<TextureCategory> makePatternCategories() {
+    std::optional<std::vector<Image>> ahead = takePatternImagesDrawnAhead();
+    return makePatternCategories(ahead ? std::move(*ahead) : drawPatternImages());
+}
+
+std::vector<TextureCategory> makePatternCategories(std::vector<Image> images) {
+    const patterns::CategoryRecipes recipes[] = {patterns::stripes(), patterns::dots(),
+                                                 patterns::flowers(), patterns::waves()};
     std::vector<TextureCategory> categories;
     size_t next = 0;
     for (const auto& category : recipes) {

@@ -13,9 +13,15 @@
 #include <vector>
 
 #include "content/texture_category.h"
+#include "platform/core/image.h"
 
 namespace clay::content {
 
+// The pictures drawn ahead (drawn_ahead.h) when there are any, else drawn now.
 std::vector<TextureCategory> makePatternCategories();
+// The two halves: the patterns drawn (any thread; category by category, in
+// the order above), then made into textures (the scene's thread).
+std::vector<Image> drawPatternImages();
+std::vector<TextureCategory> makePatternCategories(std::vector<Image> images);
 
 }  // namespace clay::content

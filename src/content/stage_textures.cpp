@@ -1,19 +1,23 @@
 #include "content/stage_textures.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/cairo_picture.h"
+#include "content/drawn_ahead.h"
 #include "content/palette.h"
 #include "content/parallel_draw.h"
 #include "content/stage_pictures.h"
 
 namespace clay::content {
 
-StageTextures makeStageTextures() {
-    using stage_pictures::Picture;
-    const std::vector<Picture> pictures = {
+namespace {
+using stage_pictures::Picture;
+
+const std::vector<Picture>& stagePictures() {
+    static const std::vector<Picture> pictures = {
         {"MainMenuBackdrop", stage_pictures::mainMenu, 1024, 1536},
         {"WorkshopBackdrop", stage_pictures::workshop, 1024, 1280},
         {"AuctionBackdrop", stage_pictures::auction, 1024, 1600},
@@ -26,14 +30,28 @@ StageTextures makeStageTextures() {
         {"GlassStreaks", stage_pictures::glassStreaks, 256, 64},
         {"Flame", stage_pictures::flame, 64, 64},
     };
+    return pictures;
+}
+}  // namespace
+
+std::vector<Image> drawStageImages() {
     std::vector<std::function<Image()>> jobs;
-    for (const Picture& p : pictures)
+    for (const Picture& p : stagePictures())
         jobs.push_back([p] {
             CairoPicture picture(p.width, p.height);
             p.draw(picture.cr(), p.width, p.height);
             return picture.toImage();
         });
-    std::vector<Image> images = drawAll(jobs);
+    return drawAll(jobs);
+}
+
+StageTextures makeStageTextures() {
+    std::optional<std::vector<Image>> ahead = takeStageImagesDrawnAhead();
+    return makeStageTextures(ahead ? std::move(*ahead) : drawStageImages());
+}
+
+StageTextures makeStageTextures(std::vector<Image> images) {
+    const std::vector<Picture>& pictures = stagePictures();
     std::vector<std::unique_ptr<Texture>> textures;
     for (size_t i = 0; i < images.size(); ++i)
         textures.push_back(toTexture(images[i], pictures[i].name));

@@ -14,7 +14,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "platform/core/image.h"
 #include "platform/render/texture.h"
 
 namespace clay::content {
@@ -31,6 +33,11 @@ struct StageTextures {
     std::unique_ptr<Texture> glass;  // "GlassStreaks"
 };
 
+// The pictures drawn ahead (drawn_ahead.h) when there are any, else drawn now.
 StageTextures makeStageTextures();
+// The two halves: the pictures drawn (any thread; in the order of the fields
+// above, holders in order), then made into textures (the scene's thread).
+std::vector<Image> drawStageImages();
+StageTextures makeStageTextures(std::vector<Image> images);
 
 }  // namespace clay::content

@@ -13,6 +13,18 @@
 // joined; a joined text shorter than that is an error, and so is a key whose
 // UTF-8 is not 16 bytes long. Every failure comes back as a Failure for the
 // owner of the record to act on; nothing here throws or logs.
+//
+// The pieces of each record's key (numbers in decimal; the labels, with their
+// lengths, come from record_labels.h):
+//   profile         profile head (6), group count, profile device (8, ends in
+//                   a space), device id, profile tail (3)
+//   element group   group head (1), name, group middle (4), tag, group tail (22)
+//   cost element    identifier, userLevelunlock, element level (7), cost,
+//                   element cost (4), element tail (5)
+//   custom timer    its preference key (ID + "Event" + hourInterval), timer (6)
+//   achievement     achievement head (11), ID, achievement device (8, ends in
+//                   a space), device id, the profile tail (3)
+// A build with other labels cannot read a player's progress.
 #pragma once
 
 #include <initializer_list>

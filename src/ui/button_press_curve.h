@@ -16,7 +16,8 @@ public:
     virtual std::shared_ptr<KeyedCurve> buttonPressCurve() const = 0;
 
 protected:
-    virtual ~ButtonPressCurve() = default;
+    // Never deleted through this face: the manager object owns what implements it.
+    ~ButtonPressCurve() = default;
 };
 
 }  // namespace clay

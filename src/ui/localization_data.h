@@ -1,6 +1,12 @@
 // A language table as stored in resources/Localization/<Language>.json:
 //   {"Language":"Arabic","items":[{"key":"Library","value":"..."}, ...]}
-// Keys are the English texts; items keep their file order.
+// Keys are the English texts; items keep their file order. The files are laid
+// out as nlohmann ordered_json::dump(4) writes them, UTF-8 unescaped, and the
+// English table maps every key to itself. resources/Localization/keys.txt
+// holds the same keys, one per line, in table order, no comments; a key may
+// end in a space ("Buy for "), and its line keeps it. Every table holds
+// exactly the keys of keys.txt, once each (with a duplicate the manager falls
+// back to English); tests/platform/text/language_tables_test.cpp checks this.
 #pragma once
 
 #include <string>

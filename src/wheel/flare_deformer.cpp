@@ -58,7 +58,9 @@ void markUniform(flare_detail::Run& run, const std::vector<Vec3>& positions,
 // gives the same bits.
 template <int W>
 struct Lanes {
+    // NOLINTNEXTLINE(modernize-use-using): the vector attribute as g++ documents it
     typedef float Float __attribute__((vector_size(4 * W)));
+    // NOLINTNEXTLINE(modernize-use-using): the vector attribute as g++ documents it
     typedef std::int32_t Int __attribute__((vector_size(4 * W)));
 };
 
@@ -120,8 +122,9 @@ CLAY_INLINE void flareBlock(const float* in, const float* along, float* out, flo
     // The rest of a run at least one block long: one more block ending at its
     // end, over part of the last one again (the same values, since the output
     // is not the input; and a whole number of vertices back, so the pattern
-    // lines up).
-    if (j < last && last - first >= kBlock) {
+    // lines up); a rest of a few floats is cheaper one by one.
+    constexpr std::size_t kFewFloats = 12;
+    if (j < last && last - first >= kBlock && last - j > kFewFloats) {
         block(last - kBlock);
         return;
     }

@@ -172,8 +172,8 @@ TEST_F(LibraryRobustness, PhotographsThatCannotBeShownLeaveThePotWithoutAPicture
         // Moved, and the photograph lost on the way: listed without it, as when it is
         // deleted from a folder that stayed put (not as a path outside the folder).
         {"MovedAndGone",
-         [] { return std::string("/home/someone-else/.local/share/clayspin/Prev_5.jpg"); },
-         false, "Prev_5.jpg"},
+         [] { return std::string("/home/someone-else/.local/share/clayspin/Prev_5.jpg"); }, false,
+         "Prev_5.jpg"},
     };
     std::vector<std::string> paths;
     {

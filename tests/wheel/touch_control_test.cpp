@@ -7,8 +7,6 @@
 #include <limits>
 #include <string>
 
-#include <cmath>
-
 #include "content/pot_bodies.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/png.h"

@@ -19,9 +19,9 @@ bool holdDataFolder(const Options& options) {
         log::warning(lock.problem() + "; playing on without the lock");
         return true;
     }
-    const std::string message =
-        lock.problem() + ". Only one copy of the game can use a data folder at a time: " +
-        "quit the other copy first (nothing was changed here).";
+    const std::string message = lock.problem() +
+                                ". Only one copy of the game can use a data folder at a time: " +
+                                "quit the other copy first (nothing was changed here).";
     log::error(message);
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const bool offscreen = options.offscreen || (driver && std::strcmp(driver, "offscreen") == 0);

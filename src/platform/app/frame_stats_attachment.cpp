@@ -18,13 +18,17 @@ void FrameStatsAttachment::frameBegins() {
     cpuStart_ = threadCpuMilliseconds();
 }
 
-void FrameStatsAttachment::frameShown(const FrameStats& stages, Clock::time_point swapStart,
-                                      int meshUploads, std::uint64_t textureUploadRows) {
+void FrameStatsAttachment::frameShown(FrameStats stages, Clock::time_point swapStart,
+                                      double drawWaitMs, int meshUploads,
+                                      std::uint64_t textureUploadRows) {
+    // The draw's wait for the frame before belongs to the renderer's wait.
+    stages.drawMs -= drawWaitMs;
     const auto swapEnd = Clock::now();
     if (recorder_.count() == 0)
         recorder_.setStartToFirstFrame(millisecondsBetween(runStart_, swapEnd));
     recorder_.record({stages, millisecondsBetween(frameStart_, swapEnd),
-                      millisecondsBetween(swapStart, swapEnd), threadCpuMilliseconds() - cpuStart_,
+                      millisecondsBetween(swapStart, swapEnd) + drawWaitMs,
+                      threadCpuMilliseconds() - cpuStart_,
                       residentMegabytes(), meshUploads, textureUploadRows});
 }
 

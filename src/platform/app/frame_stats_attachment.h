@@ -23,8 +23,8 @@ public:
     // Before the frame's system events are polled.
     void frameBegins();
     // After the swap and the wait for the renderer; `swapStart` is when the swap began.
-    void frameShown(const FrameStats& stages, Clock::time_point swapStart, int meshUploads,
-                    std::uint64_t textureUploadRows);
+    void frameShown(FrameStats stages, Clock::time_point swapStart, double drawWaitMs,
+                    int meshUploads, std::uint64_t textureUploadRows);
     void runEnded(RunStatus& status);
 
 private:

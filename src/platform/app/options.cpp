@@ -134,9 +134,9 @@ ParseResult parseOptions(int argc, const char* const* argv, const ProgramName& p
         "monkey",
         "random taps, drags, back keys, tilts and typing from this seed; the game's quits are "
         "refused, and a summary is printed at exit",
-        cxxopts::value<std::string>())(
-        "monkey-avoid", "names of objects the monkey never presses, comma-separated",
-        cxxopts::value<std::vector<std::string>>())(
+        cxxopts::value<std::string>())("monkey-avoid",
+                                       "names of objects the monkey never presses, comma-separated",
+                                       cxxopts::value<std::vector<std::string>>())(
         "monkey-favour",
         "names of objects that draw half of the monkey's aimed taps while they can be pressed, "
         "comma-separated",
@@ -186,8 +186,8 @@ ParseResult parseOptions(int argc, const char* const* argv, const ProgramName& p
             o.fixedDt = *dt;
         }
         if (parsed.count("frames")) {
-            o.frames = numberIn(text("frames"), std::int64_t{0},
-                                std::numeric_limits<std::int64_t>::max());
+            o.frames =
+                numberIn(text("frames"), std::int64_t{0}, std::numeric_limits<std::int64_t>::max());
             if (!o.frames) return refuse(kFramesTakes);
         }
         o.logInfo = parsed.count("log-info") > 0;

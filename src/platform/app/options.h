@@ -49,7 +49,7 @@ struct ProgramName {
 
 struct ParseResult {
     Options options;
-    std::string error;  // non-empty: the command line was wrong, in one sentence
+    std::string error;      // non-empty: the command line was wrong, in one sentence
     bool showHelp = false;  // with error: an unknown option or word, so the help text follows
     std::string helpText;
 };

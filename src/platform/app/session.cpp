@@ -259,9 +259,10 @@ void Session::draw() {
 void Session::present() {
     const auto swapStart = Clock::now();
     window_->swap();
-    renderer_->waitForPreviousFrame();  // the session's only wait for the renderer
+    renderer_->waitForPreviousFrame();  // marks the frame; the next draw waits for it
     if (frameStats_)
-        frameStats_->frameShown(runtime_->lastFrameStats(), swapStart, renderer_->stats().meshUploads,
+        frameStats_->frameShown(runtime_->lastFrameStats(), swapStart,
+                                renderer_->stats().frameWaitMs, renderer_->stats().meshUploads,
                                 renderer_->stats().textureUploadRows);
 }
 

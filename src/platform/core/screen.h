@@ -53,7 +53,16 @@ public:
     static int frameHeight();
     // Where the game area lies in the frame (frame pixels, origin bottom-left).
     static PixelRect gameArea();
-    // The game area of a frame of this size.
+    // The game area of a frame of this size. The area's short side is rounded to
+    // the nearest pixel and its offset rounded down; a frame of exactly the
+    // design's shape has no bars. For example (x, y, width, height):
+    //   540 x 960, 1080 x 1920   the whole frame
+    //   480 x 640                60, 0, 360, 640
+    //   960 x 540                328, 0, 304, 540
+    //   1920 x 1080              656, 0, 608, 1080
+    //   2160 x 1080              776, 0, 608, 1080
+    //   1080 x 2340              0, 210, 1080, 1920
+    // (tests/platform/core/screen_test.cpp holds the same table.)
     static PixelRect gameAreaIn(int frameWidth, int frameHeight);
 
     // The frame's size in pixels; the game area follows, and so does the window

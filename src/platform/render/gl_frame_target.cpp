@@ -78,6 +78,7 @@ bool FrameTarget::make(int width, int height) {
 }
 
 void FrameTarget::begin(int width, int height) {
+    present();  // a frame not yet shown goes to the window before its buffers are reused
     if (!givenUp_ && (width != width_ || height != height_ || !multisampled_))
         givenUp_ = !make(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_.get() : 0);
@@ -101,10 +102,20 @@ void FrameTarget::resolveForReading() {
 }
 
 void FrameTarget::present() {
-    if (!multisampled_) return;
-    blit(multisampled_.get(), resolved_.get());
-    blit(resolved_.get(), 0);
+    if (!multisampled_ || shown_) return;
+    shown_ = true;
+    if (!readable_) blit(multisampled_.get(), resolved_.get());
     readable_ = true;
+    {
+        const bool scissorWas = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, width_, height_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.get());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        if (!scissorWas) glDisable(GL_SCISSOR_TEST);
+    }
     // Reads after the frame see the resolved picture; drawing goes on into the frame.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisampled_.get());

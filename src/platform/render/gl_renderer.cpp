@@ -1,6 +1,7 @@
 #include "platform/render/gl_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -154,22 +155,30 @@ void GlRenderer::finish() {
 }
 
 void GlRenderer::waitForPreviousFrame() {
+    if (previousFrame_) glDeleteSync(previousFrame_);  // a frame marked twice: the later counts
+    previousFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();  // so the frame's work starts while the next one is built
+}
+
+void GlRenderer::waitForMarkedFrame() {
+    stats_.frameWaitMs = 0.0;
+    if (!previousFrame_) return;
     // A generous bound: a frame that takes this long has hung, and waiting on
     // for ever would only hide that.
     constexpr GLuint64 kPatienceNanoseconds = 5'000'000'000;
-    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    if (previousFrame_) {
-        const GLenum waited =
-            glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNanoseconds);
-        if ((waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED) && !warnedPacing_) {
-            log::warning(waited == GL_WAIT_FAILED ? "Waiting for the previous frame failed"
-                                                  : "The previous frame took over 5 s to draw");
-            warnedPacing_ = true;
-        }
-        glDeleteSync(previousFrame_);
+    const auto start = std::chrono::steady_clock::now();
+    const GLenum waited =
+        glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNanoseconds);
+    stats_.frameWaitMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    if ((waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED) && !warnedPacing_) {
+        log::warning(waited == GL_WAIT_FAILED ? "Waiting for the previous frame failed"
+                                              : "The previous frame took over 5 s to draw");
+        warnedPacing_ = true;
     }
-    previousFrame_ = drawn;
-    glFlush();  // so the frame's work starts while the next one is built
+    glDeleteSync(previousFrame_);
+    previousFrame_ = nullptr;
 }
 
 PixelRect GlRenderer::gameArea() const {
@@ -181,6 +190,9 @@ PixelRect GlRenderer::gameArea() const {
 
 void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
     ++frame_;
+    // The frame before is finished first, then shown (begin() presents it):
+    // its resolve then finds nothing left to wait for.
+    waitForMarkedFrame();
     window_.refreshSize();
     const PixelSize size = window_.drawableSize();
     const PixelRect area = gameArea();
@@ -214,7 +226,10 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
     }
     drawUi(ui, area);
     glDisable(GL_SCISSOR_TEST);
-    target_.present();
+    target_.frameDrawn();
+    // The first frame is shown at once, so the first swap has a picture;
+    // each later one is shown by the next frame's draw.
+    if (frame_ == 1) target_.present();
 
     ++stats_.frames;
     stats_.meshUploads = meshes_.uploads() - meshUploadsBefore;

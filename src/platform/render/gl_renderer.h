@@ -4,7 +4,8 @@
 // with the viewport and scissor on the game area. The frame is drawn
 // multisampled where the driver offers it and copied into the window's
 // framebuffer at the end (gl_frame_target.h); read-back resolves it first.
-// It keeps one fence, on the last frame waitForPreviousFrame() marked.
+// It keeps one fence, on the last frame waitForPreviousFrame() marked; the
+// next frame's draw waits on it, then shows that frame (gl_frame_target.h).
 // It owns every GL object it makes: programs, default textures, the texture
 // cache (the GPU side of Textures, keyed by their handles), the mesh cache
 // (buffers keyed by meshes and blending renderers) and the frame's buffers;
@@ -62,6 +63,8 @@ public:
 private:
     GlRenderer(Window& window, int samples);
     bool init();
+    // Waits for the frame waitForPreviousFrame() marked (stats_.frameWaitMs).
+    void waitForMarkedFrame();
 
     struct LightUniforms {
         int count = 0;
@@ -127,7 +130,7 @@ private:
     bool warnedLights_ = false;
     bool warnedUi_ = false;
     bool warnedPacing_ = false;
-    GLsync previousFrame_ = nullptr;  // the fence of the last frame waited for
+    GLsync previousFrame_ = nullptr;  // the fence of the frame marked last, not yet waited for
 };
 
 }  // namespace clay

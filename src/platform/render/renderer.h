@@ -20,9 +20,11 @@
 // pixels, as the game sees them; readFrame() reads the whole frame, bars
 // included, as the player sees it (screenshots).
 //
-// Frame pacing: waitForPreviousFrame() is the one place the main loop waits
-// for the renderer. Without it nothing stops a software renderer from queuing
-// frame after frame (and their memory) while the loop runs ahead.
+// Frame pacing: the main loop marks each frame after its swap
+// (waitForPreviousFrame()), and the next frame's draw first waits until the
+// GPU has finished the marked one, so at most one drawn frame is queued while
+// the next is built. Without it nothing stops a software renderer from
+// queuing frame after frame (and their memory) while the loop runs ahead.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,11 @@ struct RenderStats {
     // by uploads asked for between frames (prepareTexture).
     std::uint64_t textureUploadRows = 0;
     std::uint64_t textureUploads = 0;       // since the renderer was made (whole or bands)
+    // Wall-clock milliseconds the last frame's draw waited at its start for
+    // the GPU to finish the frame before it: the renderer's share of the
+    // loop's wait, taken inside the draw so the CPU work between two draws
+    // overlaps the GPU's.
+    double frameWaitMs = 0.0;
 };
 
 class Renderer {
@@ -76,9 +83,10 @@ public:
     Photograph& photograph();
     // Waits until the GPU has finished the frame (benchmarks).
     virtual void finish() {}
-    // Marks the frame just drawn and waits until the GPU has finished the one
-    // before it, so at most one drawn frame is queued while the next is built.
-    // The main loop calls it once a frame, after the swap.
+    // Marks the frame just drawn and sends it to the GPU; the next draw waits
+    // for it to be finished (stats().frameWaitMs), so at most one drawn frame
+    // is queued while the next is built. The main loop calls it once a frame,
+    // after the swap.
     virtual void waitForPreviousFrame() {}
     const RenderStats& stats() const { return stats_; }
 

@@ -108,6 +108,8 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     file->pMethods = nullptr;
     reinterpret_cast<File*>(file)->name = name;
     sqlite3_vfs* underlying = state().real;
+    // Registered only once the default VFS was found; never otherwise.
+    if (!underlying) return SQLITE_CANTOPEN;
     const int code = underlying->xOpen(underlying, name, real(file), flags, outFlags);
     if (code == SQLITE_OK) file->pMethods = &methods();
     return code;

@@ -61,20 +61,21 @@ FolderLock FolderLock::take(const fs::path& folder) {
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
     if (fd < 0 && errno == ELOOP && moveLinkAside(file))
         fd = ::open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | kOpenFlags);
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(file.c_str(), O_RDONLY | kOpenFlags);
     if (fd < 0) {
         const int reason = errno;
-        lock.problem_ = "The data folder " + folder.string() + " cannot be locked: " +
-                        (reason == ELOOP ? file.string() + " is a link"
-                                         : std::string(std::strerror(reason)) + " (" +
-                                               file.string() + ")");
+        lock.problem_ =
+            "The data folder " + folder.string() + " cannot be locked: " +
+            (reason == ELOOP ? file.string() + " is a link"
+                             : std::string(std::strerror(reason)) + " (" + file.string() + ")");
         return lock;
     }
     lock.fd_ = fd;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        lock.problem_ = "The data folder " + folder.string() + " cannot be locked: " +
-                        file.string() + " is not a regular file";
+        lock.problem_ = "The data folder " + folder.string() +
+                        " cannot be locked: " + file.string() + " is not a regular file";
         lock.release();
         return lock;
     }

@@ -284,7 +284,8 @@ void PreferenceStore::recoverFromDamage(OpenOutcome outcome, const std::string& 
     Values rescued;
     if (outcome == OpenOutcome::DamagedRowsRead) rescued = std::move(values_);
     values_.clear();
-    const std::string message = "Preference store " + file_.string() + " cannot be read (" + why + ")";
+    const std::string message =
+        "Preference store " + file_.string() + " cannot be read (" + why + ")";
     const size_t count = rescued.size();
 
     if (auto built = buildRescue(rescued); !built) {
@@ -311,8 +312,9 @@ void PreferenceStore::recoverFromDamage(OpenOutcome outcome, const std::string& 
     if (fresh != OpenOutcome::Ok || !prepareForWriting(whyNew)) {
         closeDatabase();
         values_ = std::move(rescued);
-        log::warning(message + "; moved it aside as " + *aside + "; the new file cannot be opened (" +
-                     whyNew + "); preferences are kept in memory only and will not be saved");
+        log::warning(message + "; moved it aside as " + *aside +
+                     "; the new file cannot be opened (" + whyNew +
+                     "); preferences are kept in memory only and will not be saved");
         return;
     }
     if (count == 0) {
@@ -343,8 +345,9 @@ Status PreferenceStore::buildRescue(const Values& rows) {
     std::string why;
     // A rollback journal, deleted at the commit: the finished file has no
     // companions that would have to travel with it.
-    if (const int code = db_.open(building.string(), options_.vfs,
-                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
+    if (const int code =
+            db_.open(building.string(), options_.vfs,
+                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
         code != SQLITE_OK) {
         why = db_.message();
         closeDatabase();
@@ -412,7 +415,8 @@ void PreferenceStore::finishUnfinishedRescue() {
     std::error_code error;
     for (const fs::path& part :
          {rescueBuildingPath(), fs::path(rescueBuildingPath().string() + "-journal")})
-        if (fs::symlink_status(part, error).type() != fs::file_type::not_found) fs::remove(part, error);
+        if (fs::symlink_status(part, error).type() != fs::file_type::not_found)
+            fs::remove(part, error);
     if (fs::symlink_status(rescuedPath(), error).type() != fs::file_type::regular) return;
     if (auto aside = finishRescue(); aside) {
         log::warning("Preference store " + file_.string() +
@@ -431,7 +435,7 @@ PreferenceStore::OpenOutcome PreferenceStore::openDatabase(std::string& why) {
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::openDatabaseAs(const std::string& name, int flags,
-                                                            std::string& why) {
+                                                             std::string& why) {
     if (const int code = db_.open(name, options_.vfs, flags); code != SQLITE_OK) {
         why = db_.message();
         noteFailure(code);

@@ -19,7 +19,7 @@ namespace clay::ui {
 class CountedFlag {
 public:
     CountedFlag(bool value) : value_(value) {}  // NOLINT: reads and writes like a bool
-    CountedFlag(const CountedFlag& other) : value_(other.value_) {}
+    CountedFlag(const CountedFlag& other) = default;
     CountedFlag& operator=(bool value) {
         if (value != value_) {
             value_ = value;

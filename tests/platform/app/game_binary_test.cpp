@@ -86,7 +86,8 @@ TEST(GameBinary, ABadOptionValueIsOneErrorLineAndAnUnknownOneBringsTheHelp) {
         const char* arguments;
         const char* err;  // the whole of stderr
     } cases[] = {
-        {"--size 15x960", "[error] --size takes WxH with each side from 16 to 8192, e.g. 540x960\n"},
+        {"--size 15x960",
+         "[error] --size takes WxH with each side from 16 to 8192, e.g. 540x960\n"},
         {"--seed 4294967296", "[error] --seed takes 0 to 4294967295\n"},
         {"--clock notatime",
          "[error] --clock takes a UTC time such as 2030-01-01T12:00:00Z: a real date, hours 00 to "

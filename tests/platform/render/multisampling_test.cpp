@@ -79,5 +79,45 @@ TEST(Multisampling, MoreSamplesThanTheDriverOffersFallBackQuietly) {
     EXPECT_TRUE(captured.texts(log::Level::Error).empty());
 }
 
+// The window's own framebuffer, where the swap takes the picture from.
+Color32 windowPixel(int x, int y) {
+    std::uint8_t rgba[4] = {0, 0, 0, 0};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return Color32{rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+// A multisampled frame reaches the window when the next frame's draw starts
+// (the first at once), so the swap in between shows a whole, finished frame;
+// read-back always sees the frame just drawn.
+TEST(Multisampling, TheWindowShowsEachFrameOnceTheNextOneIsDrawn) {
+    OffscreenGl gl(90, 160, 4);
+    ASSERT_NE(gl.renderer, nullptr) << "no OpenGL ES 3.0 context offscreen";
+    SceneHarness harness;
+    Camera* camera = nullptr;
+    harness.build([&camera](Runtime& rt) {
+        camera = &rt.createObject("Camera").addComponent<Camera>();
+    });
+    const Color frames[] = {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
+    const Color32 drawnAs[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    // The second draw leaves the first frame in the window; the third shows the second.
+    const Color32 shown[] = {drawnAs[0], drawnAs[0], drawnAs[1]};
+    for (int i = 0; i < 3; ++i) {
+        camera->backgroundColor = frames[i];
+        gl.renderer->render(harness.runtime());
+        const Color32 drawn = pixelAt(gl.renderer->readFrame(), 45, 80);
+        EXPECT_EQ(drawn, drawnAs[i]) << "frame " << i;
+        if (gl.renderer->samples() < 2) continue;  // drawn straight into the window
+        {
+            const Color32 window = windowPixel(45, 80);
+            EXPECT_EQ(window.r, shown[i].r) << "frame " << i;
+            EXPECT_EQ(window.g, shown[i].g) << "frame " << i;
+            EXPECT_EQ(window.b, shown[i].b) << "frame " << i;
+        }
+        gl.renderer->waitForPreviousFrame();
+        EXPECT_GE(gl.renderer->stats().frameWaitMs, 0.0);
+    }
+}
+
 }  // namespace
 }  // namespace clay::testing

@@ -12,9 +12,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <string>
-
 #include <stdexcept>
+#include <string>
 
 namespace clay::testing {
 

@@ -477,7 +477,8 @@ TEST_F(PreferenceStoreTest, LinksInPlaceOfTheStoreOrItsLogAreNeverFollowed) {
         EXPECT_TRUE(*files::readWholeText(outside / "theirs.sqlite3") == theirs);
         int asideLinks = 0;
         for (const auto& name : folderNames())
-            asideLinks += name.find(".corrupt-") != std::string::npos && fs::is_symlink(folder_ / name);
+            asideLinks +=
+                name.find(".corrupt-") != std::string::npos && fs::is_symlink(folder_ / name);
         EXPECT_EQ(asideLinks, 1) << "the link itself went aside";
         EXPECT_EQ(open()->getInt("coins"), 45);
     }

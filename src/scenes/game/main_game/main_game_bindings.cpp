@@ -6,8 +6,8 @@
 #include "library/data_pottery_manager.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/button.h"
-#include "scenes/kit/bind.h"
 #include "scenes/game/main_game/main_game.h"
+#include "scenes/kit/bind.h"
 #include "ui/pop_up_animation.h"
 #include "ui/store_notice.h"
 
