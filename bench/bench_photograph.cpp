@@ -53,15 +53,16 @@ struct PhotographScene {
     clay::testing::TempFolder folder;
 
     PhotographScene() {
-        window = clay::Window::open(
-            {.width = kFrameWidth, .height = kFrameHeight, .offscreen = true});
+        window =
+            clay::Window::open({.width = kFrameWidth, .height = kFrameHeight, .offscreen = true});
         if (!window) return;
         renderer = clay::GlRenderer::create(*window);
         if (!renderer) return;
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
-                clay.setPixel(x, y, {static_cast<std::uint8_t>(150 + x / 4),
-                                     static_cast<std::uint8_t>(90 + (x * y) % 40), 60, 255});
+                clay.setPixel(x, y,
+                              {static_cast<std::uint8_t>(150 + x / 4),
+                               static_cast<std::uint8_t>(90 + (x * y) % 40), 60, 255});
         clay.apply();
         harness.build([&](clay::Runtime& rt) {
             auto& eye = rt.createObject("Camera");
@@ -179,8 +180,8 @@ void BM_PhotographThroughImages(benchmark::State& state) {
     if (!scene.ready(state)) return;
     const std::string path = scene.path();
     for (auto _ : state) {
-        std::unique_ptr<clay::Texture> picture = clay::Texture::fromImage(
-            scene.camera->readPixels(kCutX, kCutY, kCutWidth, kCutHeight));
+        std::unique_ptr<clay::Texture> picture =
+            clay::Texture::fromImage(scene.camera->readPixels(kCutX, kCutY, kCutWidth, kCutHeight));
         auto bytes = clay::jpeg::encode(picture->toImage(), clay::jpeg::kPhotographQuality);
         if (!bytes || !clay::files::writeAtomic(path, *bytes)) {
             state.SkipWithError("the photograph was not written");

@@ -115,7 +115,7 @@ void drawOffscreenFrame(benchmark::State& state, bool deforming) {
         emitter.rate = 100.0f;
     });
     deformer->Init();
-    harness.frames(100, 0.02f);  // a full set of living particles
+    harness.frames(100, 0.02f);              // a full set of living particles
     gl.renderer->render(harness.runtime());  // the first upload of everything
     gl.renderer->finish();
     clay::KeyedCurve& curve = *deformer->Refinecurve;

@@ -104,7 +104,8 @@ void buildLibraryPage(UiHarness& h, Texture& texture, int count) {
         Canvas& canvas = createCanvas(rt, "Canvas");
         SceneObject& page = createStretched(rt, "LibraryMenu", &canvas.object());
         const Vec2 cell{214, 316};
-        SceneObject& list = createElement(rt, "LibraryList", &page, {0, 200}, {1018, 332}, {0.5f, 0});
+        SceneObject& list =
+            createElement(rt, "LibraryList", &page, {0, 200}, {1018, 332}, {0.5f, 0});
         list.addComponent<Image>().color = clay::Color::clear();
         SceneObject& viewport = createStretched(rt, "Viewport", &list);
         rectOf(viewport).setOffsetMin({-31, 0});

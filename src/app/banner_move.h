@@ -1,8 +1,8 @@
 // One panel that makes room for the banner: at its early initialisation it
 // remembers its bottom edge offset (previousY); AddBanner raises that edge by
-// the banner's height (given in screen pixels, turned into canvas units), RemoveBanner puts it back. A panel asked to make room
-// before it has woken (hidden since the scene began) takes its starting edge
-// first, so putting it back always returns it to where it started.
+// the banner's height (given in screen pixels, turned into canvas units), RemoveBanner puts it
+// back. A panel asked to make room before it has woken (hidden since the scene began) takes its
+// starting edge first, so putting it back always returns it to where it started.
 #pragma once
 
 #include "platform/runtime/component.h"

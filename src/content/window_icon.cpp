@@ -45,9 +45,9 @@ void wheel(cairo_t* cr) {
 void pot(cairo_t* cr) {
     cairo_move_to(cr, 96, 184);
     cairo_curve_to(cr, 50, 166, 52, 110, 100, 92);  // belly, left
-    cairo_curve_to(cr, 110, 86, 108, 70, 94, 60);  // neck up to the lip
+    cairo_curve_to(cr, 110, 86, 108, 70, 94, 60);   // neck up to the lip
     cairo_line_to(cr, 162, 60);
-    cairo_curve_to(cr, 148, 70, 146, 86, 156, 92);  // neck down, right
+    cairo_curve_to(cr, 148, 70, 146, 86, 156, 92);     // neck down, right
     cairo_curve_to(cr, 204, 110, 206, 166, 160, 184);  // belly, right
     cairo_close_path(cr);
     cairo_pattern_t* light = cairo_pattern_create_linear(60, 0, 200, 0);

@@ -394,10 +394,9 @@ void FlareDeformer::flareUP() {
 bool FlareDeformer::needsApplying() const {
     if (!deformingMesh || !Refinecurve) return false;
     const std::vector<Keyframe>& keys = Refinecurve->keys();
-    const bool sameKeys =
-        keys.size() == applied_.keys.size() &&
-        (keys.empty() ||
-         std::memcmp(keys.data(), applied_.keys.data(), keys.size() * sizeof(Keyframe)) == 0);
+    const bool sameKeys = keys.size() == applied_.keys.size() &&
+                          (keys.empty() || std::memcmp(keys.data(), applied_.keys.data(),
+                                                       keys.size() * sizeof(Keyframe)) == 0);
     return !sameKeys || applied_.meshSlot != deformingMesh->trackSlot() ||
            applied_.meshGeneration != deformingMesh->trackGeneration() ||
            applied_.meshVersion != deformingMesh->vertexVersion() ||

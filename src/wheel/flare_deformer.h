@@ -108,8 +108,8 @@ private:
     std::vector<float> cachedTimes_;
     float cachedSmallest_ = 0.0f, cachedLargest_ = 0.0f;
     bool basisValid_ = false;
-    std::vector<float> slotValue_;  // per distinct height, this application
-    std::vector<float> slotSlope_;  // d value / d y
+    std::vector<float> slotValue_;   // per distinct height, this application
+    std::vector<float> slotSlope_;   // d value / d y
     std::vector<Vec2> ringNormals_;  // per run, this application: its normals' scale and y
 
     // What the last application read, and the mesh's version it left.

@@ -283,7 +283,8 @@ private:
         editor->deformingPanel = &ui::createStretched(rt, "Shaping", &editObject);
         editor->customizationPanel = &ui::createStretched(rt, "Painting", &editObject);
         editor->firingPanel = &ui::createStretched(rt, "Firing", &editObject);
-        auto& bar = ui::createElement(rt, "FiringBar", editor->firingPanel.get(), {0, 0}, {600, 40});
+        auto& bar =
+            ui::createElement(rt, "FiringBar", editor->firingPanel.get(), {0, 0}, {600, 40});
         editor->firingFillBar = &bar.addComponent<ui::Image>();
         editor->firingFillBar->type = ui::Image::Type::Filled;
         editor->cameraPanel = &ui::createStretched(rt, "Camera", &editObject);

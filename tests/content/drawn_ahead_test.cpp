@@ -1,4 +1,6 @@
 // Pictures drawn ahead of need are the pictures drawn in place, each taken once.
+#include "content/drawn_ahead.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "content/backdrop_textures.h"
 #include "content/clay_textures.h"
-#include "content/drawn_ahead.h"
 #include "content/pattern_textures.h"
 #include "content/stage_textures.h"
 
@@ -14,15 +15,21 @@ namespace clay::content {
 namespace {
 
 std::vector<const Texture*> all(const StageTextures& t) {
-    return {t.mainMenuBackdrop.get(), t.workshopBackdrop.get(), t.auctionBackdrop.get(),
-            t.holders[0].get(),       t.holders[1].get(),       t.holders[2].get(),
-            t.holders[3].get(),       t.floor.get(),            t.glow.get(),
-            t.flame.get(),            t.glass.get()};
+    return {t.mainMenuBackdrop.get(),
+            t.workshopBackdrop.get(),
+            t.auctionBackdrop.get(),
+            t.holders[0].get(),
+            t.holders[1].get(),
+            t.holders[2].get(),
+            t.holders[3].get(),
+            t.floor.get(),
+            t.glow.get(),
+            t.flame.get(),
+            t.glass.get()};
 }
 
 std::vector<const Texture*> all(const ClayTextures& t) {
-    return {t.unFiredTexture.get(), t.unFiredN.get(), t.firedTexture.get(),
-            t.normalMapFired.get()};
+    return {t.unFiredTexture.get(), t.unFiredN.get(), t.firedTexture.get(), t.normalMapFired.get()};
 }
 
 std::vector<const Texture*> all(const std::vector<TextureCategory>& categories) {

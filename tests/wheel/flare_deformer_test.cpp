@@ -220,14 +220,21 @@ TEST(FlareDeformer, AShownDeformerReappliesOnlyWhenWhatItReadsHasChanged) {
     };
     const Change changes[] = {
         {"nothing", [] {}, false, 0.4f},
-        {"a key's value", [&] { curve->setKeys({{0, 0.6f, 0, 0}, {1, 0.8f, 0, 0}}); }, true, 0.3f},
+        {"a key's value",
+         [&] {
+             curve->setKeys({{0, 0.6f, 0, 0}, {1, 0.8f, 0, 0}});
+         },
+         true, 0.3f},
         {"the same keys again", [&] { curve->setKeys(curve->keys()); }, false, 0.3f},
         {"another curve with the same keys",
          [&] { body.deformer->Refinecurve = curveOf(curve->keys()); }, false, 0.3f},
-        {"a key's tangent", [&] { curve->setKeys({{0, 0.6f, 0, 0.5f}, {1, 0.8f, 0, 0}}); }, true,
+        {"a key's tangent",
+         [&] {
+             curve->setKeys({{0, 0.6f, 0, 0.5f}, {1, 0.8f, 0, 0}});
+         },
+         true, 0.3f},
+        {"the mesh written by someone else", [&] { body.mesh->editVertices()[0].x = 2.0f; }, true,
          0.3f},
-        {"the mesh written by someone else",
-         [&] { body.mesh->editVertices()[0].x = 2.0f; }, true, 0.3f},
         {"the heights it normalises by", [&] { body.deformer->largestY = 5.0f; }, true, 0.3f},
         // Init takes the mesh as it is for the modelled shape: the flare compounds.
         {"Init again", [&] { body.deformer->Init(); }, true, 0.18f},

@@ -28,8 +28,8 @@ void FrameStatsAttachment::frameShown(FrameStats stages, Clock::time_point swapS
         recorder_.setStartToFirstFrame(millisecondsBetween(runStart_, swapEnd));
     recorder_.record({stages, millisecondsBetween(frameStart_, swapEnd),
                       millisecondsBetween(swapStart, swapEnd) + drawWaitMs,
-                      threadCpuMilliseconds() - cpuStart_,
-                      residentMegabytes(), meshUploads, textureUploadRows});
+                      threadCpuMilliseconds() - cpuStart_, residentMegabytes(), meshUploads,
+                      textureUploadRows});
 }
 
 void FrameStatsAttachment::runEnded(RunStatus& status) {

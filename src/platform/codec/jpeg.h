@@ -32,7 +32,7 @@ namespace clay::jpeg {
 inline constexpr int kPhotographQuality = 75;
 
 Result<Bytes> encode(const Image& image, int quality);
-enum class Pixels { RGB, RGBX };       // 3 bytes a pixel, or 4 with the fourth ignored
+enum class Pixels { RGB, RGBX };  // 3 bytes a pixel, or 4 with the fourth ignored
 enum class Rows { TopFirst, BottomFirst };
 
 class Encoder {

@@ -43,8 +43,8 @@ bool MeshCache::upload(Entry& entry, const MeshRenderer& renderer) {
         entry.checkedTriangles != mesh.triangleVersion() || entry.checkedVertexCount != n) {
         if (std::any_of(triangles.begin(), triangles.end(),
                         [n](std::uint32_t i) { return i >= n; })) {
-            log::warning("Mesh '" + mesh.name + "' has triangles beyond its " +
-                         std::to_string(n) + " vertices; not drawn");
+            log::warning("Mesh '" + mesh.name + "' has triangles beyond its " + std::to_string(n) +
+                         " vertices; not drawn");
             entry.checkedTriangles = 0;
             return false;
         }

@@ -170,8 +170,7 @@ void GlRenderer::waitForMarkedFrame() {
     const GLenum waited =
         glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNanoseconds);
     stats_.frameWaitMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if ((waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED) && !warnedPacing_) {
         log::warning(waited == GL_WAIT_FAILED ? "Waiting for the previous frame failed"
                                               : "The previous frame took over 5 s to draw");

@@ -28,8 +28,8 @@ void Photograph::encode(int quality) {
 }
 
 std::unique_ptr<Texture> Photograph::texture() const {
-    auto texture = std::make_unique<Texture>(std::max(1, width_), std::max(1, height_),
-                                             TextureFormat::RGB8);
+    auto texture =
+        std::make_unique<Texture>(std::max(1, width_), std::max(1, height_), TextureFormat::RGB8);
     if (width_ > 0 && height_ > 0)
         rgbaToRgb(rgba_.data(), texture->mutableData().data(),
                   static_cast<size_t>(width_) * height_);

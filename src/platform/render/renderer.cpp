@@ -38,8 +38,7 @@ void Renderer::render(Runtime& runtime) {
 void Renderer::readPixelsInto(int x, int y, int width, int height,
                               std::vector<std::uint8_t>& rgba) {
     const Image image = readPixels(x, y, width, height);
-    rgba.assign(static_cast<size_t>(std::max(0, image.width)) * std::max(0, image.height) * 4,
-                255);
+    rgba.assign(static_cast<size_t>(std::max(0, image.width)) * std::max(0, image.height) * 4, 255);
     if (image.channels != 3 && image.channels != 4) return;
     for (int row = 0; row < image.height; ++row) {
         const std::uint8_t* in = image.row(image.height - 1 - row);

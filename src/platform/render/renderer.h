@@ -49,7 +49,7 @@ struct RenderStats {
     // Texture rows uploaded since the frame before ended, by the last frame and
     // by uploads asked for between frames (prepareTexture).
     std::uint64_t textureUploadRows = 0;
-    std::uint64_t textureUploads = 0;       // since the renderer was made (whole or bands)
+    std::uint64_t textureUploads = 0;  // since the renderer was made (whole or bands)
     // Wall-clock milliseconds the last frame's draw waited at its start for
     // the GPU to finish the frame before it: the renderer's share of the
     // loop's wait, taken inside the draw so the CPU work between two draws

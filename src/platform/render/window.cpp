@@ -162,8 +162,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         place = fitPortraitWindow(usable, {});
         log::info("Window " + describe(place) + " on a usable area of " + describe(usable));
     }
-    window->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width,
-                                       place.height, flags);
+    window->window_ =
+        SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!window->window_) {
         log::error(std::string("SDL window could not be created: ") + SDL_GetError());
         return nullptr;

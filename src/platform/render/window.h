@@ -3,9 +3,9 @@
 // On screen: a resizable, high-DPI aware window with vsync. Asked for a size it
 // opens at that size; asked to fit the display it opens at the largest 9:16
 // portrait size that fits the display's usable area (the desktop without its
-// panels), borders included, centred there (see fitPortraitWindow). Offscreen: SDL's "offscreen" video driver,
-// which renders into an EGL pbuffer through Mesa (llvmpipe when there is no
-// GPU) and needs no display; nothing is shown and swaps cost nothing.
+// panels), borders included, centred there (see fitPortraitWindow). Offscreen: SDL's "offscreen"
+// video driver, which renders into an EGL pbuffer through Mesa (llvmpipe when there is no GPU) and
+// needs no display; nothing is shown and swaps cost nothing.
 //
 // Window::open() initialises SDL's video subsystem (reference counted, so the
 // input and audio code may initialise theirs too), creates the window and the

@@ -209,8 +209,7 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
 
 SceneObject& buildHouseInterstitial(Runtime& rt, const HouseAdLook& look,
                                     std::function<void()> onClose) {
-    SceneObject& root =
-        adCanvas(rt, kHouseInterstitialName, kHouseInterstitialSortingOrder, look);
+    SceneObject& root = adCanvas(rt, kHouseInterstitialName, kHouseInterstitialSortingOrder, look);
     const auto& pictures = *root.getComponent<HouseAdPictures>();
     const float ppu = root.getComponent<ui::CanvasScaler>()->referencePixelsPerUnit;
     const Vec2 centre{0.5f}, topLeft{0.0f, 1.0f}, topRight{1.0f, 1.0f};

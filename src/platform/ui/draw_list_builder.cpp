@@ -17,27 +17,27 @@ void buildDrawList(Runtime& runtime, int windowWidth, int windowHeight, UiDrawLi
     walkInterface(
         runtime, screen,
         [&](const UiVisit& v) {
-        if (v.alpha <= 0.0f) return;
-        if (v.clip.enabled && (v.clip.width <= 0.0f || v.clip.height <= 0.0f)) return;
-        for (Graphic* graphic : v.parts.graphics) {
-            if (!graphic->isActiveAndEnabled() || graphic->isDestroying()) continue;
-            Color color = graphic->color * graphic->tint();
-            color.a *= v.alpha;
-            if (color.a <= 0.0f) continue;
-            const Vec2 pivot = v.rect ? v.rect->pivot() : Vec2{0.5f};
-            const GraphicDraw draw{list,
-                                   v.world,
-                                   v.localRect,
-                                   pivot,
-                                   color,
-                                   v.clip,
-                                   v.canvas.scaleFactor(),
-                                   v.canvas.referencePixelsPerUnit(),
-                                   scratch,
-                                   scratchVertices};
-            graphic->populate(draw);
-        }
-    },
+            if (v.alpha <= 0.0f) return;
+            if (v.clip.enabled && (v.clip.width <= 0.0f || v.clip.height <= 0.0f)) return;
+            for (Graphic* graphic : v.parts.graphics) {
+                if (!graphic->isActiveAndEnabled() || graphic->isDestroying()) continue;
+                Color color = graphic->color * graphic->tint();
+                color.a *= v.alpha;
+                if (color.a <= 0.0f) continue;
+                const Vec2 pivot = v.rect ? v.rect->pivot() : Vec2{0.5f};
+                const GraphicDraw draw{list,
+                                       v.world,
+                                       v.localRect,
+                                       pivot,
+                                       color,
+                                       v.clip,
+                                       v.canvas.scaleFactor(),
+                                       v.canvas.referencePixelsPerUnit(),
+                                       scratch,
+                                       scratchVertices};
+                graphic->populate(draw);
+            }
+        },
         true);
 }
 

@@ -2,9 +2,9 @@
 // (see pointer_events.h for the handler interfaces and their order). It is a
 // runtime stage, not a component: constructing one adds a listener to the
 // runtime's input stage (after the runtime has applied the frame's input)
-// that lays out the interface and dispatches, finger by finger in touch order. So handlers, and the click
-// listeners of buttons, run before the frame's fixed steps and updates.
-// Destroying it removes the listener. The newest live one is current().
+// that lays out the interface and dispatches, finger by finger in touch order. So handlers, and the
+// click listeners of buttons, run before the frame's fixed steps and updates. Destroying it removes
+// the listener. The newest live one is current().
 //
 // A press over the interface goes to the interface; any other press asks
 // worldRaycast (set by the glue to the renderer's raycast) for a 3D object

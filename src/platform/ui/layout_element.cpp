@@ -96,9 +96,9 @@ void markOwner(const Component& c) {
 }  // namespace
 
 bool LayoutElement::layoutInputsChanged(bool) {
-    const Settings now{ignoreLayout,
-                       {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
-                        flexibleHeight}};
+    const Settings now{
+        ignoreLayout,
+        {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight}};
     if (now == seen_) return false;
     seen_ = now;
     markOwner(*this);

@@ -195,7 +195,7 @@ void HorizontalOrVerticalLayoutGroup::arrangeAxis(const Rect& rect, int axis) {
 }
 
 bool HorizontalOrVerticalLayoutGroup::settingsChanged() {
-    const LineSettings now{baseSettings(),       spacing,           childForceExpandWidth,
+    const LineSettings now{baseSettings(),         spacing,           childForceExpandWidth,
                            childForceExpandHeight, childControlWidth, childControlHeight};
     if (now == seen_) return false;
     seen_ = now;

@@ -129,8 +129,7 @@ private:
     struct LineSettings {
         BaseSettings base;
         float spacing = 0;
-        bool expandWidth = false, expandHeight = false, controlWidth = false,
-             controlHeight = false;
+        bool expandWidth = false, expandHeight = false, controlWidth = false, controlHeight = false;
         bool operator==(const LineSettings&) const = default;
     };
     LineSettings seen_;

@@ -60,7 +60,8 @@ bool scanLayoutInputs(bool results) {
     bool changed = false;
     // By index: marking never adds or removes watchers, but stay safe if it did.
     auto& list = watched();
-    for (size_t i = 0; i < list.size(); ++i) changed = list[i]->layoutInputsChanged(results) || changed;
+    for (size_t i = 0; i < list.size(); ++i)
+        changed = list[i]->layoutInputsChanged(results) || changed;
     if (changed) {
         ++g_settingsVersion;
         ++g_layoutVersion;

@@ -102,15 +102,15 @@ public:
             Rect box;  // the child's subtree bounds in this rectangle's space
         };
         bool needsLayout = true;
-        bool boundsValid = false;    // `bounds` is right
+        bool boundsValid = false;       // `bounds` is right
         bool boundsAreOwnRect = false;  // a mask: nothing below shows outside it
-        Rect bounds;                 // this subtree's bounds in local space
-        bool boxesValid = false;     // `boxes` are right
-        int searchAxis = -1;         // boxes ordered along this axis (-1: not ordered)
+        Rect bounds;                    // this subtree's bounds in local space
+        bool boxesValid = false;        // `boxes` are right
+        int searchAxis = -1;            // boxes ordered along this axis (-1: not ordered)
         bool ascending = true;
         std::vector<ChildBox> boxes;  // the active children's bounds, in sibling order
         bool placedOnce = false;
-        Rect lastLocal;              // the rectangle as of the last layout pass
+        Rect lastLocal;                            // the rectangle as of the last layout pass
         std::vector<const SceneObject*> children;  // the children as last seen
         std::vector<bool> childActive;
     };

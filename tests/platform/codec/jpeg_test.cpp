@@ -94,13 +94,12 @@ TEST(JpegEncoder, RowsAsTheCallerHoldsThemEncodeToTheImagesOwnFile) {
         auto topFirst = encoder.encode(rgb.pixels.data(), width, height, 0, jpeg::Pixels::RGB,
                                        jpeg::Rows::TopFirst, jpeg::kPhotographQuality);
         ASSERT_TRUE(topFirst) << topFirst.error();
-        EXPECT_TRUE(std::equal(topFirst->begin(), topFirst->end(), expected.begin(),
-                               expected.end()));
+        EXPECT_TRUE(
+            std::equal(topFirst->begin(), topFirst->end(), expected.begin(), expected.end()));
 
         const Bytes rows = bottomFirstRgbx(rgb);
-        auto bottomFirst =
-            encoder.encode(rows.data(), width, height, width * 4, jpeg::Pixels::RGBX,
-                           jpeg::Rows::BottomFirst, jpeg::kPhotographQuality);
+        auto bottomFirst = encoder.encode(rows.data(), width, height, width * 4, jpeg::Pixels::RGBX,
+                                          jpeg::Rows::BottomFirst, jpeg::kPhotographQuality);
         ASSERT_TRUE(bottomFirst) << bottomFirst.error();
         auto decoded = jpeg::decode(*bottomFirst);
         ASSERT_TRUE(decoded) << decoded.error();

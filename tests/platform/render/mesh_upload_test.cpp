@@ -48,22 +48,28 @@ TEST_F(GlSceneTest, TrianglesAreCheckedAgainWhenTheVerticesTheyNeedGoOrTheMeshCh
     const Step steps[] = {
         {"a whole mesh", [&] { shown->mesh = usesFourth; }, 1, false},
         {"its fourth vertex gone",
-         [&] { usesFourth->setVertices({{-0.5f, -0.5f, 0}, {0.0f, 0.5f, 0}, {0.5f, -0.5f, 0}}); },
+         [&] {
+             usesFourth->setVertices({{-0.5f, -0.5f, 0}, {0.0f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+         },
          0, true},
         {"the vertex back", [&] { usesFourth->setVertices(triangle()->vertices()); }, 1, false},
-        {"weighted: buffers of the renderer's own",
-         [&] { shown->SetBlendShapeWeight(0, 50.0f); }, 1, false},
-        {"another mesh of three vertices", [&] {
+        {"weighted: buffers of the renderer's own", [&] { shown->SetBlendShapeWeight(0, 50.0f); },
+         1, false},
+        {"another mesh of three vertices",
+         [&] {
              usesThree->setVertices({{-0.5f, -0.5f, 0}, {0.0f, 0.5f, 0}, {0.5f, -0.5f, 0}});
              shown->mesh = usesThree;
              shown->SetBlendShapeWeight(0, 50.0f);
-         }, 1, false},
+         },
+         1, false},
         // Same versions and vertex count as the mesh before, but its triangles need a fourth.
-        {"a mesh whose triangles need a vertex it lacks", [&] {
+        {"a mesh whose triangles need a vertex it lacks",
+         [&] {
              usesFourth->setVertices({{-0.5f, -0.5f, 0}, {0.0f, 0.5f, 0}, {0.5f, -0.5f, 0}});
              shown->mesh = usesFourth;
              shown->SetBlendShapeWeight(0, 50.0f);
-         }, 0, true},
+         },
+         0, true},
     };
     for (const Step& step : steps) {
         harness().log().clear();

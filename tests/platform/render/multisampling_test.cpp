@@ -95,9 +95,8 @@ TEST(Multisampling, TheWindowShowsEachFrameOnceTheNextOneIsDrawn) {
     ASSERT_NE(gl.renderer, nullptr) << "no OpenGL ES 3.0 context offscreen";
     SceneHarness harness;
     Camera* camera = nullptr;
-    harness.build([&camera](Runtime& rt) {
-        camera = &rt.createObject("Camera").addComponent<Camera>();
-    });
+    harness.build(
+        [&camera](Runtime& rt) { camera = &rt.createObject("Camera").addComponent<Camera>(); });
     const Color frames[] = {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
     const Color32 drawnAs[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
     // The second draw leaves the first frame in the window; the third shows the second.

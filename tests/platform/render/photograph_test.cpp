@@ -42,14 +42,15 @@ struct LitPot {
         clay = std::make_unique<Texture>(64, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                clay->setPixel(x, y, Color32{static_cast<std::uint8_t>(x * 4), 90,
-                                             static_cast<std::uint8_t>(y * 4), 255});
+                clay->setPixel(x, y,
+                               Color32{static_cast<std::uint8_t>(x * 4), 90,
+                                       static_cast<std::uint8_t>(y * 4), 255});
         clay->apply();
         auto material = std::make_shared<Material>(Shader::Lit);
         material->SetTexture("_MainTex", clay.get());
         auto& pot = rt.createObject("Pot").addComponent<MeshRenderer>();
-        pot.mesh = buildLathe({{0.0f, 0.0f}, {0.5f, 0.0f}, {0.7f, 0.6f}, {0.4f, 1.2f}, {0.0f, 1.2f}},
-                              {48});
+        pot.mesh = buildLathe(
+            {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.7f, 0.6f}, {0.4f, 1.2f}, {0.0f, 1.2f}}, {48});
         pot.material = material;
     }
 };
@@ -58,10 +59,11 @@ struct LitPot {
 // afterDraw must not show it, a read after the frame must.
 UiDrawList redCover() {
     UiDrawList ui;
-    const Vec2 quad[4] = {{0, 0},
-                          {0, static_cast<float>(Screen::height())},
-                          {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-                          {static_cast<float>(Screen::width()), 0}};
+    const Vec2 quad[4] = {
+        {0, 0},
+        {0, static_cast<float>(Screen::height())},
+        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+        {static_cast<float>(Screen::width()), 0}};
     const Vec2 uvs[4] = {};
     ui.addQuad(nullptr, quad, uvs, Color::from32(kRed));
     return ui;
@@ -93,8 +95,8 @@ TEST(PhotographOnGl, ShowsWhatReadBackShowsAndDecodesToTheImagesOwnJpeg) {
         std::unique_ptr<Texture> photographTexture;
         bool fileMade = false;
         auto hook = scene.camera->afterDraw.add([&] {
-            const Photograph& shot = scene.camera->takePhotograph(cut.x, cut.y, cut.width,
-                                                                  cut.height, 75);
+            const Photograph& shot =
+                scene.camera->takePhotograph(cut.x, cut.y, cut.width, cut.height, 75);
             // Read after the photograph, in the same hook: the same picture.
             image = scene.camera->readPixels(cut.x, cut.y, cut.width, cut.height);
             fileMade = shot.file().ok();

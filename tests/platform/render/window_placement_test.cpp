@@ -25,15 +25,17 @@ TEST(WindowPlacement, TheLargestPortraitWindowFitsCentredInTheUsableArea) {
         {"a portrait monitor, no borders", {0, 0, 1080, 1920}, {}, {0, 0, 1080, 1920}},
         {"a second display to the right", {1920, 0, 1280, 1024}, {}, {2272, 0, 576, 1024}},
         {"a narrow area: the width decides", {0, 0, 300, 2000}, {}, {1, 736, 297, 528}},
-        {"borders SDL reports as negative count as none", {0, 0, 1366, 768}, {-1, -1, -1, -1},
+        {"borders SDL reports as negative count as none",
+         {0, 0, 1366, 768},
+         {-1, -1, -1, -1},
          {467, 0, 432, 768}},
         {"an area smaller than 9 x 16", {10, 20, 8, 40}, {}, {10, 20, 9, 16}},
         {"borders that leave no room", {0, 0, 400, 400}, {390, 0, 0, 0}, {0, 390, 9, 16}},
     };
     for (const auto& c : cases) {
         const DesktopRect got = fitPortraitWindow(c.usable, c.borders);
-        EXPECT_EQ(got, c.expected) << c.what << ": got " << got.width << "x" << got.height
-                                   << " at " << got.x << "," << got.y;
+        EXPECT_EQ(got, c.expected) << c.what << ": got " << got.width << "x" << got.height << " at "
+                                   << got.x << "," << got.y;
     }
 }
 

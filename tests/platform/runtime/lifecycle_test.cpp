@@ -186,9 +186,8 @@ TEST_F(LifecycleTest, ChangingChildrenAndComponentsDuringTheWalkIsSafe) {
 
 TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
     SceneHarness h;
-    h.runtime().addScene("lifecycle-next", [](Runtime& rt) {
-        rt.createObject("fresh").addComponent<Recorder>("F");
-    });
+    h.runtime().addScene("lifecycle-next",
+                         [](Runtime& rt) { rt.createObject("fresh").addComponent<Recorder>("F"); });
     h.build([](Runtime& rt) {
         rt.createObject("gone").addComponent<Recorder>("G");
         rt.createObject("manager").addComponent<Recorder>("M");

@@ -174,17 +174,27 @@ TEST_P(LayoutKeptTest, MatchesALayoutFromScratch) {
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfChange, LayoutKeptTest,
     ::testing::Values(
-        Change{"Resize", [](UiHarness&, Page& p) { rectOf(*p.column).setSizeDelta({700, 900}); }},
+        Change{"Resize",
+               [](UiHarness&, Page& p) {
+                   rectOf(*p.column).setSizeDelta({700, 900});
+               }},
         Change{"ResizeTheStrip",
-               [](UiHarness&, Page& p) { rectOf(*p.list).setSizeDelta({800, 400}); }},
+               [](UiHarness&, Page& p) {
+                   rectOf(*p.list).setSizeDelta({800, 400});
+               }},
         Change{"Anchors",
                [](UiHarness&, Page& p) {
                    rectOf(*p.list).setAnchors({0, 0}, {1, 0});
                    rectOf(*p.list).setSizeDelta({-40, 340});
                }},
-        Change{"Pivot", [](UiHarness&, Page& p) { rectOf(*p.badge).setPivot({1, 0}); }},
+        Change{"Pivot",
+               [](UiHarness&, Page& p) {
+                   rectOf(*p.badge).setPivot({1, 0});
+               }},
         Change{"Position",
-               [](UiHarness&, Page& p) { rectOf(*p.column).setAnchoredPosition({30, 100}); }},
+               [](UiHarness&, Page& p) {
+                   rectOf(*p.column).setAnchoredPosition({30, 100});
+               }},
         Change{"TextInALine", [](UiHarness&, Page& p) { p.title->text = "Clay\nspin\nwheel"; }},
         Change{"TextOfAFittedLabel", [](UiHarness&, Page& p) { p.badgeText->text = "12345"; }},
         Change{"Deactivate", [](UiHarness&, Page& p) { p.rowA->setActive(false); }},
@@ -194,19 +204,19 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"ReparentOutOfALine", [](UiHarness&, Page& p) { p.rowA->setParent(p.shelf); }},
         Change{"ReparentAnEntryIntoALine",
                [](UiHarness&, Page& p) { p.content->child(2)->setParent(p.column, false); }},
-        Change{"SiblingOrder", [](UiHarness&, Page& p) { p.content->child(0)->setAsLastSibling(); }},
+        Change{"SiblingOrder",
+               [](UiHarness&, Page& p) { p.content->child(0)->setAsLastSibling(); }},
         Change{"DestroyAnEntry",
                [](UiHarness& h, Page& p) { h.runtime().destroy(*p.content->child(1)); }},
         Change{"LayoutElementValue",
-               [](UiHarness&, Page& p) {
-                   p.rowA->getComponent<LayoutElement>()->preferredHeight = 220;
-               }},
+               [](UiHarness&,
+                  Page& p) { p.rowA->getComponent<LayoutElement>()->preferredHeight = 220; }},
         Change{"IgnoreLayout",
-               [](UiHarness&, Page& p) { p.rowA->getComponent<LayoutElement>()->ignoreLayout = true; }},
+               [](UiHarness&,
+                  Page& p) { p.rowA->getComponent<LayoutElement>()->ignoreLayout = true; }},
         Change{"LineSpacing",
-               [](UiHarness&, Page& p) {
-                   p.column->getComponent<VerticalLayoutGroup>()->spacing = 40;
-               }},
+               [](UiHarness&,
+                  Page& p) { p.column->getComponent<VerticalLayoutGroup>()->spacing = 40; }},
         Change{"GridCells", [](UiHarness&, Page& p) { p.grid->cellSize = {150, 250}; }},
         Change{"ContentSize",
                [](UiHarness&, Page& p) { rectOf(*p.content).setOffsetMax({3000, 0}); }},
@@ -301,8 +311,7 @@ std::vector<Shown> visibleTriangles(const UiDrawList& list) {
                 const bool apart = hi.x <= b.clip.x || lo.x >= b.clip.x + b.clip.width ||
                                    hi.y <= b.clip.y || lo.y >= b.clip.y + b.clip.height;
                 if (apart) continue;  // wholly clipped: the screen shows nothing of it
-                for (float f : {b.clip.x, b.clip.y, b.clip.width, b.clip.height})
-                    t.push_back(q(f));
+                for (float f : {b.clip.x, b.clip.y, b.clip.width, b.clip.height}) t.push_back(q(f));
             }
             t.push_back(static_cast<long>(reinterpret_cast<std::uintptr_t>(b.texture.get())));
             out.push_back(std::move(t));

@@ -10,8 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/kit/buttons.h"
 #include "scenes/game/main_game/main_menu_pages.h"
+#include "scenes/kit/buttons.h"
 #include "ui/pop_up_animation.h"
 #include "ui/right_to_left_mirror.h"
 

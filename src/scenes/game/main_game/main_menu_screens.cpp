@@ -7,9 +7,9 @@
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/kit/buttons.h"
 #include "scenes/game/main_game/canvas_order.h"
 #include "scenes/game/main_game/main_menu_pages.h"
+#include "scenes/kit/buttons.h"
 #include "ui/right_to_left_mirror.h"
 
 namespace clay::scenes {

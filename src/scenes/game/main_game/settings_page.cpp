@@ -12,8 +12,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "scenes/kit/buttons.h"
 #include "scenes/game/main_game/main_menu_pages.h"
+#include "scenes/kit/buttons.h"
 #include "ui/localization_ui_input.h"
 #include "ui/right_to_left_mirror.h"
 

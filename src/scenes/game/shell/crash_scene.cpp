@@ -9,8 +9,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
 #include "platform/ui/text.h"
-#include "scenes/kit/buttons.h"
 #include "scenes/game/game_scenes.h"
+#include "scenes/kit/buttons.h"
 #include "ui/localization_manager.h"
 #include "ui/store_links.h"
 

@@ -13,8 +13,8 @@
 #include "scenes/game/main_game/canvas_order.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/sandboxes/screens/screens_sandbox.h"
 #include "scenes/sandboxes/sandbox_scenes.h"
+#include "scenes/sandboxes/screens/screens_sandbox.h"
 #include "ui/localization_manager.h"
 #include "ui/pop_up_animation.h"
 

@@ -13,8 +13,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/buttons.h"
-#include "scenes/sandboxes/stage/stage_sandbox.h"
 #include "scenes/sandboxes/sandbox_scenes.h"
+#include "scenes/sandboxes/stage/stage_sandbox.h"
 
 namespace clay::scenes {
 namespace {

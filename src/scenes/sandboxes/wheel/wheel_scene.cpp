@@ -14,8 +14,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/buttons.h"
-#include "scenes/sandboxes/wheel/wheel_sandbox.h"
 #include "scenes/sandboxes/sandbox_scenes.h"
+#include "scenes/sandboxes/wheel/wheel_sandbox.h"
 
 namespace clay::scenes {
 namespace {

@@ -34,8 +34,8 @@ protected:
         Services::of(h.runtime()).configure({});
         h.runtime().drawStage.add([this] {
             gl.renderer->render(h.runtime(), h.drawList());
-            frames.push_back({gl.renderer->stats().meshUploads,
-                              gl.renderer->stats().textureUploadRows});
+            frames.push_back(
+                {gl.renderer->stats().meshUploads, gl.renderer->stats().textureUploadRows});
         });
         h.build([this](Runtime& rt) { g = buildMainGame(rt); });
         h.runFor(1.0);  // the remote settings, the library loader and the fade from black
