@@ -79,9 +79,6 @@ public:
     static Cut CutFor(int screenWidth, int screenHeight);
     // The photograph files' names (library/photograph_files.h).
     static std::string PhotographPath(int n) { return photograph_files::path(n); }
-    static bool IsPhotographFile(const std::string& path) {
-        return photograph_files::isPhotographFile(path);
-    }
     static bool IsPhotographName(const std::string& fileName) {
         return photograph_files::isPhotographName(fileName);
     }

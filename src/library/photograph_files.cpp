@@ -22,12 +22,4 @@ bool isPhotographName(const std::string& name) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool isPhotographFile(const std::string& path) {
-    if (path.empty()) return false;
-    auto inside = DataFolder::resolve(path);
-    if (!inside) return false;
-    return inside->parent_path() == DataFolder::path() &&
-           isPhotographName(inside->filename().string());
-}
-
 }  // namespace clay::photograph_files

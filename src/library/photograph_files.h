@@ -10,8 +10,6 @@ namespace clay::photograph_files {
 
 // "<data folder>/Prev_<n>.jpg".
 std::string path(int n);
-// Whether `path` names a photograph file of ours: "Prev_<n>.jpg" directly in the data folder.
-bool isPhotographFile(const std::string& path);
 // "Prev_" + decimal digits + ".jpg".
 bool isPhotographName(const std::string& fileName);
 
