@@ -144,6 +144,10 @@ void ScriptRunner::run(const ScriptEvent& event) {
             return expectInteractable(event, true);
         case ScriptKind::ExpectNotInteractable:
             return expectInteractable(event, false);
+        case ScriptKind::Resize:
+            return host_.resize(static_cast<int>(event.vector.x), static_cast<int>(event.vector.y));
+        case ScriptKind::Minimize:
+            return host_.minimize(event.seconds);
         case ScriptKind::Quit:
             return quitHere();
     }

@@ -49,6 +49,13 @@ public:
     virtual void tilt(Vec3 gravityUnits) = 0;
     virtual void screenshot(const std::string& file) = 0;
     virtual void quit() = 0;
+    // The window becomes this size (window units); a host without a window ignores it.
+    virtual void resize(int width, int height) {
+        (void)width;
+        (void)height;
+    }
+    // The window is minimized for this many seconds of the player's time, then restored.
+    virtual void minimize(double seconds) { (void)seconds; }
     // The text an object shows (its own, else the first under it); none when it shows no text.
     virtual std::optional<std::string> textOf(SceneObject& object) {
         (void)object;

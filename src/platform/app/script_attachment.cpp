@@ -6,9 +6,10 @@
 namespace clay::app {
 
 ScriptAttachment::ScriptAttachment(Runtime& runtime, std::vector<ScriptEvent> events, bool endsRun,
-                                   std::function<void(const std::string&)> screenshot)
+                                   std::function<void(const std::string&)> screenshot,
+                                   ScriptWindow window)
     : runtime_(runtime),
-      host_(runtime, std::move(screenshot)),
+      host_(runtime, std::move(screenshot), std::move(window)),
       runner_(std::move(events), host_),
       endsRun_(endsRun) {}
 

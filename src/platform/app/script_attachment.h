@@ -18,9 +18,10 @@ namespace clay::app {
 
 class ScriptAttachment {
 public:
-    // `screenshot` takes the script's screenshots of the frame being drawn.
+    // `screenshot` takes the script's screenshots of the frame being drawn; `window` resizes
+    // and minimizes the session's window.
     ScriptAttachment(Runtime& runtime, std::vector<ScriptEvent> events, bool endsRun,
-                     std::function<void(const std::string&)> screenshot);
+                     std::function<void(const std::string&)> screenshot, ScriptWindow window = {});
 
     ScriptHost& host() { return host_; }
     bool failed() const { return runner_.failed(); }

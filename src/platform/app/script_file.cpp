@@ -113,6 +113,31 @@ std::string readExpect(const std::string&, const json& value, ScriptEvent& event
     return wants;
 }
 
+constexpr int kMinWindowSide = 16;
+constexpr int kMaxWindowSide = 8192;
+
+std::string readResize(const std::string&, const json& value, ScriptEvent& event) {
+    const char* wants = "\"resize\" wants [width, height], each a whole number from 16 to 8192";
+    if (!value.is_array() || value.size() != 2) return wants;
+    for (const json& side : value)
+        if (!side.is_number_integer() || side.get<long long>() < kMinWindowSide ||
+            side.get<long long>() > kMaxWindowSide)
+            return wants;
+    event.kind = ScriptKind::Resize;
+    event.vector = {value[0].get<float>(), value[1].get<float>(), 0.0f};
+    return "";
+}
+
+std::string readMinimize(const std::string&, const json& value, ScriptEvent& event) {
+    // A day is far longer than any run minimizes for; more is a typing slip.
+    if (!value.is_number() || value.get<double>() <= 0.0 || value.get<double>() > 86400.0)
+        return "\"minimize\" wants the seconds the window stays minimized, above 0 and at most "
+               "86400";
+    event.kind = ScriptKind::Minimize;
+    event.seconds = value.get<double>();
+    return "";
+}
+
 std::string readQuit(const std::string&, const json& value, ScriptEvent& event) {
     if (!value.is_boolean() || !value.get<bool>()) return "\"quit\" wants true";
     event.kind = ScriptKind::Quit;
@@ -120,10 +145,11 @@ std::string readQuit(const std::string&, const json& value, ScriptEvent& event) 
 }
 
 constexpr std::pair<std::string_view, Reader> kReaders[] = {
-    {"tap", readTap},       {"down", readPointer}, {"move", readPointer},
-    {"up", readPointer},    {"drag", readDrag},    {"key", readKey},
-    {"text", readText},     {"tilt", readTilt},    {"screenshot", readScreenshot},
-    {"expect", readExpect}, {"quit", readQuit},
+    {"tap", readTap},       {"down", readPointer},  {"move", readPointer},
+    {"up", readPointer},    {"drag", readDrag},     {"key", readKey},
+    {"text", readText},     {"tilt", readTilt},     {"screenshot", readScreenshot},
+    {"expect", readExpect}, {"resize", readResize}, {"minimize", readMinimize},
+    {"quit", readQuit},
 };
 
 Reader readerFor(const std::string& key) {

@@ -15,6 +15,12 @@
 //                                       text under it) shows, exactly
 //   {"t":1,"expect":{"interactable":"PATH"}} {"expect":{"notInteractable":"PATH"}}
 //                                       whether the object's button (or other control) takes taps
+//   {"t":1,"resize":[w,h]}             the window becomes w x h (each side 16 to 8192), as a
+//                                       player dragging its corner would make it
+//   {"t":1,"minimize":5}               the window is minimized for 5 s of the player's time
+//                                       (in a --fixed-dt run, 5 s of frame times), then restored:
+//                                       nothing runs or draws meanwhile and the game's clock
+//                                       stands still, so the next line runs just after it
 //   {"t":1,"quit":true}
 //
 // A malformed line is an error naming it (the run exits 2); a file that
@@ -44,6 +50,8 @@ enum class ScriptKind {
     ExpectText,
     ExpectInteractable,
     ExpectNotInteractable,
+    Resize,
+    Minimize,
     Quit
 };
 
@@ -53,9 +61,9 @@ struct ScriptEvent {
     ScriptKind kind = ScriptKind::Quit;
     std::string text;      // path, key name, typed text or file
     std::string expected;  // the text an ExpectText wants
-    Vec3 vector{0.0f};     // point (x, y) or tilt (x, y, z)
+    Vec3 vector{0.0f};     // point (x, y), tilt (x, y, z) or window size (w, h)
     Vec2 to{0.0f};
-    double seconds = 0.0;
+    double seconds = 0.0;  // a drag's length, or how long the window stays minimized
 };
 
 struct ScriptParse {

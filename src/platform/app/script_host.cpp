@@ -34,8 +34,9 @@ std::optional<ui::WorldHit> pickWorld(Runtime& runtime, Vec2 pixels) {
     return ui::WorldHit{hit->object, hit->point, hit->distance};
 }
 
-GameScriptHost::GameScriptHost(Runtime& runtime, std::function<void(const std::string&)> screenshot)
-    : runtime_(runtime), screenshot_(std::move(screenshot)) {}
+GameScriptHost::GameScriptHost(Runtime& runtime, std::function<void(const std::string&)> screenshot,
+                               ScriptWindow window)
+    : runtime_(runtime), screenshot_(std::move(screenshot)), window_(std::move(window)) {}
 
 std::vector<SceneObject*> GameScriptHost::findObjects(const std::string& path) {
     return runtime_.findAll(path);
@@ -86,6 +87,12 @@ void GameScriptHost::screenshot(const std::string& file) {
 }
 void GameScriptHost::quit() {
     runtime_.quit();
+}
+void GameScriptHost::resize(int width, int height) {
+    if (window_.resize) window_.resize(width, height);
+}
+void GameScriptHost::minimize(double seconds) {
+    if (window_.minimize) window_.minimize(seconds);
 }
 
 std::optional<std::string> GameScriptHost::textOf(SceneObject& object) {

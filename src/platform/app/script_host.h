@@ -1,7 +1,8 @@
 // The script host of a real run: scripted touches and keys go into Input's
 // injection queue, object centres come from the interface's rectangles (or,
 // for 3D objects, from the main camera), screenshots are taken at the end of
-// the frame's drawing by the session's screenshot attachment.
+// the frame's drawing by the session's screenshot attachment, and resizing and
+// minimizing go to the session's window (ScriptWindow; none: ignored).
 #pragma once
 
 #include <functional>
@@ -18,9 +19,16 @@ class Runtime;
 
 namespace clay::app {
 
+// What a script may do to the window the session runs in.
+struct ScriptWindow {
+    std::function<void(int width, int height)> resize;
+    std::function<void(double seconds)> minimize;
+};
+
 class GameScriptHost : public ScriptHost {
 public:
-    GameScriptHost(Runtime& runtime, std::function<void(const std::string&)> screenshot);
+    GameScriptHost(Runtime& runtime, std::function<void(const std::string&)> screenshot,
+                   ScriptWindow window = {});
 
     std::vector<SceneObject*> findObjects(const std::string& path) override;
     std::optional<Vec2> screenCentre(SceneObject& object) override;
@@ -33,12 +41,15 @@ public:
     void tilt(Vec3 gravityUnits) override;
     void screenshot(const std::string& file) override;
     void quit() override;
+    void resize(int width, int height) override;
+    void minimize(double seconds) override;
     std::optional<std::string> textOf(SceneObject& object) override;
     std::optional<bool> interactableOf(SceneObject& object) override;
 
 private:
     Runtime& runtime_;
     std::function<void(const std::string&)> screenshot_;
+    ScriptWindow window_;
 };
 
 // The camera that sees the world for pointers and taps: the active camera of

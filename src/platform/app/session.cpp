@@ -192,9 +192,12 @@ void Session::attach(std::vector<ScriptEvent> scriptEvents) {
                                                           [this] { return script_->failed(); });
     // Offscreen nobody can take over from a script, so the run ends with it.
     const bool scriptEndsRun = !options_.script.empty() && window_->offscreen();
+    ScriptWindow scriptWindow;
+    scriptWindow.resize = [this](int width, int height) { resizeWindow(width, height); };
+    scriptWindow.minimize = [this](double seconds) { background_.minimizeFor(seconds); };
     script_ = std::make_unique<ScriptAttachment>(
         *runtime_, std::move(scriptEvents), scriptEndsRun,
-        [this](const std::string& file) { screenshots_->take(file); });
+        [this](const std::string& file) { screenshots_->take(file); }, std::move(scriptWindow));
     if (options_.monkey)
         monkey_ =
             std::make_unique<MonkeyAttachment>(*options_.monkey, options_.monkeyAvoid,
@@ -226,9 +229,13 @@ bool Session::frame() {
     if (runtime_->quitRequested()) return false;
 
     const auto now = Clock::now();
-    const float dt = options_.fixedDt ? *options_.fixedDt
-                                      : std::chrono::duration<float>(now - lastFrameTime_).count();
+    float dt = options_.fixedDt ? *options_.fixedDt
+                                : std::chrono::duration<float>(now - lastFrameTime_).count();
     lastFrameTime_ = now;
+    const bool resuming = paused_;
+    if (stayInBackground(dt)) return true;
+    // The time spent in the background is the player's, not the game's.
+    if (resuming) dt = options_.fixedDt ? *options_.fixedDt : 1.0f / kWindowFrameRate;
     runtime_->frame(dt);
     ++framesRun_;
     present();
@@ -243,10 +250,34 @@ void Session::pollSystemEvents() {
             runtime_->refuseQuits(false);  // the player closing the window, not the monkey
             runtime_->quit();
         }
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            window_->refreshSize();
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->refreshSize();
+            background_.windowEvent(event.window.event);
+        }
         Input::handleEvent(event);
     }
+}
+
+bool Session::stayInBackground(float hostSeconds) {
+    background_.elapse(hostSeconds);
+    const bool away = background_.inBackground();
+    if (away != paused_) {
+        paused_ = away;
+        log::info(away ? "The game is in the background: paused" : "The game is back: resumed");
+        audio::SoundService::instance().setPaused(away);
+    }
+    return away;
+}
+
+void Session::setHidden(bool hidden) {
+    background_.setHostHidden(hidden);
+}
+
+void Session::resizeWindow(int width, int height) {
+    SDL_SetWindowSize(window_->sdlWindow(), width, height);
+    // Offscreen the size is the new one at once; a window manager may answer later, and
+    // then its size event refreshes it again.
+    window_->refreshSize();
 }
 
 void Session::draw() {
@@ -269,7 +300,14 @@ void Session::present() {
 void Session::pace() {
     // What the game asks for, else 60 frames a second.
     const int cap = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kWindowFrameRate;
-    if (scripted_ || cap <= 0) return;
+    if (scripted_) return;
+    if (paused_) {
+        // Nothing to draw: sleep until the system has something to say (a restore, a
+        // quit), looking up now and then for a host that hid the game itself.
+        SDL_WaitEventTimeout(nullptr, 250);
+        return;
+    }
+    if (cap <= 0) return;
     const auto budget = std::chrono::duration<double>(1.0 / cap);
     const auto spent = Clock::now() - lastFrameTime_;
     if (spent < budget) std::this_thread::sleep_for(budget - spent);

@@ -26,6 +26,14 @@
 // false, running nothing, once the run is over: the game, the player or a
 // script quit, --frames was reached, or an output failed.
 //
+// In the background (session_background.h: the window hidden or minimized,
+// a script's minimize, or setHidden(true) from the host) frame() polls the
+// events and returns true having run nothing: no update, no drawing, no swap,
+// no frame counted, the game's clock and the sound paused. The first frame back
+// runs with one frame's time (--fixed-dt, else a 60th of a second), so the
+// game goes on where it stopped. pace() then waits on the system's events
+// (a window's restore) instead of sleeping out a frame.
+//
 // pace() sleeps out what is left of the frame-rate cap, only in a window that
 // no script drives (no --fixed-dt, no --script, not offscreen): the game's
 // Time::targetFrameRate(), else 60 frames a second. A host that paces frames
@@ -45,6 +53,7 @@
 #include "platform/app/exit_codes.h"
 #include "platform/app/game_setup.h"
 #include "platform/app/options.h"
+#include "platform/app/session_background.h"
 #include "platform/render/ui_draw_list.h"
 
 namespace clay {
@@ -76,6 +85,9 @@ public:
     bool frame();
     void pace();
     int close();
+    // The host's own word that the game is out of sight (a browser's hidden page).
+    void setHidden(bool hidden);
+    bool inBackground() const { return background_.inBackground(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -88,6 +100,9 @@ private:
     bool loadFirstScene();
 
     void pollSystemEvents();
+    // Goes to or comes back from the background; true while the game is there.
+    bool stayInBackground(float hostSeconds);
+    void resizeWindow(int width, int height);
     void draw();
     void present();
     void endRun();
@@ -102,6 +117,8 @@ private:
     bool scripted_ = false;  // frames are not capped
     bool running_ = false;   // frames may run
     bool closed_ = false;
+    SessionBackground background_;
+    bool paused_ = false;  // the game is paused in the background
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;

@@ -172,6 +172,16 @@ void SoundService::setMuted(bool muted) {
     applyVolume();
 }
 
+void SoundService::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!deviceOpen_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void SoundService::applyVolume() const {
     if (deviceOpen_) Mix_Volume(-1, muted_ ? 0 : MIX_MAX_VOLUME);
 }

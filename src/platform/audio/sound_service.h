@@ -59,6 +59,9 @@ public:
 
     void setMuted(bool muted);
     bool muted() const { return muted_; }
+    // Holds every sound where it is (the game in the background) and lets it go on.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     // The track asked for last and not stopped since; empty when none.
     const std::string& currentMusic() const { return currentMusic_; }
@@ -83,6 +86,7 @@ private:
 
     bool deviceOpen_ = false;
     bool muted_ = false;
+    bool paused_ = false;
     std::string currentMusic_;
     SoundTable music_;
     SoundTable clips_;

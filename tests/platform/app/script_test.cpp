@@ -38,6 +38,10 @@ public:
     void tilt(Vec3 g) override { calls.push_back("tilt " + std::to_string(static_cast<int>(g.z))); }
     void screenshot(const std::string& f) override { calls.push_back("shot " + f); }
     void quit() override { quitAsked = true; }
+    void resize(int w, int hgt) override {
+        calls.push_back("resize " + std::to_string(w) + "x" + std::to_string(hgt));
+    }
+    void minimize(double s) override { calls.push_back("minimize " + std::to_string(s)); }
 
     SceneObject* lastFound = nullptr;
 
@@ -49,9 +53,25 @@ public:
 
 TEST(Script, MalformedLinesNameTheirLine) {
     const char* bad[] = {
-        "{\"t\":1,\"tap\":\"A\"}\nnot json", "{\"t\":1}",           "{\"t\":-1,\"tap\":\"A\"}",
-        "{\"tap\":\"A\",\"key\":\"back\"}",  "{\"key\":\"home\"}",  "{\"drag\":{\"from\":[1,2]}}",
-        "{\"expect\":{\"visible\":\"A\"}}",  "{\"teleport\":true}", "[1,2]",
+        "{\"t\":1,\"tap\":\"A\"}\nnot json",
+        "{\"t\":1}",
+        "{\"t\":-1,\"tap\":\"A\"}",
+        "{\"tap\":\"A\",\"key\":\"back\"}",
+        "{\"key\":\"home\"}",
+        "{\"drag\":{\"from\":[1,2]}}",
+        "{\"expect\":{\"visible\":\"A\"}}",
+        "{\"teleport\":true}",
+        "[1,2]",
+        // A window no display has, or half a pixel; a minimize that is over before it starts.
+        "{\"resize\":[15,960]}",
+        "{\"resize\":[540,8193]}",
+        "{\"resize\":[540.5,960]}",
+        "{\"resize\":[540]}",
+        "{\"resize\":\"960x540\"}",
+        "{\"minimize\":0}",
+        "{\"minimize\":-2}",
+        "{\"minimize\":\"5\"}",
+        "{\"minimize\":100000}",
     };
     for (const char* text : bad) {
         const auto parsed = parseScript(text);
@@ -91,6 +111,8 @@ TEST(Script, EventsRunAtTheirTimeInFileOrderWithFollowUps) {
         "{\"t\":0.2,\"text\":\"My pot\"}\n"
         "{\"tilt\":[0,0,-1]}\n"
         "{\"screenshot\":\"a.png\"}\n"
+        "{\"resize\":[960,540]}\n"
+        "{\"minimize\":2.5}\n"
         "{\"expect\":{\"active\":\"Menu/Play\"}}\n"
         "{\"t\":0.3,\"quit\":true}\n");
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
@@ -102,17 +124,35 @@ TEST(Script, EventsRunAtTheirTimeInFileOrderWithFollowUps) {
     }
     EXPECT_FALSE(runner.failed()) << runner.failure();
     // One "|" closes each frame of 0.02 s; the quit at 0.3 s ends the run in frame 15.
-    const std::vector<std::string> expected = {
-        "|",                                                  // 0.02
-        "down 10,20",  "back down", "|",                      // 0.04: the tap and the key press
-        "up 10,20",    "back up",   "|",                      // released the frame after
-        "|",                                                  // 0.08
-        "down 0,0",    "|",                                   // 0.10: the drag begins
-        "move 10,0",   "|",         "move 20,0",  "|",        // a move every frame
-        "move 30,0",   "up 30,0",   "|",                      // and ends after 0.06 s
-        "|",                                                  // 0.18
-        "text My pot", "tilt -1",   "shot a.png", "|",        // 0.20, in file order
-        "|",           "|",         "|",          "|", "|"};  // to 0.30
+    const std::vector<std::string> expected = {"|",  // 0.02
+                                               "down 10,20",
+                                               "back down",
+                                               "|",  // 0.04: the tap and the key press
+                                               "up 10,20",
+                                               "back up",
+                                               "|",  // released the frame after
+                                               "|",  // 0.08
+                                               "down 0,0",
+                                               "|",  // 0.10: the drag begins
+                                               "move 10,0",
+                                               "|",
+                                               "move 20,0",
+                                               "|",  // a move every frame
+                                               "move 30,0",
+                                               "up 30,0",
+                                               "|",  // and ends after 0.06 s
+                                               "|",  // 0.18
+                                               "text My pot",
+                                               "tilt -1",
+                                               "shot a.png",  // 0.20, in file order
+                                               "resize 960x540",
+                                               "minimize 2.500000",
+                                               "|",
+                                               "|",
+                                               "|",
+                                               "|",
+                                               "|",
+                                               "|"};  // to 0.30
     EXPECT_EQ(host.calls, expected);
     EXPECT_TRUE(host.quitAsked);
 }
