@@ -96,6 +96,9 @@ void AdvertisingControl::StartServices() {
         remoteSettingsListening_ = true;
     }
     remote.forceUpdate();
+    // A banner will come (the remote settings' default): its room is there from the first
+    // frame, not made under the player's eyes when it has loaded.
+    if (!admobBannerAdUnitId.empty()) AddBanner();
 }
 
 // ---- remote settings -----------------------------------------------------------------------
@@ -112,6 +115,7 @@ void AdvertisingControl::RemoteSettingsUpdateCompleted(bool, bool, int) {
     registerForPushNotifications();
     remoteSettingsHasBanner = remote.getBool(store_ + "_has_banner", true);
     remoteSettingsInterstitialInOffset = remote.getInt(store_ + "_interstitial_in_offset", 6);
+    if (!remoteSettingsHasBanner && roomMade_) RemoveBanner();
     checkBannerAdFromRemoteSettings();
     checkInterstitialAdFromRemoteSettings();
 }
@@ -155,14 +159,34 @@ float AdvertisingControl::getBannerHeight() const {
     return getBannerHeight(static_cast<float>(Screen::height()), Screen::dpi());
 }
 
+namespace {
+Vec3 screenNow() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
+            Screen::dpi()};
+}
+}  // namespace
+
 void AdvertisingControl::AddBanner() {
     if (didAddBannerOffset) return;
     didAddBannerOffset = true;
+    roomMade_ = true;
+    roomScreen_ = screenNow();
     if (auto* holder = getComponent<BannerHolder>()) holder->SetBanner(true);
 }
 
 void AdvertisingControl::RemoveBanner() {
+    roomMade_ = false;
     if (auto* holder = getComponent<BannerHolder>()) holder->SetBanner(false);
+}
+
+void AdvertisingControl::update() {
+    if (!roomMade_ || screenNow() == roomScreen_) return;
+    // Another screen: another banner height, and another scale from pixels to canvas units.
+    roomScreen_ = screenNow();
+    if (auto* holder = getComponent<BannerHolder>()) {
+        holder->SetBanner(false);
+        holder->SetBanner(true);
+    }
 }
 
 // ---- interstitial and pacing --------------------------------------------------------------

@@ -22,8 +22,13 @@
 // before the settings arrive (interval 0) every choice shows one if loaded. A
 // closed interstitial is replaced by a fresh one at once.
 //
-// The banner's first load makes room for it once a run, through the
-// BannerHolder on the same object (none: nothing moves). Notifications of the
+// The room for the banner is made once a run, through the BannerHolder on the
+// same object (none: nothing moves): from the start, as soon as the services
+// start with a banner unit to serve, so no screen moves when the banner
+// arrives; a run whose remote settings switch the banner off gives the room
+// back, and a run with no banner unit never makes it. The room follows the
+// screen: after a resize it is made again for the banner of the new screen, in
+// the new screen's canvas units. Notifications of the
 // services arrive on the main loop; every listener this component adds is
 // taken off again when it goes.
 #pragma once
@@ -32,6 +37,7 @@
 #include <string>
 
 #include "platform/core/hook.h"
+#include "platform/core/math.h"
 #include "platform/runtime/component.h"
 
 namespace clay {
@@ -108,6 +114,8 @@ public:
     static float getBannerHeight(float screenHeightPixels, float dpi);
     void AddBanner();
     void RemoveBanner();
+    // The room is made at this moment.
+    bool hasBannerRoom() const { return roomMade_; }
 
     // ---- interstitial and pacing -------------------------------------------------
     void requestInterstitialAd();
@@ -122,6 +130,7 @@ public:
     void OnMessageReceived(PushService& sender, const PushMessage& e);
 
 protected:
+    void update() override;
     void onDestroy() override;
 
 private:
@@ -130,6 +139,9 @@ private:
 
     std::string store_;
     bool debug_ = false;
+    bool roomMade_ = false;
+    // The screen the room was made for: its size in pixels and its density.
+    Vec3 roomScreen_{0.0f};
     // The services the listeners below were added to (they may go first).
     std::weak_ptr<Services> listenedServices_;
     ListenerHandle remoteSettingsListener_;

@@ -191,15 +191,13 @@ TEST(Banner, HeightFollowsTheScreenInPixelsAndANoDensityScreenCountsAsBaseline) 
             << c.height << " px at " << c.dpi << " dpi";
 }
 
-TEST(Banner, ALoadedBannerRaisesThePanelsOnceAndRemovingPutsThemBack) {
+TEST(Banner, ItsRoomIsMadeFromTheFirstFrameOnceAndRemovingPutsThePanelsBack) {
     ShellScene s;
-    const float before = s.bottomPanel->rectT->offsetMin().y;
-    const float hiddenBefore = ui::rectOf(s.hiddenPanel->object()).offsetMin().y;
-    s.h.frames(RemoteSettings::kCompletionFrames + AdService::kBannerLoadFrames - 1);
-    EXPECT_FALSE(s.ads->didAddBannerOffset) << "not before it has loaded";
-    EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before);
+    const float before = s.bottomPanel->previousY;
+    const float hiddenBefore = 50.0f;  // where the shell scene puts the hidden bar's edge
     s.h.frame();
-    ASSERT_TRUE(s.ads->bannerView->isLoaded());
+    ASSERT_EQ(s.ads->bannerView, nullptr) << "not even asked for yet";
+    EXPECT_TRUE(s.ads->didAddBannerOffset) << "the room waits for the banner";
     const float h = s.ads->getBannerHeight();
     EXPECT_EQ(h, 90.0f) << "960 pixels at 160 dpi";
     // The 540-wide screen shows the 1080-wide canvas at half size: the banner's
@@ -211,6 +209,10 @@ TEST(Banner, ALoadedBannerRaisesThePanelsOnceAndRemovingPutsThemBack) {
     EXPECT_EQ(s.hiddenPanel->previousY, hiddenBefore);
     EXPECT_EQ(ui::rectOf(s.hiddenPanel->object()).offsetMin().y, hiddenBefore + room);
 
+    s.h.frames(RemoteSettings::kCompletionFrames + AdService::kBannerLoadFrames);
+    ASSERT_TRUE(s.ads->bannerView->isLoaded());
+    EXPECT_EQ(s.ads->bannerView->heightPixels(), h) << "the room is the banner's own";
+    EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before + room) << "nothing moves as it comes";
     s.ads->bannerView->loadAd();  // a refresh loads it again
     s.h.frames(AdService::kBannerLoadFrames);
     EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before + room) << "the room is made once";
@@ -220,6 +222,48 @@ TEST(Banner, ALoadedBannerRaisesThePanelsOnceAndRemovingPutsThemBack) {
     EXPECT_EQ(ui::rectOf(s.hiddenPanel->object()).offsetMin().y, hiddenBefore);
     s.ads->AddBanner();
     EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before) << "not made again in this run";
+}
+
+TEST(Banner, RemoteSettingsWithoutABannerGiveTheRoomBackBeforeItShows) {
+    ShellScene s({.remoteSettings = "{\"googleplay_has_banner\": false}"});
+    const float before = s.bottomPanel->previousY;
+    s.h.frames(RemoteSettings::kCompletionFrames);
+    EXPECT_FALSE(s.ads->remoteSettingsHasBanner);
+    EXPECT_FALSE(s.ads->hasBannerRoom());
+    EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before);
+    s.h.frames(AdService::kBannerLoadFrames + 5);
+    EXPECT_EQ(s.ads->bannerView, nullptr);
+    EXPECT_EQ(s.bottomPanel->rectT->offsetMin().y, before);
+}
+
+// A resized window (or a turned phone): the banner is laid out for the new
+// screen and the panels' room follows it, in the new screen's canvas units.
+TEST(Banner, TheBannerAndItsRoomFollowTheScreen) {
+    ShellScene s;
+    const float before = s.bottomPanel->previousY;
+    s.h.frames(RemoteSettings::kCompletionFrames + AdService::kBannerLoadFrames + 1);
+    ASSERT_TRUE(s.ads->bannerView && s.ads->bannerView->isLoaded());
+    struct Case {
+        int width, height;
+        float banner;  // pixels
+    };
+    // 960 x 540 shows the game in a 304 x 540 area, 200 x 200 in 113 x 200.
+    const Case cases[] = {
+        {960, 540, 50.0f}, {200, 200, 32.0f}, {1080, 1920, 90.0f}, {540, 960, 90.0f}};
+    for (const Case& c : cases) {
+        Screen::setSize(c.width, c.height);
+        s.h.frames(2);
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(s.ads->bannerView->heightPixels(), c.banner) << what;
+        const SceneObject* view = s.ads->bannerView->view();
+        ASSERT_NE(view, nullptr) << what;
+        const auto corners = ui::rectOf(*view->findChild("Strip")).worldCorners();
+        EXPECT_NEAR(corners[1].y - corners[0].y, c.banner, 0.5f) << what << ": the strip drawn";
+        const float scale = ui::rootCanvasOf(s.bottomPanel->object())->scaleFactor();
+        EXPECT_NEAR(s.bottomPanel->rectT->offsetMin().y, before + c.banner / scale, 0.5f)
+            << what << ": the room in canvas units";
+    }
+    EXPECT_EQ(s.h.runtime().findAll("HouseBanner").size(), 1u) << "the old layouts are gone";
 }
 
 TEST(Banner, ABannerThatNeverLoadsMovesNothing) {

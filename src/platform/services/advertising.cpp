@@ -1,7 +1,10 @@
 #include "platform/services/advertising.h"
 
+#include <functional>
+
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
+#include "platform/runtime/component.h"
 #include "platform/services/house_ad_views.h"
 #include "platform/services/services.h"
 
@@ -11,6 +14,30 @@ void removeObject(Handle<SceneObject>& handle) {
     if (SceneObject* object = handle.get()) object->runtime().destroy(*object);
     handle.reset();
 }
+
+// The screen a banner was laid out for: its size in pixels and its density.
+struct ScreenShape {
+    int width = 0;
+    int height = 0;
+    float dpi = 0.0f;
+    bool operator==(const ScreenShape&) const = default;
+    static ScreenShape now() { return {Screen::width(), Screen::height(), Screen::dpi()}; }
+};
+
+// On the house banner's canvas: tells the banner when the screen is no longer
+// the one it was laid out for (the window was resized or turned).
+class BannerScreenWatch : public Component {
+public:
+    std::function<void()> onScreenChanged;
+    ScreenShape laidOutFor = ScreenShape::now();
+
+protected:
+    void update() override {
+        if (ScreenShape::now() == laidOutFor) return;
+        laidOutFor = ScreenShape::now();
+        if (onScreenChanged) onScreenChanged();
+    }
+};
 
 void cancelPosted(const std::weak_ptr<Services>& services, std::uint64_t& id) {
     if (id == 0) return;
@@ -90,13 +117,25 @@ void BannerView::finishLoading() {
     pendingLoad_ = 0;
     auto services = services_.lock();
     if (!services) return;
-    if (!view_) {
-        heightPixels_ = AdService::adaptiveBannerHeight();
-        view_ = &buildHouseBanner(services->runtime(), services->ads.houseLook(), position_,
-                                  heightPixels_);
-    }
+    if (!view_) layOut(*services);
     loaded_ = true;
     onAdLoaded.invoke(*this);  // may destroy this banner: nothing follows
+}
+
+void BannerView::layOut(Services& services) {
+    if (SceneObject* old = view_.get()) {
+        old->setActive(false);  // gone from this frame on, though destroyed at its end
+        old->runtime().destroy(*old);
+    }
+    heightPixels_ = AdService::adaptiveBannerHeight();
+    SceneObject& view =
+        buildHouseBanner(services.runtime(), services.ads.houseLook(), position_, heightPixels_);
+    view.addComponent<BannerScreenWatch>().onScreenChanged = [this,
+                                                              alive = std::weak_ptr<char>(alive_)] {
+        if (alive.expired() || destroyed_) return;
+        if (auto s = services_.lock()) layOut(*s);
+    };
+    view_ = &view;
 }
 
 void BannerView::destroy() {

@@ -7,7 +7,9 @@
 // - A banner "loads" kBannerLoadFrames frames after loadAd(): the house banner
 //   then shows full width at its edge of the screen, on a canvas of its own
 //   over the game ("HouseBanner"), and onAdLoaded follows in the same frame.
-//   Its height is adaptiveBannerHeight() of the screen at that moment.
+//   Its height is adaptiveBannerHeight() of the screen at that moment, and it
+//   follows the screen: when the screen's size or density changes (a resized
+//   or turned window) it is laid out again at the height of the new screen.
 // - An interstitial loads kInterstitialLoadFrames frames after loadAd();
 //   show() then lays the full-screen house card ("HouseInterstitial") over
 //   everything, with the close button "InterstitialCloseButton". Closing it
@@ -57,7 +59,8 @@ public:
     const std::string& adUnitId() const { return adUnitId_; }
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
-    // The banner's height on screen in pixels once it has loaded (0 before).
+    // The banner's height on screen in pixels once it has loaded (0 before), for the screen
+    // as it was at the start of this frame.
     float heightPixels() const { return heightPixels_; }
     // The house banner's canvas object while it shows.
     SceneObject* view() const { return view_.get(); }
@@ -67,6 +70,8 @@ private:
     BannerView(std::weak_ptr<Services> services, std::string adUnitId, AdSize size,
                AdPosition position);
     void finishLoading();
+    // Builds the house banner for the screen as it is now, in place of the one shown.
+    void layOut(Services& services);
 
     std::weak_ptr<Services> services_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
