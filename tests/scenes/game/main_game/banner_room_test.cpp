@@ -1,0 +1,123 @@
+// The banner along the bottom of "Main Game" as a player meets it: the menu's
+// buttons stand where they will stay from the first frame (the banner's room
+// is there before the banner), a run without a banner keeps no room, and on
+// the game binary a window resized to landscape, to a small square and back
+// keeps every button of the bottom row above the banner, where a tap reaches
+// it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/advertising_control.h"
+#include "app/banner_holder.h"
+#include "app/shell_scene.h"
+#include "platform/services/advertising.h"
+#include "platform/services/remote_settings.h"
+#include "platform/services/services.h"
+#include "platform/store/files.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/main_game.h"
+#include "support/temp_folder.h"
+
+namespace clay::scenes {
+namespace {
+
+// The game scene from its first frame, with or without a banner.
+class MenuOnScreen {
+public:
+    explicit MenuOnScreen(bool banner) {
+        if (!banner)
+            (void)files::writeAtomic(data / RemoteSettings::kDefaultFileName,
+                                     R"({"googleplay_has_banner": false})");
+        Services::of(h.runtime()).configure({});
+        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
+        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
+    }
+    // The bottom edge of the Settings button, in screen pixels from the bottom.
+    float settingsBottom() const {
+        return ui::rectOf(g.menu.settingsButton->object()).worldCorners()[0].y;
+    }
+
+    testing::ScopedDataFolder data;
+    ui::UiHarness h{540, 960};
+    testing::TwoToneRenderer renderer;
+    MainGame g;
+};
+
+TEST(BannerRoom, TheMenuStandsStillFromTheFirstFrameAndKeepsNoRoomWithoutABanner) {
+    for (const bool banner : {true, false}) {
+        SCOPED_TRACE(banner ? "with a banner" : "without one");
+        MenuOnScreen m(banner);
+        m.h.frame();
+        const float first = m.settingsBottom();
+        // Past the remote settings' answer and the banner's arrival.
+        float lowest = first, highest = first;
+        for (int i = 0; i < RemoteSettings::kCompletionFrames + AdService::kBannerLoadFrames + 10;
+             ++i) {
+            m.h.frame();
+            lowest = std::min(lowest, m.settingsBottom());
+            highest = std::max(highest, m.settingsBottom());
+        }
+        const auto& ads = *m.g.bannerHolder->getComponent<AdvertisingControl>();
+        if (banner) {
+            ASSERT_TRUE(ads.bannerView && ads.bannerView->isLoaded());
+            EXPECT_EQ(lowest, first) << "the buttons never move";
+            EXPECT_EQ(highest, first);
+            EXPECT_GE(first, ads.bannerView->heightPixels()) << "and stand above the banner";
+        } else {
+            EXPECT_EQ(ads.bannerView, nullptr);
+            EXPECT_EQ(m.settingsBottom(), lowest) << "the room is given back, not kept";
+            EXPECT_LT(m.settingsBottom(), 90.0f * 0.5f) << "the row sits low, with no room kept";
+        }
+    }
+}
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A window resized under the game: each tap fails the run when the banner (or
+// anything else) covers its button; the expectations check that it opened.
+TEST(BannerRoom, AfterEachResizeTheBottomRowIsAboveTheBannerAndTakesTaps) {
+    testing::TempFolder folder;
+    const std::vector<std::string> script = {
+        R"({"t":0.5,"tap":"AcceptButton"})",
+        R"({"t":1.6,"resize":[960,540]})",
+        R"({"t":1.7,"tap":"SettingsButton"})",
+        R"({"t":2.5,"expect":{"active":"SettingsPanel"}})",
+        R"({"t":2.6,"tap":"SettingsBackButton"})",
+        R"({"t":3.4,"resize":[200,200]})",
+        R"({"t":3.5,"tap":"QuitButton"})",
+        R"({"t":4.2,"expect":{"active":"QuitQuestion"}})",
+        R"({"t":4.3,"tap":"QuitNoButton"})",
+        R"({"t":5.0,"resize":[540,960]})",
+        R"({"t":5.1,"tap":"SettingsButton"})",
+        R"({"t":5.9,"expect":{"active":"SettingsPanel"}})",
+    };
+    const auto file = folder / "resize.jsonl";
+    {
+        std::ofstream out(file);
+        for (const std::string& line : script) out << line << "\n";
+    }
+    const char* bin = std::getenv("CLAYSPIN_BIN");
+    const std::string command =
+        std::string("timeout 120 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
+        " --offscreen --fixed-dt 0.02 --data-dir " + (folder / "data").string() + " --script " +
+        file.string() + " 2>" + (folder / "err.txt").string();
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << slurp(folder / "err.txt");
+}
+
+}  // namespace
+}  // namespace clay::scenes
