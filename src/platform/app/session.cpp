@@ -254,6 +254,7 @@ void Session::pollSystemEvents() {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->refreshSize();
             background_.windowEvent(event.window.event);
         }
+        background_.appEvent(event.type);
         Input::handleEvent(event);
     }
 }

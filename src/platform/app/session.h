@@ -27,9 +27,10 @@
 // script quit, --frames was reached, or an output failed.
 //
 // In the background (session_background.h: the window hidden or minimized,
-// a script's minimize, or setHidden(true) from the host) frame() polls the
-// events and returns true having run nothing: no update, no drawing, no swap,
-// no frame counted, the game's clock and the sound paused. The first frame back
+// the phone's app sent to the background, a script's minimize, or
+// setHidden(true) from the host) frame() polls the events and returns true
+// having run nothing: no update, no drawing, no swap, no frame counted, the
+// game's clock and the sound paused. The first frame back
 // runs with one frame's time (--fixed-dt, else a 60th of a second), so the
 // game goes on where it stopped. pace() then waits on the system's events
 // (a window's restore) instead of sleeping out a frame.

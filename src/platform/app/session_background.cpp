@@ -27,6 +27,11 @@ void SessionBackground::windowEvent(std::uint8_t kind) {
     }
 }
 
+void SessionBackground::appEvent(std::uint32_t type) {
+    if (type == SDL_APP_WILLENTERBACKGROUND || type == SDL_APP_DIDENTERBACKGROUND) appAway_ = true;
+    if (type == SDL_APP_WILLENTERFOREGROUND || type == SDL_APP_DIDENTERFOREGROUND) appAway_ = false;
+}
+
 void SessionBackground::minimizeFor(double seconds) {
     if (std::isfinite(seconds) && seconds > 0.0) scripted_ = std::max(scripted_, seconds);
 }

@@ -9,8 +9,10 @@
 // SDL's window events: hidden and minimized send the window to the back;
 // shown brings a hidden one back, restored and maximized a minimized one. Each
 // cause is kept apart, so a window both minimized and hidden comes back only
-// when both are undone. A scripted minimize counts down the player's time the
-// session gives it (elapse), then ends by itself.
+// when both are undone. On a phone SDL tells the app itself: entering the
+// background sends it there, entering the foreground brings it back. A
+// scripted minimize counts down the player's time the session gives it
+// (elapse), then ends by itself.
 #pragma once
 
 #include <cstdint>
@@ -21,16 +23,21 @@ class SessionBackground {
 public:
     // One of SDL's SDL_WINDOWEVENT_* kinds; the ones that do not show or hide are ignored.
     void windowEvent(std::uint8_t kind);
+    // One of SDL's application events (SDL_APP_*); the others are ignored.
+    void appEvent(std::uint32_t type);
     void setHostHidden(bool hidden) { hostHidden_ = hidden; }
     void minimizeFor(double seconds);
     // The player's time that passed with the game in the background.
     void elapse(double seconds);
 
-    bool inBackground() const { return hidden_ || minimized_ || hostHidden_ || scripted_ > 0.0; }
+    bool inBackground() const {
+        return hidden_ || minimized_ || appAway_ || hostHidden_ || scripted_ > 0.0;
+    }
 
 private:
     bool hidden_ = false;
     bool minimized_ = false;
+    bool appAway_ = false;
     bool hostHidden_ = false;
     double scripted_ = 0.0;  // seconds of a scripted minimize still to run
 };

@@ -155,6 +155,15 @@ TEST(SessionBackground, AHiddenOrMinimizedWindowRunsNothingAndTheClockWaits) {
         EXPECT_NEAR(stepOnce(session).seconds, 0.02, 1e-9) << c.what;
     }
 
+    // A phone's own word: the app entered the background, then the foreground.
+    SDL_Event app{};
+    app.type = SDL_APP_DIDENTERBACKGROUND;
+    ASSERT_EQ(SDL_PushEvent(&app), 1);
+    EXPECT_EQ(stepOnce(session).updates, 0);
+    app.type = SDL_APP_WILLENTERFOREGROUND;
+    ASSERT_EQ(SDL_PushEvent(&app), 1);
+    EXPECT_EQ(stepOnce(session).updates, 1);
+
     // The host's own word (a browser's hidden page) works the same way.
     session.setHidden(true);
     EXPECT_EQ(stepOnce(session).updates, 0);
