@@ -21,6 +21,8 @@
 //                                       (in a --fixed-dt run, 5 s of frame times), then restored:
 //                                       nothing runs or draws meanwhile and the game's clock
 //                                       stands still, so the next line runs just after it
+//                                       (on the last line it waits for nothing: an offscreen
+//                                       run ends there)
 //   {"t":1,"quit":true}
 //
 // A malformed line is an error naming it (the run exits 2); a file that
