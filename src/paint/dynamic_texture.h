@@ -156,7 +156,7 @@ private:
     void removeStep(std::uint64_t serial);
 
     std::uint64_t nextSerial_ = 1;
-    bool strokeHasStep_ = false;  // the finger's stroke has taken its undo step
+    bool strokeHasStep_ = false;               // the finger's stroke has taken its undo step
     std::vector<std::uint64_t> appliedSteps_;  // undone this frame, removed the next
 };
 
