@@ -1,10 +1,16 @@
 // The back key in "Main Game", pressed the way a player (or a script) presses
 // it: whatever lies on top (the full-screen advert, a pop-up, a question)
 // closes first and the screen behind it stays; only the next press walks the
-// screens. Each case opens something, then presses Back twice.
+// screens. Each case opens something, then presses Back twice; a scripted
+// run of the game binary presses it over the quit question, the advert and
+// the sale question.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -151,6 +157,64 @@ TEST(BackKey, ClosesWhatLiesOnTopFirstAndOnlyThenWalksTheScreens) {
             EXPECT_TRUE(w.h.runtime().quitRequested()) << "the second press quits";
         }
     }
+}
+
+// The same on the game binary, by a script's "back" keys and expectations:
+// the quit question, the full-screen advert that the sixth catalogue choice
+// brings, and the sale question each close first, and the last press, on the
+// main menu, quits (the run ends with exit 0 only when every line held).
+TEST(BackKey, AScriptedRunClosesTheQuestionTheAdvertAndTheSaleQuestionFirst) {
+    testing::TempFolder folder;
+    const char* lines[] = {
+        R"({"t":0.6,"tap":"AcceptButton"})",
+        R"({"t":1.7,"tap":"QuitButton"})",
+        R"({"t":2.4,"expect":{"active":"QuitQuestion"}})",
+        R"({"t":2.5,"key":"back"})",
+        R"({"t":3.2,"expect":{"inactive":"QuitQuestion"}})",
+        R"({"t":3.2,"expect":{"active":"MainMenu/NewPotButton"}})",
+        R"({"t":3.3,"tap":"NewPotButton"})",
+        R"({"t":4.2,"tap":"PresetStrip/Element5"})",
+        R"({"t":5.0,"tap":"FireButton"})",
+        R"({"t":12.0,"expect":{"active":"CustomizationPanel"}})",
+        R"({"t":12.1,"tap":"ColorsTab"})",
+        R"({"t":13.1,"tap":"CustomizationStrip/Element4"})",
+        R"({"t":13.6,"tap":"CustomizationStrip/Element1"})",
+        R"({"t":14.1,"tap":"PatternsTab"})",
+        R"({"t":14.4,"expect":{"active":"InterstitialCloseButton"}})",
+        R"({"t":14.6,"key":"back"})",
+        R"({"t":15.3,"expect":{"active":"CustomizationPanel"}})",
+        R"({"t":15.4,"tap":"CameraButton"})",
+        R"({"t":16.3,"tap":"SaveButton"})",
+        R"({"t":17.0,"tap":"PotNameField"})",
+        R"({"t":17.1,"text":"Jug"})",
+        R"({"t":17.3,"tap":"SaveToLibraryButton"})",
+        R"({"t":18.8,"expect":{"active":"LibraryMenu"}})",
+        R"({"t":18.9,"tap":"SellOpenButton"})",
+        R"({"t":19.6,"expect":{"active":"SaleConfirmation"}})",
+        R"({"t":19.7,"key":"back"})",
+        R"({"t":20.4,"expect":{"inactive":"SaleConfirmation"}})",
+        R"({"t":20.4,"expect":{"active":"LibraryMenu"}})",
+        R"({"t":20.5,"key":"back"})",
+        R"({"t":21.3,"expect":{"active":"MainMenu"}})",
+        R"({"t":21.4,"key":"back"})",
+    };
+    const auto script = folder.path() / "back.jsonl";
+    {
+        std::ofstream out(script);
+        for (const char* line : lines) out << line << "\n";
+    }
+    const char* bin = std::getenv("CLAYSPIN_BIN");
+    const auto err = folder.path() / "back.err";
+    const std::string command =
+        std::string("timeout 300 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
+        " --offscreen --size 270x480 --fixed-dt 0.02 --data-dir " +
+        (folder.path() / "data").string() + " --script " + script.string() + " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    std::ifstream in(err);
+    std::ostringstream log;
+    log << in.rdbuf();
+    ASSERT_TRUE(WIFEXITED(status)) << log.str();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log.str();
 }
 
 }  // namespace
