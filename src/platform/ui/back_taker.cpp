@@ -26,6 +26,7 @@ std::optional<std::int64_t> g_tookInFrame;
 void BackTaker::onEnable() {
     shownAt_ = ++g_shown;
     spent_ = false;
+    std::erase_if(stack(), [](const Handle<BackTaker>& h) { return !h; });  // gone with a runtime
     stack().push_back(Handle<BackTaker>(this));
 }
 
