@@ -3,6 +3,7 @@
 #include "economy/stored_record.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/ui/back_taker.h"
 #include "platform/ui/button.h"
 
 namespace clay {
@@ -18,7 +19,9 @@ void AndroidBackButton::onDestroy() {
 }
 
 void AndroidBackButton::update() {
-    if (Input::getKeyUp(KeyCode::Escape)) CallCurrentBackButton();
+    // A press that an advert, a pop-up or a question on top took is theirs alone.
+    if (Input::getKeyUp(KeyCode::Escape) && !ui::BackTaker::tookBackThisFrame())
+        CallCurrentBackButton();
 }
 
 void AndroidBackButton::SetCurrentBackButton(int i) {

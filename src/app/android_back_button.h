@@ -3,7 +3,8 @@
 // position whenever it changes mode; when the player releases the back key
 // (held down it does nothing yet) the current entry's hook runs. Running a
 // hook does not move the position: the hook usually calls a flow operation,
-// which sets the next one.
+// which sets the next one. A press that something on top of the screens took
+// (an advert, a pop-up, a question: ui::BackTaker) runs no entry.
 //
 // Positions outside the table select entry 0; with an empty table, or a
 // position the table no longer holds, the back key does nothing.

@@ -6,13 +6,11 @@
 #include "app/android_back_button.h"
 #include "app/app_manager.h"
 #include "app/camera_screen_shot.h"
-#include "ui/pop_up_animation.h"
 
 namespace clay {
 
-void FillBackButtonTable(AndroidBackButton& table, AppManager& app, PopUpAnimation* coinContainer) {
+void FillBackButtonTable(AndroidBackButton& table, AppManager& app) {
     const Handle<AppManager> target(&app);
-    const Handle<PopUpAnimation> container(coinContainer);
     struct Entry {
         const char* window;
         std::function<void(AppManager&)> action;
@@ -31,16 +29,10 @@ void FillBackButtonTable(AndroidBackButton& table, AppManager& app, PopUpAnimati
                  a.StartNewPottery(false);
          }},
         {"Settings", [](AppManager& a) { a.BackToMainMenu(); }},
-        // The pop-up's own buttons close it and leave this entry current, so
-        // with the pop-up gone the player is on the main menu and the key quits.
-        {"CoinContainer",
-         [container](AppManager& a) {
-             PopUpAnimation* popUp = container.get();
-             if (popUp && popUp->object().activeSelf())
-                 a.CloseCoinContainer(popUp);
-             else
-                 a.QuitGame();
-         }},
+        // The open pop-up takes the key itself (it closes, as its own buttons
+        // close it), leaving this entry current: the player is then on the
+        // main menu, and the key quits.
+        {"CoinContainer", [](AppManager& a) { a.QuitGame(); }},
         {"Painting", [](AppManager& a) { a.BackToMainMenu(); }},
     };
     table.CurrentWindows.clear();

@@ -9,21 +9,21 @@
 //                      uses the same index (the firing goes on and opens the
 //                      painting itself)
 //   4 "Settings"       back to the main menu
-//   5 "CoinContainer"  close the coin container pop-up (back to index 0); its
-//                      own buttons close it leaving index 5, and then the
-//                      key quits as on the main menu
+//   5 "CoinContainer"  quit, as on the main menu: while the coin container
+//                      pop-up shows it takes the key itself and closes
 //   6 "Painting"       back to the main menu
 // While the auction shows (it selects no index of its own) the back key does
-// nothing, whichever entry is current.
+// nothing, whichever entry is current. Whatever lies on top of a screen (the
+// full-screen advert, a pop-up, a question) takes the key before the table
+// (ui::BackTaker), so an entry runs only when nothing is open over its screen.
 #pragma once
 
 namespace clay {
 
 class AndroidBackButton;
 class AppManager;
-class PopUpAnimation;
 
 // Replaces the table's entries; the current position is left as it is.
-void FillBackButtonTable(AndroidBackButton& table, AppManager& app, PopUpAnimation* coinContainer);
+void FillBackButtonTable(AndroidBackButton& table, AppManager& app);
 
 }  // namespace clay

@@ -12,7 +12,8 @@
 //
 // Colour mode: a held finger re-tints the 80-row band under it about every
 // 0.05 s, 15 % of the way to tintingColor each time (rounded to the nearest
-// 8-bit level); a stroke is one undo step, taken at the press. Pattern mode:
+// 8-bit level); a stroke is one undo step, taken at the press, or with its
+// first tint when the press came too soon after the last one. Pattern mode:
 // the stamp toMultiple (a pattern or the eraser) is tiled across the band when
 // the finger lifts; one undo step per stamp. Part changes are undo steps too.
 // Undo keeps at most numbersOfUndos - 1 steps.
@@ -155,6 +156,7 @@ private:
     void removeStep(std::uint64_t serial);
 
     std::uint64_t nextSerial_ = 1;
+    bool strokeHasStep_ = false;               // the finger's stroke has taken its undo step
     std::vector<std::uint64_t> appliedSteps_;  // undone this frame, removed the next
 };
 

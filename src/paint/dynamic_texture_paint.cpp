@@ -56,11 +56,15 @@ bool DynamicTexture::pointerOverInterface() const {
 }
 
 void DynamicTexture::update() {
+    // Every press starts a stroke without an undo step, wherever it lands.
+    if (Input::getMouseButtonDown(0)) strokeHasStep_ = false;
     if (pointerOverInterface()) return;
     timer += Time::deltaTime();
     // The press of a colour stroke takes the stroke's undo step; it paints nothing.
-    if (Input::getMouseButtonDown(0) && isColoring && timer > kBrushInterval)
+    if (Input::getMouseButtonDown(0) && isColoring && timer > kBrushInterval) {
         startSequence(SetColor(kNoBand, true));
+        strokeHasStep_ = true;
+    }
 
     if (Input::getMouseButton(0) && mainCam) {
         const Ray ray = mainCam->ScreenPointToRay(Input::mousePosition());
@@ -78,7 +82,11 @@ void DynamicTexture::update() {
                     currentPix = DisplayHighlight(band + 1, size);
                 }
                 if (isColoring && timer > kBrushInterval) {
-                    startSequence(SetColor(currentPix, false));
+                    // A press too soon after the last tint took no step (a phone's
+                    // finger comes straight from the swatch, where the pointer rested
+                    // and the timer stood still): the stroke's first tint takes it.
+                    startSequence(SetColor(currentPix, !strokeHasStep_));
+                    strokeHasStep_ = true;
                     timer = 0.0f;
                 }
             }

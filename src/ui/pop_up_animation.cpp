@@ -27,6 +27,7 @@ void PopUpAnimation::awake() {
 }
 
 void PopUpAnimation::onDisable() {
+    BackTaker::onDisable();
     hideAll();
 }
 

@@ -8,11 +8,14 @@
 // shade to transparent. Opening and closing do not cancel each other: one
 // started during the other runs beside it, and the later one writes last.
 // Independent of the queued pop-ups (PopUpPanel).
+//
+// While its object is shown the pop-up takes the back key before the screen
+// behind it (a ui::BackTaker): Back closes it, as its own close button does.
 #pragma once
 
 #include "platform/core/color.h"
-#include "platform/runtime/component.h"
 #include "platform/runtime/trackable.h"
+#include "platform/ui/back_taker.h"
 
 namespace clay {
 
@@ -20,7 +23,7 @@ namespace ui {
 class Image;
 }
 
-class PopUpAnimation : public Component {
+class PopUpAnimation : public ui::BackTaker {
 public:
     Handle<ui::Image> background;     // scene-set: the shade
     Handle<SceneObject> panelHolder;  // scene-set: the panel that grows
@@ -36,6 +39,7 @@ public:
 protected:
     void awake() override;
     void onDisable() override;
+    void back() override { ClosePanel(); }
 
 private:
     Sequence Opening();

@@ -21,6 +21,7 @@ ui::Image* PopUpPanel::ownPicture() const {
 }
 
 void PopUpPanel::onEnable() {
+    BackTaker::onEnable();
     if (!_background)
         if (SceneObject* panel = object().findChild("Panel"))
             _background = Handle<SceneObject>(panel);
@@ -35,7 +36,12 @@ void PopUpPanel::onEnable() {
 }
 
 void PopUpPanel::onDisable() {
+    BackTaker::onDisable();
     if (popUpOpened.get() == &object()) popUpOpened.reset();
+}
+
+bool PopUpPanel::holdsBack() const {
+    return popUpOpened.get() == &object();
 }
 
 Sequence PopUpPanel::WaitToAllPopUpAreClosed() {

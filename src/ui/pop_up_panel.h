@@ -12,10 +12,14 @@
 // pop-ups open one after another in the order their waits resume.
 // A pop-up with no panel cannot open: it warns and never takes the slot, so
 // the pop-ups after it are not held up. Main thread only.
+//
+// While it is open (holding the slot, not while it waits) the pop-up takes
+// the back key before the screen behind it (a ui::BackTaker): Back runs
+// InvokeBackEvent, which closes it unless a pop-up says otherwise.
 #pragma once
 
-#include "platform/runtime/component.h"
 #include "platform/runtime/trackable.h"
+#include "platform/ui/back_taker.h"
 
 namespace clay {
 
@@ -23,7 +27,7 @@ namespace ui {
 class Image;
 }
 
-class PopUpPanel : public Component {
+class PopUpPanel : public ui::BackTaker {
 public:
     // The object of the pop-up that is open now.
     static Handle<SceneObject> popUpOpened;
@@ -33,8 +37,8 @@ public:
 
     // Called each time the pop-up has just opened.
     virtual void OnCustomEnable() {}
-    // A hook for a back action; nothing calls it yet.
-    virtual void InvokeBackEvent() {}
+    // What the back key does while the pop-up is open: Close().
+    virtual void InvokeBackEvent() { Close(); }
     // Closes the panel and the pop-up (when its object is shown).
     virtual void Close();
 
@@ -48,6 +52,8 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    bool holdsBack() const override;
+    void back() override { InvokeBackEvent(); }
 
     void copyPopUpTo(PopUpPanel& copy) const;
     void remapPopUp(const CloneMap& map);

@@ -327,7 +327,6 @@ TEST(CoinContainer, OpensOnlyWithCoinsWaitingAndTheBackKeyClosesItOrQuitsOnceItI
     s.h.pressBackKey();
     s.h.frames(25);
     EXPECT_FALSE(s.shown("CoinContainerPopUp")) << "closed by the back key";
-    EXPECT_EQ(s.backIndex(), AppManager::kBackMainMenu);
     EXPECT_FALSE(s.h.runtime().quitRequested());
 
     s.app->CollectFromContainer(s.container);

@@ -194,7 +194,7 @@ private:
 
         auto& backObject = rt.createObject("BackButton");
         back = &backObject.addComponent<AndroidBackButton>();
-        FillBackButtonTable(*back, *app, container);
+        FillBackButtonTable(*back, *app);
         app->androidBackButton = back;
     }
 

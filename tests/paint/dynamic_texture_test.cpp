@@ -297,6 +297,47 @@ TEST_F(PainterTest, APressTakesTheStrokesStepOnlyAfterAPauseAndCostsStopAtAHundr
     EXPECT_EQ(p().EstimatedCost(), 60.0f);
 }
 
+// A stroke that paints can be undone, however soon its press came: straight
+// after the painter started, or right after the last stroke (a phone's finger
+// has no hover to run the brush's timer on before it presses). Undoing it
+// leaves the layer as it was before the stroke.
+TEST_F(PainterTest, EveryStrokeThatPaintsTakesOneUndoStepHoweverSoonItsPressCame) {
+    ui::Image& undoImage = w.h.runtime().createObject("Undo").addComponent<ui::Image>();
+    p().replayImage = &undoImage;
+    PotteryColorInfo red;
+    red.color = Color{1, 0, 0, 1};
+    w.touch().SetColor(red);
+    const Vec3 onPot{0.0f, w.heightOf(0.3f), 0.0f};
+    auto stroke = [&] {
+        w.press(onPot);
+        w.h.frame();
+        for (int i = 1; i <= 8; ++i) {
+            w.move(onPot + Vec3{0.0f, 0.001f * i, 0.0f});
+            w.h.frame();
+        }
+        w.release();
+        w.h.frame();  // the next press follows at once
+    };
+    const int row = [&] {
+        stroke();  // pressed in the painter's second frame
+        return p().currentPix + 40;
+    }();
+    ASSERT_NE(colour().getPixel(0, row), kClear) << "the stroke painted";
+    EXPECT_EQ(p().undoSteps.size(), 1u);
+    EXPECT_EQ(undoImage.color, Color::white());
+    const Color32 afterFirst = colour().getPixel(0, row);
+    stroke();
+    EXPECT_NE(colour().getPixel(0, row), afterFirst) << "the second stroke painted";
+    EXPECT_EQ(p().undoSteps.size(), 2u) << "one step per stroke";
+    p().Undo();
+    w.h.frame();
+    EXPECT_EQ(colour().getPixel(0, row), afterFirst);
+    p().Undo();
+    w.h.frame();
+    EXPECT_EQ(colour().getPixel(0, row), kClear);
+    EXPECT_EQ(undoImage.color, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+}
+
 TEST_F(PainterTest, TenStepsKeepNineAndUndoingThemAllTurnsTheButtonGrey) {
     ui::Image& undoImage = w.h.runtime().createObject("Undo").addComponent<ui::Image>();
     p().replayImage = &undoImage;

@@ -5,6 +5,7 @@
 
 #include "platform/core/screen.h"
 #include "platform/services/house_ad_pictures.h"
+#include "platform/ui/back_taker.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
@@ -234,6 +235,10 @@ SceneObject& buildHouseInterstitial(Runtime& rt, const HouseAdLook& look,
     });
     auto& cross = ui::createElement(rt, "Icon", &close, Vec2{0.0f}, Vec2{64.0f}, centre);
     picture(cross, *pictures.cross, look.ink);
+    // Over everything, the card takes the back key first: Back closes it as its button does.
+    root.addComponent<ui::BackTaker>().onBack.add([closing = Handle<ui::Button>(&button)] {
+        if (ui::Button* b = closing.get()) b->onClick.invoke();
+    });
 
     const Vec2 heroAt{0.0f, 200.0f}, heroSize{936.0f, 880.0f};
     shadowUnder(rt, root, heroAt, heroSize, centre, pictures, 36.0f, 12.0f, ppu);

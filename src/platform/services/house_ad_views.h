@@ -25,7 +25,8 @@ inline constexpr const char* kInterstitialCloseButtonName = "InterstitialCloseBu
 // A banner `heightPixels` high across the whole width, at the given edge.
 SceneObject& buildHouseBanner(Runtime& runtime, const HouseAdLook& look, AdPosition position,
                               float heightPixels);
-// The full-screen card; its close button calls `onClose`.
+// The full-screen card; its close button calls `onClose`, and so does the
+// back key while the card shows (it is the topmost ui::BackTaker).
 SceneObject& buildHouseInterstitial(Runtime& runtime, const HouseAdLook& look,
                                     std::function<void()> onClose);
 

@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/back_taker.h"
 #include "platform/ui/event_dispatch.h"
 #include "platform/ui/raycast.h"
 #include "platform/ui/ui_walk.h"
@@ -56,6 +57,8 @@ const PointerEventData* EventSystem::pointerData(int fingerId) const {
 
 void EventSystem::process() {
     updateLayout(runtime_, screenSize());
+    // Back goes to what lies on top before anything walks the screens.
+    if (Input::getKeyUp(KeyCode::Escape)) BackTaker::takeBack(runtime_);
     touches_.assign(Input::touches().begin(), Input::touches().end());
     const std::vector<Touch>& touches = touches_;
     for (const Touch& t : touches) {

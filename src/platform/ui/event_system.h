@@ -6,6 +6,9 @@
 // click listeners of buttons, run before the frame's fixed steps and updates. Destroying it removes
 // the listener. The newest live one is current().
 //
+// A Back press (the back key released) goes first to the topmost BackTaker
+// (back_taker.h), before any handler or update sees the frame.
+//
 // A press over the interface goes to the interface; any other press asks
 // worldRaycast (set by the glue to the renderer's raycast) for a 3D object
 // and sends the same notifications to its components. Without the hook,

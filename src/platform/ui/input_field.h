@@ -8,7 +8,14 @@
 // The field shows its text in textComponent, shaped like every other text
 // (Arabic joined and in right-to-left order, digits as typed; text() keeps what
 // was typed, in typing order), and shows placeholder only while the text is
-// empty. There is no caret or selection.
+// empty and the field is not focused.
+//
+// While focused the field shows focusLook (a frame round it, say) and the
+// caret: a graphic under textComponent's object, anchored at its centre,
+// moved to where the next letter goes (after the text's end, or before it,
+// on the left, when the text holds a right-to-left letter). The caret blinks
+// on the game clock, half a second shown and half hidden, shown from the
+// moment the field is focused and again at every change. No selection.
 #pragma once
 
 #include <string>
@@ -26,7 +33,12 @@ class InputField : public Selectable, public PointerClickHandler {
 public:
     Handle<Text> textComponent;
     Handle<Graphic> placeholder;
+    Handle<Graphic> caret;      // shown, blinking, only while focused
+    Handle<Graphic> focusLook;  // shown only while focused
     int characterLimit = 0;
+
+    static constexpr float kCaretBlink = 0.5f;  // seconds shown, then as long hidden
+    static constexpr float kCaretGap = 8.0f;    // interface units between text and caret
     Hook<const std::string&> onValueChanged;
     Hook<const std::string&> onEndEdit;
 
@@ -54,9 +66,11 @@ private:
     void change(std::string text, bool notify);
     void type(const std::string& typed);
     void show();
+    void showCaret();
 
     std::string text_;
     bool focused_ = false;
+    float caretClock_ = 0.0f;  // game seconds since focus or the last change
 };
 
 }  // namespace clay::ui

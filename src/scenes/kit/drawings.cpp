@@ -37,6 +37,18 @@ content::NineSlicePicture fieldWell() {
     return nineSlice(picture, edge);
 }
 
+content::NineSlicePicture fieldFocus() {
+    constexpr int radius = 28, rim = 6, edge = radius + 8;
+    constexpr int size = 2 * edge + 8;
+    CairoPicture picture(size, size);
+    cairo_t* cr = picture.cr();
+    content::roundedRectangle(cr, rim / 2.0, rim / 2.0, size - rim, size - rim, radius);
+    cairo_set_line_width(cr, rim);
+    content::setColor(cr, palette::terracotta);
+    cairo_stroke(cr);
+    return nineSlice(picture, edge);
+}
+
 content::NineSlicePicture entryRing() {
     constexpr int radius = 40, width = 8, edge = radius + 8;
     constexpr int size = 2 * edge + 8;

@@ -11,6 +11,9 @@
 namespace clay::scenes::kit::drawings {
 
 content::NineSlicePicture fieldWell();  // raised cream in a sand rim, radius 28
+// The same field's rim in terracotta, 6 wide, with nothing inside: laid over the
+// well while it is typed in.
+content::NineSlicePicture fieldFocus();
 content::NineSlicePicture entryRing();  // a terracotta ring of radius 40, 8 wide
 
 // Nine-sliced by the caller with the border its comment gives.

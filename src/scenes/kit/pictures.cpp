@@ -27,6 +27,7 @@ enum Key {
     kOutlinedField,
     kDisc,
     kNoPhotograph,
+    kFieldFocus,
     kButtons,
 };
 
@@ -104,6 +105,11 @@ const Sliced& Pictures::button(Face face) {
 
 const Sliced& Pictures::field() {
     return sliced(kField, [this] { return nineSlice(textures_, drawings::fieldWell(), "Field"); });
+}
+
+const Sliced& Pictures::fieldFocus() {
+    return sliced(kFieldFocus,
+                  [this] { return nineSlice(textures_, drawings::fieldFocus(), "Field focus"); });
 }
 
 const Sliced& Pictures::entryRing() {

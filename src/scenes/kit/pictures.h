@@ -65,6 +65,7 @@ public:
     const Sliced& card();             // raised cream, radius 36
     const Sliced& button(Face face);  // radius 28, a small shadow
     const Sliced& field();            // raised cream in a sand rim, radius 28
+    const Sliced& fieldFocus();       // the field's terracotta rim while it is typed in
     const Sliced& entryRing();        // a library entry's terracotta ring, radius 40
 
     // Nine-sliced where they stretch (the border is the sprite's).

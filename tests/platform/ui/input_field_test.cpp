@@ -25,6 +25,9 @@ protected:
             field->textComponent = Handle<Text>(&shown.addComponent<Text>());
             field->placeholder = Handle<Graphic>(&hint.addComponent<Text>());
             field->characterLimit = 5;
+            // Given to the field by the test of the caret.
+            caret = &createElement(rt, "Caret", &shown, {0, 0}, {4, 40}).addComponent<Image>();
+            look = &createStretched(rt, "Focus", &o).addComponent<Image>();
         });
         field->onValueChanged.add([this](const std::string& s) { changes.push_back(s); });
         field->onEndEdit.add([this](const std::string& s) { ended.push_back(s); });
@@ -34,6 +37,8 @@ protected:
     std::vector<std::string> changes, ended;  // outlive the scene, whose teardown ends the edit
     UiHarness h;
     InputField* field = nullptr;
+    Graphic* caret = nullptr;
+    Graphic* look = nullptr;
 };
 
 TEST_F(InputFieldTest, TapFocusesAndAsksForTheKeyboard) {
@@ -150,6 +155,54 @@ TEST_F(InputFieldTest, TypedTextIsShownShapedAndKeptAsTyped) {
         EXPECT_EQ(field->text(), c.typed);
         EXPECT_EQ(field->textComponent->text, c.shown) << c.typed;
     }
+}
+
+// Focused, the field shows its focus look and a caret where the next letter
+// goes: after a left-to-right text, before (left of) a right-to-left one. The
+// caret blinks on the game clock, half a second on and half off, and shows
+// again at every change; the placeholder gives way to it.
+TEST_F(InputFieldTest, FocusedTheFieldShowsItsFocusLookAndABlinkingCaretWhereTheNextLetterGoes) {
+    field->caret = Handle<Graphic>(caret);
+    field->focusLook = Handle<Graphic>(look);
+    field->textComponent->fontSize = 40;
+    field->textComponent->alignment = TextAnchor::MiddleCenter;
+    h.frame();
+    EXPECT_FALSE(caret->enabled());
+    EXPECT_FALSE(look->enabled());
+
+    focus();
+    EXPECT_TRUE(look->enabled());
+    EXPECT_FALSE(field->placeholder->enabled());
+    EXPECT_NEAR(rectOf(caret->object()).anchoredPosition().x, InputField::kCaretGap, 0.01f)
+        << "at the middle of the empty field";
+    // Frames of 0.1 s from the focus: on, on, ... off from 0.5 s, on again from 1 s.
+    std::string seen;
+    for (int i = 0; i < 12; ++i) {
+        seen += caret->enabled() ? '|' : '.';
+        h.frame(0.1f);
+    }
+    EXPECT_EQ(seen, "|||||.....||");
+
+    struct Case {
+        const char* typed;
+        float side;  // +1: right of the text, -1: left of it
+    };
+    for (const Case& c : {Case{"Vase", 1.0f}, Case{"جرة", -1.0f}}) {
+        SCOPED_TRACE(c.typed);
+        field->setText("");
+        h.frames(3);  // the caret may be off now
+        h.type(c.typed);
+        h.frame();
+        EXPECT_TRUE(caret->enabled()) << "shown again at the change";
+        const float half = field->textComponent->layoutPreferredSize(0) / 2;
+        EXPECT_GT(half, 10.0f);
+        EXPECT_NEAR(rectOf(caret->object()).anchoredPosition().x,
+                    c.side * (half + InputField::kCaretGap), 0.01f);
+    }
+
+    field->deactivateInputField();
+    EXPECT_FALSE(caret->enabled());
+    EXPECT_FALSE(look->enabled());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/app_manager.h"
 #include "app/camera_screen_shot.h"
+#include "app/hide_while_shown.h"
 #include "app/ui_manager.h"
 #include "content/interface_icons.h"
 #include "library/data_pottery_manager.h"
@@ -105,6 +106,10 @@ EditScreens buildEditScreens(Runtime& rt, MainGame& g, kit::Pictures& pictures) 
     ui.editor->potteryController = w.touch;
     g.save = buildSavePopUp(rt, ui.editor->object(), pictures);
     ui.editor->savePotteryPanel = Handle<SceneObject>(g.save.savePotteryPanel);
+    // The camera's hint is as wide as the screen's top: it would peek out on
+    // both sides of the save pop-up.
+    g.save.savePotteryPanel->addComponent<HideWhileShown>().toHide =
+        Handle<SceneObject>(ui.editor->cameraPanel->findChild("Hint"));
 
     edit.shapingBack =
         &backButton(rt, *ui.editor->deformingPanel.get(), "ShapingBackButton", pictures);

@@ -147,7 +147,7 @@ MainGame buildMainGame(Runtime& rt) {
     auto& back = rt.createObject("BackButton");
     g.backButton = &back.addComponent<AndroidBackButton>();
     g.stage.wheel.app->androidBackButton = g.backButton;
-    FillBackButtonTable(*g.backButton, *g.stage.wheel.app, g.menu.coinContainer);
+    FillBackButtonTable(*g.backButton, *g.stage.wheel.app);
 
     bindMainMenu(g);
     bindEconomy(g);

@@ -41,13 +41,20 @@ SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, kit::Pictures& pictur
     SceneObject& field = createElement(rt, "PotNameField", &body, {0, 27}, {780, kRow});
     Image& well = slicedChild(rt, field, "Well", pictures.field());
     well.raycastTarget = true;
+    Image& focus = slicedChild(rt, field, "Focus", pictures.fieldFocus());
     Text& typed = label(rt, field, "Text", "", {0, 0}, {732, kRow - 12}, type::body, true);
+    auto& caret =
+        createElement(rt, "Caret", &typed.object(), {0, 0}, {6, 60}).addComponent<Image>();
+    caret.color = palette::terracotta;
+    caret.raycastTarget = false;
     Text& hint = label(rt, field, "Placeholder", "Type a name...", {0, 0}, {732, kRow - 12},
                        type::body, false, palette::mutedText);
     auto& input = field.addComponent<InputField>();
     input.textComponent = Handle<Text>(&typed);
     input.placeholder = Handle<Graphic>(&hint);
     input.targetGraphic = Handle<Graphic>(&well);
+    input.caret = Handle<Graphic>(&caret);
+    input.focusLook = Handle<Graphic>(&focus);
     input.characterLimit = kNameLimit;
 
     Button& save = textButton(rt, body, "SaveToLibraryButton", "Save to Library", {0, -117},

@@ -1,6 +1,7 @@
 // The camera mode's save pop-up, "SavePopUp" (a PopUpPanel: showing it opens
 // it, one pop-up at a time): a shade over the screen and a panel with the
-// title, the pot's name field "PotNameField", "SaveToLibraryButton",
+// title, the pot's name field "PotNameField" (typed in, it shows a terracotta
+// rim and a blinking caret), "SaveToLibraryButton",
 // "SaveAndSellButton" and a close button "SaveCloseButton". A UIInputDisabler
 // on the field keeps both save buttons off while the name is empty. Hidden
 // until shown; the edit panel's savePotteryPanel is its object.

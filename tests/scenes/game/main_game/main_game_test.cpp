@@ -313,5 +313,41 @@ TEST_F(MainGameTest, AStoreThatCanOnlyBeReadShowsItAllAndSaysProgressIsNotKept) 
               "Your coins could not be saved: the disk is full. They stay in the coin container.");
 }
 
+// A phone's finger comes straight from the glaze it chose to the pot: the
+// press has no pointer movement before it. The stroke paints, and it can be
+// undone.
+TEST_F(MainGameTest, AStrokeStraightFromTheSwatchToThePotCanBeUndone) {
+    build();
+    tap("NewPotButton", 1.2);
+    tap("FireButton", 6.5);
+    tap("ColorsTab");
+    tap("CustomizationStrip/Element2");
+    DynamicTexture& painter = *g.stage.wheel.painter;
+    ASSERT_TRUE(painter.isColoring);
+    ASSERT_TRUE(painter.undoSteps.empty());
+    h.press({270, 520});  // the pot's belly
+    h.frames(20);
+    h.release();
+    h.frames(3);
+    EXPECT_EQ(painter.undoSteps.size(), 1u) << "the stroke's step";
+    EXPECT_EQ(painter.replayImage->color, Color::white()) << "the undo icon is lit";
+}
+
+// The camera's hint runs along the whole top: it gives way to the save
+// pop-up and comes back when the pop-up closes.
+TEST_F(MainGameTest, TheSavePopUpHidesTheCamerasHintWhileItIsUp) {
+    build();
+    tap("NewPotButton", 1.2);
+    tap("FireButton", 6.5);
+    tap("CameraButton", 0.8);
+    EXPECT_TRUE(shown("CameraPanel/Hint"));
+    tap("SaveButton");
+    ASSERT_TRUE(shown("SavePopUp"));
+    EXPECT_FALSE(shown("CameraPanel/Hint"));
+    tap("SaveCloseButton");
+    EXPECT_FALSE(shown("SavePopUp"));
+    EXPECT_TRUE(shown("CameraPanel/Hint"));
+}
+
 }  // namespace
 }  // namespace clay::scenes
