@@ -25,6 +25,7 @@ constexpr const char* kAdBadgeWord = "Ad";
 // size wide, regular ones about 0.52), never above `wanted`; counted in letters, not bytes.
 int fitting(float wanted, float width, const std::string& shown, float glyphWidth) {
     const auto letters = static_cast<float>(std::max<size_t>(text::utf8CodePointCount(shown), 1));
+    if (text::readsRightToLeft(shown)) glyphWidth *= ui::kRightToLeftTextScale;  // drawn larger
     return std::max(static_cast<int>(std::lround(std::min(wanted, width / (letters * glyphWidth)))),
                     1);
 }
@@ -156,6 +157,7 @@ void adBadge(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
     panel(badge, pictures, size.y * 0.5f, look.panel, referencePixelsPerUnit);
     ui::Text& word = label(rt, badge, "Text", "", Vec2{0.0f}, size, Vec2{0.5f}, fontSize,
                            look.mutedInk, true, ui::TextAnchor::MiddleCenter);
+    word.horizontalOverflow = ui::HorizontalWrapMode::Overflow;  // one word, never broken
     const float room = size.x * 0.8f;
     const auto wanted = static_cast<float>(fontSize);
     wordsOf(parent).show(word, kAdBadgeWord, [room, wanted](const std::string& shown) {
