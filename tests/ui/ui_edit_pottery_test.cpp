@@ -300,7 +300,7 @@ TEST_F(EditPotteryTest, ButtonSizesFollowTheirIcons) {
         return s;
     };
     PredefineShapesHolder presets;
-    for (Sprite s : {icon(512, 512), icon(200, 100), icon(100, 100), icon(300, 141)}) {
+    for (const Sprite& s : {icon(512, 512), icon(200, 100), icon(100, 100), icon(300, 141)}) {
         PredefinePartInfo preset;
         preset.icon = s;
         presets.textures.push_back(preset);
