@@ -216,6 +216,7 @@ void AppManager::startNewPotteryAction(bool newPottery) {
     if (environmentControl) environmentControl->SetPotteryHolderDeforming();
     if (newPottery) {
         if (potteryController) potteryController->ResetPottery();
+        if (uIManager && uIManager->editCanvas) uIManager->editCanvas->ForgetPresetChoice();
         editedMood = false;
     }
     if (potteryController) potteryController->setEnabled(true);

@@ -134,6 +134,7 @@ void AppManager::LoadPottery() {
 
 void AppManager::ResetPottery() {
     if (!potteryController) return;
+    if (uIManager && uIManager->editCanvas) uIManager->editCanvas->ForgetPresetChoice();
     Hook<> after;
     after.add([this] {
         // Hidden and shown again, the main-menu effects start over.

@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/runtime/clone.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -240,7 +241,8 @@ bool UIManager::isBuildingLibrary() const {
 
 void UIManager::fillEntry(SceneObject& entry, const PotteryPoints& p) const {
     if (SceneObject* label = entry.findChild("Text"))
-        if (auto* text = label->getComponent<ui::Text>()) text->text = p.name;
+        if (auto* text = label->getComponent<ui::Text>())
+            text->text = clay::text::shapeTypedText(p.name);
     if (SceneObject* picture = entry.find("Mask/Image"))
         if (auto* image = picture->getComponent<ui::Image>()) {
             // A reused entry must not keep another pot's photograph.

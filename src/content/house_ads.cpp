@@ -1,7 +1,10 @@
 #include "content/house_ads.h"
 
+#include <string>
+
 #include "content/cairo_picture.h"
 #include "content/palette.h"
+#include "ui/localization_manager.h"
 
 namespace clay::content {
 namespace {
@@ -25,6 +28,15 @@ HouseAdLook houseAdLook() {
     look.shadow = colors::charcoal;
     look.swatches = {colors::terracotta, colors::gold, colors::sage};
     look.paintHero = paintHousePot;
+    // The words in the player's language, as every other text of the game shows them.
+    look.words = [](const std::string& key) {
+        const LocalizationManager* manager = LocalizationManager::instance;
+        return manager && manager->isReady ? manager->GetLocalizedValue(key) : key;
+    };
+    look.language = [] {
+        const LocalizationManager* manager = LocalizationManager::instance;
+        return manager ? manager->LanguageName : std::string{};
+    };
     return look;
 }
 

@@ -33,7 +33,13 @@ void RightToLeftMirror::flip() {
             scale.x = -scale.x;
             o->transform().setLocalScale(scale);
         }
-    // A layout group places the children itself on every pass.
+    // A layout group places the children itself on every pass: a row is told to line them
+    // up from the other end instead.
+    if (auto* row = getComponent<ui::HorizontalLayoutGroup>()) {
+        row->reverseArrangement = !row->reverseArrangement;
+        row->childAlignment = mirroredAnchor(row->childAlignment);
+        return;
+    }
     if (getComponent<ui::LayoutGroup>()) return;
     for (int i = 0; i < object().childCount(); ++i) {
         SceneObject& child = *object().child(i);
@@ -48,6 +54,15 @@ void RightToLeftMirror::flip() {
         if (auto* text = child.getComponent<ui::Text>())
             text->alignment = mirroredAnchor(text->alignment);
     }
+}
+
+void RightToLeftMirror::place(SceneObject& child, Vec2 at) {
+    auto* rect = child.getComponent<ui::RectTransform>();
+    if (!rect) return;
+    const SceneObject* parent = child.parent();
+    const auto* row = parent ? parent->getComponent<RightToLeftMirror>() : nullptr;
+    if (row && row->mirrored()) at.x = -at.x;
+    rect->setAnchoredPosition(at);
 }
 
 Component* RightToLeftMirror::cloneInto(SceneObject& copy) const {

@@ -6,13 +6,17 @@
 // counter thus shows its icon before the number in English and after it in
 // Arabic. It follows every language change while enabled, like the localized
 // texts, and a hidden row catches up when shown. Children placed by a layout
-// group are the group's to place and are left alone. Objects in `flipped`
+// group are the group's to place: a horizontal group on this object lines them
+// up from the last instead (the first child at the right, its alignment
+// mirrored), any other group is left alone. Code that places a child of a
+// mirrored row by its authored left-to-right place goes through place(). Objects in `flipped`
 // (a back arrow) are turned to face the other way while mirrored, about
 // their pivot: give them a pivot in their middle.
 #pragma once
 
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/runtime/trackable.h"
 #include "ui/localized_text.h"
 
@@ -25,6 +29,9 @@ public:
     // Mirrors or restores the children to suit the current language.
     void LocalizeText() override;
     bool mirrored() const { return mirrored_; }
+    // Puts `child` at its authored (left-to-right) place `at`, mirrored when its
+    // parent's row is: the place code sets again after the row was mirrored.
+    static void place(SceneObject& child, Vec2 at);
 
     Component* cloneInto(SceneObject& copy) const override;
     void remapClonedReferences(const CloneMap& map) override;

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "ui/element_button.h"
 #include "ui/localized_text.h"
+#include "ui/right_to_left_mirror.h"
 #include "wheel/touch_control.h"
 
 namespace clay {
@@ -261,7 +262,13 @@ void UIEditPottery::onElementTapped(ElementButton& button, SceneObject* strip,
     const int index = button.index;
     if (MyEvent* event = hook ? hook() : nullptr)
         if (record) event->invoke(*record);
+    if (strip && strip == customizationPredefineShapesPanelHolder.get()) presetChoice_ = index;
     HighLightSelectedButton(strip, index);
+}
+
+void UIEditPottery::ForgetPresetChoice() {
+    presetChoice_ = -1;
+    HighLightSelectedButton(customizationPredefineShapesPanelHolder.get(), -1);
 }
 
 void UIEditPottery::tapFirst(SceneObject* strip, int shown) {
@@ -279,8 +286,8 @@ void UIEditPottery::setSize(SceneObject* object, Vec2 size) {
 }
 
 void UIEditPottery::placeAt(SceneObject* object, Vec2 position) {
-    if (!object) return;
-    if (auto* rect = object->getComponent<ui::RectTransform>()) rect->setAnchoredPosition(position);
+    // The places are the left-to-right ones; a strip in a mirrored row takes them mirrored.
+    if (object) RightToLeftMirror::place(*object, position);
 }
 
 void UIEditPottery::DisplayParts(PartHolder& ph) {
@@ -404,7 +411,7 @@ void UIEditPottery::DisplayPresetPatterns(PredefineShapesHolder& holder) {
     const int n = fillStrip(strip, entries, hook);
     setSize(strip, {kPresetStep * static_cast<float>(n), kPresetSize});
     placeAt(strip, {0.0f, 0.0f});
-    HighLightSelectedButton(strip, 0);
+    HighLightSelectedButton(strip, presetChoice_);
 }
 
 }  // namespace clay

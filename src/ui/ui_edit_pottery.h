@@ -17,13 +17,14 @@
 //   colours        160 x 160           195n x 160                tap the first, parent (35, -25)
 //   patterns       130 x 130           165n x 150                tap the first, parent (35, -80)
 //   backgrounds    as the template     175n x 150                tap the first
-//   preset shapes  see below x 140     170n x 140                mark the first
+//   preset shapes  see below x 140     170n x 140                mark the chosen one
 // every strip is put back at (0, 0) (its scroll start). Tapping the first
 // button runs its listeners as a player's tap would, so showing colours,
 // patterns or backgrounds applies the first of them; parts and presets only
-// mark a button. A preset button is 140 wide when its icon is taller than
-// 140 pixels, else as wide as the icon, and never below 140. A part without an
-// icon keeps the template's width.
+// mark a button: a part the pot shows, the preset last tapped since the pot was
+// last a fresh lump (ForgetPresetChoice; none on a fresh lump). A preset button is 140 wide when
+// its icon is taller than 140 pixels, else as wide as the icon, and never below 140. A part without
+// an icon keeps the template's width.
 //
 // The tab rows are built from the catalogue on the economy manager's object
 // (PriceManager::instance, else `dpm`) once every start of the scene has run,
@@ -117,6 +118,8 @@ public:
     // For every child j of `holder`, its ElementButton shows its frame exactly
     // when j == index (an index outside the children marks none).
     static void HighLightSelectedButton(SceneObject* holder, int index);
+    // The pot is a fresh lump again (Reset, a new pot): no preset is chosen or marked.
+    void ForgetPresetChoice();
     // Preset button width for an icon of this size in pixels (none: 140).
     static float PresetButtonWidth(const std::optional<Sprite>& icon);
 
@@ -155,6 +158,7 @@ private:
     int currentPartId() const;
 
     bool patternTabsBuilt_ = false;
+    int presetChoice_ = -1;  // the preset button tapped for the pot on the wheel
     bool backgroundTabsBuilt_ = false;
 };
 

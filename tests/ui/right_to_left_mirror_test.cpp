@@ -7,6 +7,7 @@
 #include "platform/services/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
@@ -94,6 +95,33 @@ TEST_F(RightToLeftMirrorTest, AHiddenRowCatchesUpWhenShown) {
     row->setActive(true);
     EXPECT_TRUE(mirror->mirrored());
     EXPECT_EQ(text->alignment, ui::TextAnchor::UpperRight);
+}
+
+// A row laid out by a horizontal group is lined up from its last child instead; a place
+// that code sets again after the mirroring (a strip put back at its start) is mirrored too.
+TEST_F(RightToLeftMirrorTest, ALaidOutRowIsReversedAndLaterPlacesAreMirrored) {
+    SceneObject& strip = *children[2];
+    auto& group = strip.addComponent<ui::HorizontalLayoutGroup>();
+    group.childAlignment = ui::TextAnchor::MiddleLeft;
+    auto& stripMirror = strip.addComponent<RightToLeftMirror>();
+
+    LocalizationManager::instance->SetLanguage(1);
+    h.frames(1);
+    EXPECT_TRUE(stripMirror.mirrored());
+    EXPECT_TRUE(group.reverseArrangement);
+    EXPECT_EQ(group.childAlignment, ui::TextAnchor::MiddleRight);
+
+    RightToLeftMirror::place(*children[0], {20, 5});
+    EXPECT_EQ(ui::rectOf(*children[0]).anchoredPosition(), Vec2(-20, 5));
+    EXPECT_NEAR(edges(children[0])[1], 1000 - 20, 0.01f) << "20 in from the right edge";
+
+    LocalizationManager::instance->SetLanguage(0);
+    h.frames(1);
+    EXPECT_FALSE(group.reverseArrangement);
+    EXPECT_EQ(group.childAlignment, ui::TextAnchor::MiddleLeft);
+    EXPECT_NEAR(edges(children[0])[0], 20, 0.01f);
+    RightToLeftMirror::place(*children[0], {30, 5});
+    EXPECT_EQ(ui::rectOf(*children[0]).anchoredPosition(), Vec2(30, 5));
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ TEST_F(EditPotteryTest,
          [&] { editor->DisplayPresetPatterns(shop().predefineShapeHolder); },
          editor->customizationPredefineShapesPanelHolder.get(),
          {},
-         {true, false}},
+         {false, false}},  // a fresh lump: no preset is chosen
     };
     for (const Case& c : cases) {
         applied.clear();
@@ -271,6 +271,27 @@ TEST_F(EditPotteryTest,
     EXPECT_TRUE(applied.empty()) << "an empty list taps nothing, not a hidden button";
 }
 
+// The preset strip marks the preset tapped for this pot, through showing the strip again,
+// until the pot is a fresh lump again.
+TEST_F(EditPotteryTest, ThePresetStripMarksTheChosenPresetUntilThePotIsAFreshLump) {
+    SceneObject& presets = *editor->customizationPredefineShapesPanelHolder.get();
+    editor->DisplayPresetPatterns(shop().predefineShapeHolder);
+    EXPECT_EQ(marks(presets), (std::vector<bool>{false, false}));
+    presets.child(1)->getComponent<ui::Button>()->onClick.invoke();
+    EXPECT_EQ(marks(presets), (std::vector<bool>{false, true}));
+    editor->DisplayPresetPatterns(shop().predefineShapeHolder);
+    EXPECT_EQ(marks(presets), (std::vector<bool>{false, true}));
+    // Another strip's tap is not a preset choice.
+    editor->DisplayColor(shop().colors);
+    editor->DisplayPresetPatterns(shop().predefineShapeHolder);
+    EXPECT_EQ(marks(presets), (std::vector<bool>{false, true}));
+
+    editor->ForgetPresetChoice();
+    EXPECT_EQ(marks(presets), (std::vector<bool>{false, false}));
+    editor->DisplayPresetPatterns(shop().predefineShapeHolder);
+    EXPECT_EQ(marks(presets), (std::vector<bool>{false, false}));
+}
+
 TEST_F(EditPotteryTest, ButtonSizesFollowTheirIcons) {
     const auto icon = [](float width, float height) {
         Sprite s;
@@ -279,7 +300,7 @@ TEST_F(EditPotteryTest, ButtonSizesFollowTheirIcons) {
         return s;
     };
     PredefineShapesHolder presets;
-    for (Sprite s : {icon(512, 512), icon(200, 100), icon(100, 100), icon(300, 141)}) {
+    for (const Sprite& s : {icon(512, 512), icon(200, 100), icon(100, 100), icon(300, 141)}) {
         PredefinePartInfo preset;
         preset.icon = s;
         presets.textures.push_back(preset);

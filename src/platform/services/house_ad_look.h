@@ -38,6 +38,13 @@ struct HouseAdLook {
     // Paints the hero (shown in the banner's tile and large on the card) into a
     // square of `size` pixels on a transparent surface; none: no hero picture.
     std::function<void(cairo_t*, double size)> paintHero;
+
+    // The words above (and the "Ad" badge's) as the player reads them: the game's
+    // translation, ready to draw; none: shown as they are. `language` names the
+    // translation in use; a shown advertisement takes its words again, sized to
+    // fit, when the name changes.
+    std::function<std::string(const std::string&)> words;
+    std::function<std::string()> language;
 };
 
 }  // namespace clay

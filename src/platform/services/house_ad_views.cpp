@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/core/screen.h"
 #include "platform/services/house_ad_pictures.h"
 #include "platform/ui/back_taker.h"
+#include "platform/text/arabic_shaper.h"
+#include "platform/text/text_renderer_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
@@ -17,6 +21,66 @@ namespace clay {
 namespace {
 // The marking every advertisement carries, whatever it advertises.
 constexpr const char* kAdBadgeWord = "Ad";
+
+// A font size for `shown` that keeps it inside `width` (bold glyphs run about 0.62 of the
+// size wide, regular ones about 0.52), never above `wanted`; counted in letters, not bytes.
+int fitting(float wanted, float width, const std::string& shown, float glyphWidth) {
+    const auto letters = static_cast<float>(std::max<size_t>(text::utf8CodePointCount(shown), 1));
+    if (text::readsRightToLeft(shown)) glyphWidth *= ui::kRightToLeftTextScale;  // drawn larger
+    return std::max(static_cast<int>(std::lround(std::min(wanted, width / (letters * glyphWidth)))),
+                    1);
+}
+
+// The look's words on the advertisement's texts, in the game's language: taken again, and
+// sized again where a line must fit, when the language changes while it shows.
+class HouseAdWords : public Component {
+public:
+    using Size = std::function<int(const std::string& shown)>;
+
+    void begin(const HouseAdLook& look) {
+        words_ = look.words;
+        language_ = look.language;
+        if (language_) shownLanguage_ = language_();
+    }
+    void show(ui::Text& text, const std::string& key, Size size = {}) {
+        lines_.push_back({Handle<ui::Text>(&text), key, std::move(size)});
+        apply(lines_.back());
+    }
+
+protected:
+    void lateUpdate() override {
+        if (!language_) return;
+        std::string now = language_();
+        if (now == shownLanguage_) return;
+        shownLanguage_ = std::move(now);
+        for (const Line& line : lines_) apply(line);
+    }
+
+private:
+    struct Line {
+        Handle<ui::Text> text;
+        std::string key;
+        Size size;
+    };
+    void apply(const Line& line) const {
+        ui::Text* t = line.text.get();
+        if (!t) return;
+        t->text = words_ ? words_(line.key) : line.key;
+        // Shaped right-to-left text that wraps stacks its lines bottom up, as the game's own do.
+        t->lineSpacing = text::readsRightToLeft(t->text) ? -1.0f : 1.0f;
+        if (line.size) t->fontSize = line.size(t->text);
+    }
+    std::function<std::string(const std::string&)> words_;
+    std::function<std::string()> language_;
+    std::string shownLanguage_;
+    std::vector<Line> lines_;
+};
+
+HouseAdWords& wordsOf(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent()) root = root->parent();
+    return *root->getComponent<HouseAdWords>();
+}
 
 ui::Image& plain(SceneObject& object, Color color, bool catchesTaps = false) {
     auto& image = object.addComponent<ui::Image>();
@@ -92,8 +156,14 @@ void adBadge(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
              float referencePixelsPerUnit) {
     auto& badge = ui::createElement(rt, "AdBadge", &parent, at, size, anchor);
     panel(badge, pictures, size.y * 0.5f, look.panel, referencePixelsPerUnit);
-    label(rt, badge, "Text", kAdBadgeWord, Vec2{0.0f}, size, Vec2{0.5f}, fontSize, look.mutedInk,
-          true, ui::TextAnchor::MiddleCenter);
+    ui::Text& word = label(rt, badge, "Text", "", Vec2{0.0f}, size, Vec2{0.5f}, fontSize,
+                           look.mutedInk, true, ui::TextAnchor::MiddleCenter);
+    word.horizontalOverflow = ui::HorizontalWrapMode::Overflow;  // one word, never broken
+    const float room = size.x * 0.8f;
+    const auto wanted = static_cast<float>(fontSize);
+    wordsOf(parent).show(word, kAdBadgeWord, [room, wanted](const std::string& shown) {
+        return fitting(wanted, room, shown, 0.62f);
+    });
 }
 
 // The hero picture on `parent`, when the look has one.
@@ -108,6 +178,7 @@ SceneObject& adCanvas(Runtime& rt, const char* name, int sortingOrder, const Hou
     SceneObject& root = canvas.object();
     root.keepAcrossLoads();
     root.addComponent<HouseAdPictures>(look);
+    root.addComponent<HouseAdWords>().begin(look);
     return root;
 }
 }  // namespace
@@ -159,12 +230,6 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
     const float swatchRoom = (tagline ? h * 0.54f : h * 0.6f) + 2.0f * pad;
     const float wordsWidth =
         std::max(static_cast<float>(Screen::width()) / density - textLeft - swatchRoom, 1.0f);
-    // Sizes that keep each line inside the room left for it (bold glyphs run about 0.62 of
-    // the size wide, regular ones about 0.52).
-    auto fitting = [&](float wanted, const std::string& text, float glyphWidth) {
-        const float widest = wordsWidth / (static_cast<float>(text.size()) * glyphWidth);
-        return static_cast<int>(std::lround(std::min(wanted, widest)));
-    };
     auto& words = ui::createElement(rt, "Words", &strip);
     ui::RectLayout wordsLayout;
     wordsLayout.anchorMin = Vec2{0.0f};
@@ -174,10 +239,15 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
     ui::rectOf(words).setLayout(wordsLayout);
     const float wordsHeight = h - 2.0f * pad;
     const Vec2 top{0.5f, 1.0f}, low{0.5f, 0.0f};
-    auto stretchLabel = [&](const char* name, const std::string& text, Vec2 anchor, float height,
-                            int size, Color color, bool bold) {
-        ui::Text& t = label(rt, words, name, text, Vec2{0.0f}, Vec2{0.0f, height}, anchor, size,
-                            color, bold, ui::TextAnchor::MiddleLeft);
+    // Each line sized to keep inside the room left for it.
+    auto stretchLabel = [&](const char* name, const std::string& key, Vec2 anchor, float height,
+                            float wanted, Color color, bool bold) {
+        ui::Text& t = label(rt, words, name, "", Vec2{0.0f}, Vec2{0.0f, height}, anchor, 1, color,
+                            bold, ui::TextAnchor::MiddleLeft);
+        const float glyph = bold ? 0.62f : 0.52f;
+        wordsOf(root).show(t, key, [wanted, wordsWidth, glyph](const std::string& shown) {
+            return fitting(wanted, wordsWidth, shown, glyph);
+        });
         auto& r = ui::rectOf(t.object());
         r.setAnchors(Vec2{0.0f, anchor.y}, Vec2{1.0f, anchor.y});
         r.setPivot(anchor);
@@ -186,13 +256,11 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
         t.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
     };
     if (tagline) {
-        stretchLabel("Title", look.title, top, wordsHeight * 0.55f,
-                     fitting(h * 0.22f, look.title, 0.62f), look.ink, true);
-        stretchLabel("Tagline", look.tagline, low, wordsHeight * 0.45f,
-                     fitting(h * 0.15f, look.tagline, 0.52f), look.mutedInk, false);
+        stretchLabel("Title", look.title, top, wordsHeight * 0.55f, h * 0.22f, look.ink, true);
+        stretchLabel("Tagline", look.tagline, low, wordsHeight * 0.45f, h * 0.15f, look.mutedInk,
+                     false);
     } else {
-        stretchLabel("Title", look.title, Vec2{0.5f}, wordsHeight,
-                     fitting(h * 0.34f, look.title, 0.62f), look.ink, true);
+        stretchLabel("Title", look.title, Vec2{0.5f}, wordsHeight, h * 0.34f, look.ink, true);
     }
 
     const Vec2 topRight{1.0f, 1.0f}, bottomRight{1.0f, 0.0f};
@@ -248,13 +316,17 @@ SceneObject& buildHouseInterstitial(Runtime& rt, const HouseAdLook& look,
     picture(glow, *pictures.disc, Color{look.glow.r, look.glow.g, look.glow.b, 0.35f});
     hero(rt, heroPanel, pictures, Vec2{0.0f, -10.0f}, Vec2{680.0f});
 
-    label(rt, root, "Title", look.title, Vec2{0.0f, -350.0f}, Vec2{936.0f, 100.0f}, centre, 72,
-          look.ink, true, ui::TextAnchor::MiddleCenter);
-    label(rt, root, "Body", look.body, Vec2{0.0f, -470.0f}, Vec2{840.0f, 120.0f}, centre, 38,
-          look.mutedInk, false, ui::TextAnchor::MiddleCenter);
+    HouseAdWords& words = *root.getComponent<HouseAdWords>();
+    words.show(label(rt, root, "Title", "", Vec2{0.0f, -350.0f}, Vec2{936.0f, 100.0f}, centre, 72,
+                     look.ink, true, ui::TextAnchor::MiddleCenter),
+               look.title);
+    words.show(label(rt, root, "Body", "", Vec2{0.0f, -470.0f}, Vec2{840.0f, 120.0f}, centre, 38,
+                     look.mutedInk, false, ui::TextAnchor::MiddleCenter),
+               look.body);
     swatches(rt, root, look, pictures, Vec2{0.0f, -590.0f}, centre, 56.0f, 24.0f);
-    label(rt, root, "Footer", look.footer, Vec2{0.0f, -690.0f}, Vec2{936.0f, 64.0f}, centre, 44,
-          look.accent, true, ui::TextAnchor::MiddleCenter);
+    words.show(label(rt, root, "Footer", "", Vec2{0.0f, -690.0f}, Vec2{936.0f, 64.0f}, centre, 44,
+                     look.accent, true, ui::TextAnchor::MiddleCenter),
+               look.footer);
     return root;
 }
 

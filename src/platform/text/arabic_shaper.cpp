@@ -132,6 +132,18 @@ std::string toArabicIndicDigits(std::string_view utf8) {
     return out;
 }
 
+bool readsRightToLeft(std::string_view utf8) {
+    const std::u32string codePoints = decodeUtf8(utf8).codePoints;
+    return std::any_of(codePoints.begin(), codePoints.end(),
+                       [](char32_t c) { return isRightToLeftLetter(FriBidiChar(c)); });
+}
+
+std::string shapeTypedText(std::string_view utf8) {
+    ArabicShapeOptions options;
+    options.arabicIndicDigits = false;
+    return shapeArabic(utf8, options);
+}
+
 std::string numberForLanguage(std::string_view number, std::string_view languageName) {
     return languageName == "Arabic" ? shapeArabic(number) : std::string(number);
 }

@@ -50,6 +50,16 @@ std::string shapeArabic(std::string_view utf8, ArabicShapeOptions options = {});
 // (invalid bytes pass through untouched).
 std::string toArabicIndicDigits(std::string_view utf8);
 
+// A text the player typed (a pot's name), made ready for drawing by the script
+// of its own letters whatever language the interface shows: Arabic is joined and
+// put in visual order, every other text comes back as it is. Digits stay as they
+// were typed.
+std::string shapeTypedText(std::string_view utf8);
+
+// Whether the text holds a right-to-left letter, shaped or not: such a text, wrapped
+// after shaping, is drawn with its lines bottom up (linesBottomUp above).
+bool readsRightToLeft(std::string_view utf8);
+
 // A number text ("250", "1.5K", "-3", "40%") as a language shows it: for "Arabic"
 // shaped as above (Arabic-Indic digits, signs where a right-to-left line puts
 // them), for any other language name exactly as it came.

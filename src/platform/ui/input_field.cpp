@@ -45,9 +45,7 @@ void InputField::onDisable() {
 void InputField::show() {
     // Shown the way every other text is: Arabic joined and right to left. The digits stay
     // as they were typed.
-    text::ArabicShapeOptions shaping;
-    shaping.arabicIndicDigits = false;
-    if (Text* t = textComponent.get()) t->text = text::shapeArabic(text_, shaping);
+    if (Text* t = textComponent.get()) t->text = text::shapeTypedText(text_);
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty() && !focused_);
     if (Graphic* f = focusLook.get()) f->setEnabled(focused_);
     caretClock_ = 0.0f;

@@ -181,7 +181,8 @@ void HorizontalOrVerticalLayoutGroup::arrangeAxis(const Rect& rect, int axis) {
     float minToPreferred = 0.0f;
     if (totalMin != totalPreferred)
         minToPreferred = clamp01((size - totalMin) / (totalPreferred - totalMin));
-    for (RectTransform* child : children) {
+    for (size_t k = 0; k < children.size(); ++k) {
+        RectTransform* child = children[reverseArrangement ? children.size() - 1 - k : k];
         const ChildSizes s = childSizes(*child, axis);
         const float childSize =
             lerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
@@ -196,7 +197,8 @@ void HorizontalOrVerticalLayoutGroup::arrangeAxis(const Rect& rect, int axis) {
 
 bool HorizontalOrVerticalLayoutGroup::settingsChanged() {
     const LineSettings now{baseSettings(),         spacing,           childForceExpandWidth,
-                           childForceExpandHeight, childControlWidth, childControlHeight};
+                           childForceExpandHeight, childControlWidth, childControlHeight,
+                           reverseArrangement};
     if (now == seen_) return false;
     seen_ = now;
     return true;
@@ -351,6 +353,7 @@ void HorizontalOrVerticalLayoutGroup::copyLineSettingsTo(
     copy.childForceExpandHeight = childForceExpandHeight;
     copy.childControlWidth = childControlWidth;
     copy.childControlHeight = childControlHeight;
+    copy.reverseArrangement = reverseArrangement;
 }
 
 Component* HorizontalLayoutGroup::cloneInto(SceneObject& copy) const {

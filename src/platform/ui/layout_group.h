@@ -12,7 +12,9 @@
 // beyond the preferred sizes goes to flexible children; childForceExpand
 // counts every child as flexible); without it a child keeps its size and
 // gets a cell as wide as that. childAlignment places the children when they
-// take less space than there is.
+// take less space than there is. reverseArrangement lines them up from the
+// last to the first (a row that reads right to left: the first child ends
+// at the right).
 //
 // GridLayoutGroup puts children in cells of cellSize with spacing, filling
 // rows (startAxis Horizontal) or columns from startCorner; the column or
@@ -110,6 +112,7 @@ public:
     bool childForceExpandHeight = true;
     bool childControlWidth = false;
     bool childControlHeight = false;
+    bool reverseArrangement = false;
 
     void arrange(const Rect& rect) override;
     float minSize(int axis) const override;
@@ -130,6 +133,7 @@ private:
         BaseSettings base;
         float spacing = 0;
         bool expandWidth = false, expandHeight = false, controlWidth = false, controlHeight = false;
+        bool reverse = false;
         bool operator==(const LineSettings&) const = default;
     };
     LineSettings seen_;

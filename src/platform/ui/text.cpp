@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
@@ -19,6 +20,15 @@ text::LineAlign lineAlign(TextAnchor a) {
     }
 }
 
+// DejaVu's Arabic letters stand about a quarter lower than its Latin ones at one size (a
+// word without tall letters, «نعم», looks far smaller than "Yes"): a text that reads right
+// to left is drawn a fifth larger, so that its words stand as tall as the labels beside it.
+int pixelSizeOf(const std::string& text, int fontSize, float scale) {
+    const float script = text::readsRightToLeft(text) ? kRightToLeftTextScale : 1.0f;
+    return std::max(1,
+                    static_cast<int>(std::lround(static_cast<float>(fontSize) * scale * script)));
+}
+
 float canvasScale(const Graphic& g) {
     const Canvas* c = g.canvas();
     return c ? c->scaleFactor() : 1.0f;
@@ -29,8 +39,7 @@ Text::RasterKey Text::keyFor(const Rect& rect, float scale) const {
     RasterKey key;
     key.text = text;
     key.style.font = font;
-    key.style.pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+    key.style.pixelSize = pixelSizeOf(text, fontSize, scale);
     key.style.bold = fontStyle == FontStyle::Bold;
     key.style.lineSpacing = lineSpacing;
     key.style.align = lineAlign(alignment);
@@ -90,8 +99,7 @@ float Text::layoutPreferredSize(int axis) const {
     const float scale = canvasScale(*this);
     text::TextStyle style;
     style.font = font;
-    style.pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+    style.pixelSize = pixelSizeOf(text, fontSize, scale);
     style.bold = fontStyle == FontStyle::Bold;
     style.lineSpacing = lineSpacing;
     int wrap = 0;

@@ -8,6 +8,9 @@
 // the alignment, the canvas scale, or, when wrapping or truncating, the
 // rectangle's width or height. Colour, position and the vertical alignment
 // never rasterise. rasterCount() counts the rasterisations of this text.
+// A text that reads right to left (it holds an Arabic letter) is drawn
+// kRightToLeftTextScale x fontSize: DejaVu's Arabic letters are small beside
+// its Latin ones.
 //
 // Wrapping (horizontalOverflow Wrap) breaks lines at spaces to fit the
 // rectangle's width; verticalOverflow Truncate drops the lines that do not
@@ -25,6 +28,8 @@
 #include "platform/ui/text_anchor.h"
 
 namespace clay::ui {
+
+inline constexpr float kRightToLeftTextScale = 1.15f;
 
 enum class FontStyle { Normal, Bold };
 enum class HorizontalWrapMode { Wrap, Overflow };

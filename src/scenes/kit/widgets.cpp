@@ -148,6 +148,10 @@ SceneObject& scrollStrip(Runtime& rt, SceneObject& parent, const std::string& na
     row.childForceExpandWidth = row.childForceExpandHeight = false;
     scroll.content = Handle<RectTransform>(&rectOf(strip));
     scroll.viewport = Handle<RectTransform>(&rectOf(view));
+    // Right to left the strip starts at the view's right edge and its first item is the
+    // rightmost.
+    view.addComponent<RightToLeftMirror>();
+    strip.addComponent<RightToLeftMirror>();
     return strip;
 }
 

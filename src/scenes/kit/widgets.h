@@ -77,8 +77,9 @@ SceneObject& backdrop(Runtime& rt, SceneObject& parent, Pictures& pictures);
 // The studio's mark: a terracotta tile, `size` units square, with a painted pot on it.
 SceneObject& studioMark(Runtime& rt, SceneObject& parent, Vec2 at, float size, Pictures& pictures);
 // A sideways-scrolling view at `at` from the parent's top-left corner holding a strip that
-// lays out its children from the left, `spacing` apart, each at its layout size. Returns
-// the strip; the view, "<name>View", is its parent.
+// lays out its children from the left, `spacing` apart, each at its layout size; in a
+// right-to-left language from the right. Returns the strip; the view, "<name>View", is its
+// parent. A parent that mirrors right to left takes the view to the other side too.
 SceneObject& scrollStrip(Runtime& rt, SceneObject& parent, const std::string& name, Vec2 at,
                          Vec2 viewSize, float spacing);
 

@@ -106,6 +106,28 @@ TEST(ArabicShaper, DigitMapAloneLeavesEverythingElse) {
     EXPECT_EQ(toArabicIndicDigits(""), "");
 }
 
+// A typed name goes by its own letters: Arabic joined and right to left, its digits as typed;
+// anything else as it came. Whether a text reads right to left holds shaped or not.
+TEST(ArabicShaper, TypedTextIsShapedByItsOwnScript) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"جرة", "ﺓﺮﺟ", true},
+        {"جرة 2", "2 ﺓﺮﺟ", true},
+        {"Blue Vase 2", "Blue Vase 2", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = shapeTypedText(c.typed);
+        EXPECT_EQ(shown, c.shown) << c.typed;
+        EXPECT_EQ(readsRightToLeft(c.typed), c.rightToLeft) << c.typed;
+        EXPECT_EQ(readsRightToLeft(shown), c.rightToLeft) << c.typed;
+    }
+}
+
 TEST(ArabicShaper, NumbersTakeArabicIndicDigitsOnlyInArabic) {
     struct Case {
         const char* number;

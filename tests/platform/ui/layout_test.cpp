@@ -96,6 +96,13 @@ TEST_F(LayoutTest, HorizontalGroupLinesChildrenUpAndAlignsThem) {
     layout();
     EXPECT_FLOAT_EQ(inParent(*kids[2]).max().x, 500);
     EXPECT_FLOAT_EQ(inParent(*kids[0]).max().y, 250);
+
+    // Reversed (a row that reads right to left), the first child ends at the right.
+    row.reverseArrangement = true;
+    layout();
+    expectNear(inParent(*kids[0]), {400, 210, 100, 40});
+    expectNear(inParent(*kids[1]), {340, 190, 50, 60});
+    expectNear(inParent(*kids[2]), {250, 230, 80, 20});
 }
 
 TEST_F(LayoutTest, ControlledSizesShareTheSpareWidthAmongFlexibleChildren) {

@@ -5,6 +5,7 @@
 
 #include "content/palette.h"
 #include "platform/runtime/runtime.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
@@ -94,11 +95,18 @@ public:
     Handle<Text> text;
 
 protected:
+    // The name as typed, shaped by its own letters (an Arabic name reads right to left in
+    // either language).
     void lateUpdate() override {
         UIAuctionPanel* a = auction.get();
         Text* t = text.get();
-        if (a && t && t->text != a->potteryName) t->text = a->potteryName;
+        if (!a || !t || a->potteryName == shownName_) return;
+        shownName_ = a->potteryName;
+        t->text = clay::text::shapeTypedText(shownName_);
     }
+
+private:
+    std::string shownName_;
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/element_button.h"
 #include "ui/localized_text.h"
 #include "ui/pop_up_animation.h"
+#include "ui/right_to_left_mirror.h"
 #include "ui/ui_bar_animator.h"
 #include "ui/ui_button_switch_holder.h"
 #include "ui/ui_button_switch_images.h"
@@ -40,9 +41,22 @@ namespace palette = content::palette;
 
 constexpr float kSheetTuck = 40;  // sheets reach this far below the screen, hiding their corners
 
+// A sheet reads right to left in a right-to-left language: its buttons and strips change sides.
 SceneObject& sheet(Runtime& rt, SceneObject& parent, const std::string& name, float height,
                    kit::Pictures& pictures) {
-    return card(rt, parent, name, {0, -kSheetTuck}, {1080, height}, pictures.panel(), kBottom);
+    SceneObject& o =
+        card(rt, parent, name, {0, -kSheetTuck}, {1080, height}, pictures.panel(), kBottom);
+    o.addComponent<RightToLeftMirror>();
+    return o;
+}
+
+// A sheet's button with an icon before its label: right to left the icon comes after it, and
+// an arrow back turns to point the other way.
+Button& readsBothWays(Button& button, bool arrow = false) {
+    auto& mirror = button.object().addComponent<RightToLeftMirror>();
+    if (SceneObject* icon = button.object().findChild("Icon"); icon && arrow)
+        mirror.flipped.emplace_back(icon);
+    return button;
 }
 
 // A cream card at the top of the screen with one line of help.
@@ -120,6 +134,7 @@ SceneObject& tabTemplate(Runtime& rt, SceneObject& parent, kit::Pictures& pictur
     bar.color = palette::terracotta;
     bar.raycastTarget = false;
     underline.setActive(false);
+    o.addComponent<RightToLeftMirror>();  // the separator keeps to the side of the next tab
 
     auto& animator = o.addComponent<Animator>();
     for (const char* state : {"Normal", "Highlighted", "Pressed", "Selected", "Disabled"}) {
@@ -141,6 +156,7 @@ SceneObject& tabRow(Runtime& rt, SceneObject& parent, const std::string& name, V
     auto& layout = row.addComponent<HorizontalLayoutGroup>();
     layout.childAlignment = TextAnchor::MiddleCenter;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    row.addComponent<RightToLeftMirror>();
     return row;
 }
 
@@ -154,12 +170,12 @@ SceneObject& shapingPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pictu
     label(rt, body, "Title", "Shapes", {0, -36}, {900, 56}, type::button, true, palette::charcoal,
           kTop);
     scrollStrip(rt, body, "PresetStrip", {35, -112}, {1045, 156}, 30);
-    out.reset =
-        &textButton(rt, body, "ResetButton", "Reset", {-252, kSheetTuck + kMargin}, {480, 132},
-                    pictures, Face::Secondary, IconKind::Reset, kBottom, style::studio);
-    out.fire =
-        &textButton(rt, body, "FireButton", "Fire in Kiln", {252, kSheetTuck + kMargin}, {480, 132},
-                    pictures, Face::Primary, IconKind::Fire, kBottom, style::studio);
+    out.reset = &readsBothWays(
+        textButton(rt, body, "ResetButton", "Reset", {-252, kSheetTuck + kMargin}, {480, 132},
+                   pictures, Face::Secondary, IconKind::Reset, kBottom, style::studio));
+    out.fire = &readsBothWays(textButton(rt, body, "FireButton", "Fire in Kiln",
+                                         {252, kSheetTuck + kMargin}, {480, 132}, pictures,
+                                         Face::Primary, IconKind::Fire, kBottom, style::studio));
     return panel;
 }
 
@@ -220,6 +236,7 @@ SceneObject& decorationPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pi
     area.addComponent<RectMask2D>();
     SceneObject& drawer = createElement(rt, "Drawer", &area, {0, 270}, {1080, 270}, kBottom);
     rectOf(drawer).setPivot(kTop);
+    drawer.addComponent<RightToLeftMirror>();  // the strip's view at the other side
     SceneObject& drawerFace = createStretched(rt, "DrawerFace", &drawer);
     rectOf(drawerFace).setOffsetMin({-pictures.panel().inset.x, -80});
     rectOf(drawerFace).setOffsetMax({pictures.panel().inset.z, 100 + pictures.panel().inset.w});
@@ -321,12 +338,13 @@ SceneObject& cameraPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pictur
     SceneObject& strip = scrollStrip(rt, body, "BackgroundStrip", {35, -168}, {1045, 160}, 35);
     edit.customizationBackgroundCategoryPanelHolder = Handle<SceneObject>(&tabs);
     edit.customizationBackgroundPanelHolder = Handle<SceneObject>(&strip);
-    out.cameraBack =
-        &textButton(rt, body, "BackButton", "Back", {-252, kSheetTuck + kMargin}, {480, 132},
-                    pictures, Face::Secondary, IconKind::Back, kBottom, style::studio);
-    out.photo =
-        &textButton(rt, body, "PhotoButton", "Take Photo", {252, kSheetTuck + kMargin}, {480, 132},
-                    pictures, Face::Primary, IconKind::Camera, kBottom, style::studio);
+    out.cameraBack = &readsBothWays(
+        textButton(rt, body, "BackButton", "Back", {-252, kSheetTuck + kMargin}, {480, 132},
+                   pictures, Face::Secondary, IconKind::Back, kBottom, style::studio),
+        true);
+    out.photo = &readsBothWays(textButton(rt, body, "PhotoButton", "Take Photo",
+                                          {252, kSheetTuck + kMargin}, {480, 132}, pictures,
+                                          Face::Primary, IconKind::Camera, kBottom, style::studio));
     return panel;
 }
 

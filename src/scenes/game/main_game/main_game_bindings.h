@@ -24,8 +24,9 @@
 //   painting    the tabs "PartsTab", "ColorsTab", "PatternsTab": a tap opens the
 //               drawer on the tab (OpenBar, the editor's own) and the tab's
 //               selection DelayDisplay(its category); "UndoButton" the
-//               painter's undo (the editor's own), "EraserButton" SetEraser(),
-//               "CameraButton" OpenCamera(), "PaintingBackButton" BackToMainMenu()
+//               painter's undo (the editor's own), "EraserButton" the eraser on
+//               and off (EraserSwitch), "CameraButton" OpenCamera(), "PaintingBackButton"
+//               BackToMainMenu()
 //   camera      "BackButton" StartNewPottery(false) (painting resumed), or
 //               OpenLibrary(its position) while a photograph is retaken;
 //               "SaveButton" opens the save pop-up, or UpdateScreenShot() while

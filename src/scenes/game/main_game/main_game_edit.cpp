@@ -18,6 +18,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -27,6 +28,7 @@
 #include "scenes/game/main_game/main_game_bindings.h"
 #include "scenes/kit/bind.h"
 #include "scenes/kit/buttons.h"
+#include "ui/eraser_switch.h"
 #include "ui/localized_text.h"
 #include "ui/right_to_left_mirror.h"
 #include "ui/ui_auction_panel.h"
@@ -120,6 +122,17 @@ EditScreens buildEditScreens(Runtime& rt, MainGame& g, kit::Pictures& pictures) 
                               IconKind::Eraser, {-kMargin, -kMargin - kIcon - kGap}, pictures,
                               Face::Secondary, {1, 1}, style::studio);
     ui::rectOf(edit.eraser->object()).setPivot({1, 1});
+    // Framed like a chosen swatch while it erases.
+    SceneObject& ring = ui::createStretched(rt, "Selected", &edit.eraser->object());
+    auto& ringImage = ring.addComponent<ui::Image>();
+    ringImage.sprite = pictures.elementRing();
+    ringImage.type = ui::Image::Type::Sliced;
+    ringImage.raycastTarget = false;
+    ring.setActive(false);
+    auto& eraser = edit.eraser->object().addComponent<EraserSwitch>();
+    eraser.pot = Handle<TouchControl>(w.touch);
+    eraser.strip = ui.editor->customizationPanelHolder;
+    eraser.frame = Handle<SceneObject>(&ring);
     // The top rows read the other way in a right-to-left language: the way
     // back at the right, its arrow turned.
     for (auto [panel, back] : {std::pair{ui.editor->deformingPanel.get(), edit.shapingBack},
@@ -163,7 +176,9 @@ void bindEditScreens(MainGame& g, EditScreens& edit) {
     bind::tap(ui.fire, app, [](AppManager& a) { a.OpenEditMode(); });
     bind::tap(edit.shapingBack, app, [](AppManager& a) { a.BackToMainMenu(); });
     bind::tap(edit.paintingBack, app, [](AppManager& a) { a.BackToMainMenu(); });
-    bind::tap(edit.eraser, g.stage.wheel.touch, [](TouchControl& t) { t.SetEraser(); });
+    if (edit.eraser)
+        if (auto* eraser = edit.eraser->object().getComponent<EraserSwitch>())
+            bind::tap(edit.eraser, eraser, [](EraserSwitch& e) { e.Toggle(); });
     bind::tap(ui.camera, app, [](AppManager& a) { a.OpenCamera(); });
     for (const EditorInterface::Tab& tab : ui.tabs) {
         const int category = editor::displayCategoryOf(tab.tab);

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/game/main_game/canvas_order.h"
@@ -34,8 +35,13 @@ void pageHeader(Runtime& rt, SceneObject& page, const char* backName, const char
     page.addComponent<RightToLeftMirror>();
     back = &iconButton(rt, page, backName, content::IconKind::Back, {kMargin, -kMargin}, pictures,
                        Face::Secondary, kTopLeft);
-    label(rt, page, "Title", titleKey, {0, -kMargin}, {600, kButtonHeight}, type::title, true,
-          content::palette::charcoal, kTop);
+    // The title sits on a cream plate, as the main menu's tagline does, so that it reads on
+    // any backdrop, the night sky's included.
+    SceneObject& plate =
+        createElement(rt, "TitlePlate", &page, {0, -kMargin}, {520, kButtonHeight}, kTop);
+    slicedChild(rt, plate, "Face", pictures.card()).color = Color{1.0f, 1.0f, 1.0f, 0.85f};
+    label(rt, plate, "Title", titleKey, {0, 0}, {488, kButtonHeight - 12}, type::title, true,
+          content::palette::charcoal);
 }
 
 }  // namespace pages

@@ -1,0 +1,224 @@
+// What "Main Game" shows of the player's own choices, at 540 x 960 with frames
+// of 0.02 s: a name typed in Arabic reads joined and right to left on the
+// library card and at the auction in either language; the preset strip and
+// the eraser frame what is really chosen; and in Arabic the editor's strips,
+// tab bar and camera sheet read right to left, as do the house adverts' words.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell_scene.h"
+#include "content/house_ads.h"
+#include "library/data_pottery_manager.h"
+#include "paint/dynamic_texture.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/application.h"
+#include "platform/services/services.h"
+#include "platform/text/arabic_shaper.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/main_game.h"
+#include "support/temp_folder.h"
+#include "ui/element_button.h"
+#include "ui/localization_manager.h"
+#include "wheel/touch_control.h"
+
+namespace clay::scenes {
+namespace {
+
+// «جرة» as drawn, left to right: the taa marbuta alone (ra joins nothing after it), the
+// final ra and the initial jim.
+const std::string kJarTyped = "\u062C\u0631\u0629";
+const std::string kJarDrawn = "\uFE93\uFEAE\uFE9F";
+
+class ShownChoicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::setSystemLanguageOverride("English");
+        Services::of(h.runtime()).configure({});
+        Services::of(h.runtime()).ads.setHouseLook(content::houseAdLook());  // as the game starts
+        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
+        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
+        h.frames(12);
+    }
+    void TearDown() override { Application::setSystemLanguageOverride(std::nullopt); }
+
+    SceneObject& find(const std::string& path) {
+        auto found = h.runtime().findAll(path);
+        if (found.empty()) throw std::runtime_error("no object " + path);
+        return *found.front();
+    }
+    void tap(const std::string& path, double settle = 0.5) {
+        h.tap(ui::rectOf(find(path)));
+        h.runFor(settle);
+    }
+    bool shown(const std::string& path) { return find(path).activeInHierarchy(); }
+    // The full-screen advert comes with some catalogue choices: closed when it shows.
+    void closeAdvert() {
+        if (!h.runtime().findAll("InterstitialCloseButton", true).empty())
+            tap("InterstitialCloseButton", 0.6);
+    }
+    std::string text(const std::string& path) { return find(path).getComponent<ui::Text>()->text; }
+    void language(int i) {
+        LocalizationManager::instance->SetLanguage(i);
+        h.frames(2);
+    }
+    // The framed buttons of a strip, in strip order, among those shown.
+    std::vector<bool> framed(const std::string& strip) {
+        std::vector<bool> out;
+        SceneObject& row = find(strip);
+        for (int i = 0; i < row.childCount(); ++i)
+            if (row.child(i)->activeSelf())
+                out.push_back(
+                    row.child(i)->getComponent<ElementButton>()->highlight->activeInHierarchy());
+        return out;
+    }
+    static std::vector<bool> only(size_t count, int at) {
+        std::vector<bool> v(count, false);
+        if (at >= 0) v[static_cast<size_t>(at)] = true;
+        return v;
+    }
+    // The middle of an object on the screen, in game pixels from the left.
+    float screenX(const std::string& path) { return h.pointAt(ui::rectOf(find(path))).x; }
+
+    testing::ScopedDataFolder data;
+    ui::UiHarness h{540, 960};
+    testing::TwoToneRenderer renderer;
+    MainGame g;
+};
+
+TEST_F(ShownChoicesTest, ANameTypedInArabicReadsJoinedAndRightToLeftInEitherLanguage) {
+    EXPECT_EQ(text::shapeTypedText(kJarTyped), kJarDrawn);
+    EXPECT_EQ(text::shapeTypedText("Night Cup 2"), "Night Cup 2") << "other names as typed";
+
+    tap("NewPotButton", 1.2);
+    tap("FireButton", 6.5);
+    tap("CameraButton", 0.8);
+    tap("SaveButton");
+    tap("PotNameField", 0.1);
+    h.type(kJarTyped);
+    h.frames(2);
+    EXPECT_EQ(text("PotNameField/Text"), kJarDrawn) << "the field while typing";
+    tap("SaveToLibraryButton", 1.5);
+    ASSERT_EQ(g.stage.wheel.catalogue->potteries.size(), 1u);
+    EXPECT_EQ(g.stage.wheel.catalogue->potteries[0].name, kJarTyped) << "stored as typed";
+    ASSERT_TRUE(shown("LibraryEntry0"));
+    EXPECT_EQ(text("LibraryEntry0/Text"), kJarDrawn) << "the library card, in English";
+
+    // Arabic and back to English: the card is built again each visit.
+    for (int lang : {1, 0}) {
+        language(lang);
+        tap("LibraryBackButton", 1.0);
+        tap("LibraryButton", 1.5);
+        EXPECT_EQ(text("LibraryEntry0/Text"), kJarDrawn) << "language " << lang;
+    }
+
+    tap("LibraryEntry0", 0.5);
+    tap("SellOpenButton", 0.6);
+    tap("SellButton", 1.0);
+    ASSERT_TRUE(shown("Auction"));
+    EXPECT_EQ(text("Auction/Header/PotName"), kJarDrawn) << "the auction's header";
+}
+
+TEST_F(ShownChoicesTest, ThePresetStripAndTheEraserFrameWhatIsChosen) {
+    tap("NewPotButton", 1.2);
+    const size_t presets = framed("PresetStrip").size();
+    ASSERT_GE(presets, 4u);
+    EXPECT_EQ(framed("PresetStrip"), only(presets, -1)) << "a fresh lump has no preset";
+    tap("PresetStrip/Element3", 0.8);
+    EXPECT_EQ(framed("PresetStrip"), only(presets, 3));
+    tap("ResetButton", 1.0);
+    EXPECT_EQ(framed("PresetStrip"), only(presets, -1)) << "after Reset";
+
+    // Leaving and coming back to the same pot keeps its preset; a new pot starts bare.
+    tap("PresetStrip/Element2", 0.8);
+    tap("ShapingBackButton", 1.0);
+    tap("ContinueButton", 1.2);
+    EXPECT_EQ(framed("PresetStrip"), only(presets, 2)) << "the same pot, continued";
+    tap("ShapingBackButton", 1.0);
+    tap("NewPotButton", 1.2);
+    EXPECT_EQ(framed("PresetStrip"), only(presets, -1)) << "a new pot";
+
+    tap("FireButton", 6.5);
+    ASSERT_TRUE(shown("CustomizationPanel"));
+    tap("PatternsTab", 0.6);
+    closeAdvert();
+    tap("CustomizationStrip/Element2", 0.3);
+    const size_t patterns = framed("CustomizationStrip").size();
+    const DynamicTexture& painter = *g.stage.wheel.touch->customizingPottery;
+    Texture* pattern = painter.toMultiple.get();
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_FALSE(shown("EraserButton/Selected"));
+
+    tap("EraserButton", 0.1);
+    EXPECT_TRUE(shown("EraserButton/Selected")) << "the eraser on";
+    EXPECT_EQ(painter.toMultiple.get(), g.stage.wheel.touch->eraser.get());
+    EXPECT_EQ(framed("CustomizationStrip"), only(patterns, -1)) << "no pattern while erasing";
+
+    tap("EraserButton", 0.1);
+    EXPECT_FALSE(shown("EraserButton/Selected")) << "the eraser off";
+    EXPECT_EQ(painter.toMultiple.get(), pattern) << "the pattern back";
+    EXPECT_EQ(framed("CustomizationStrip"), only(patterns, 2));
+
+    // A pattern tapped while erasing ends the erasing.
+    tap("EraserButton", 0.1);
+    tap("CustomizationStrip/Element1", 0.1);
+    EXPECT_FALSE(shown("EraserButton/Selected"));
+    EXPECT_EQ(framed("CustomizationStrip"), only(patterns, 1));
+
+    // Colours: erasing clears the tint; a colour tapped ends it.
+    tap("ColorsTab", 0.6);
+    closeAdvert();
+    tap("EraserButton", 0.1);
+    EXPECT_TRUE(shown("EraserButton/Selected"));
+    tap("CustomizationStrip/Element2", 0.1);
+    EXPECT_FALSE(shown("EraserButton/Selected"));
+}
+
+TEST_F(ShownChoicesTest, InArabicTheEditorsRowsReadRightToLeft) {
+    const std::string banner = "HouseBanner/Strip/Words/Title";
+    h.runFor(1.0);  // the banner loads
+    ASSERT_TRUE(shown(banner));
+    EXPECT_EQ(text(banner), "Clayspin Studio");
+    language(1);
+    EXPECT_EQ(text(banner), LocalizationManager::instance->GetLocalizedValue("Clayspin Studio"))
+        << "the house banner in the player's language";
+    EXPECT_TRUE(text::readsRightToLeft(text(banner)));
+    tap("NewPotButton", 1.2);
+    EXPECT_GT(screenX("PresetStrip/Element0"), screenX("PresetStrip/Element1"));
+    EXPECT_GT(screenX("PresetStrip/Element0"), 540 / 2) << "the first preset at the right";
+    EXPECT_GT(screenX("ResetButton"), screenX("FireButton"));
+
+    tap("FireButton", 6.5);
+    ASSERT_TRUE(shown("CustomizationPanel"));
+    tap("ColorsTab", 0.6);
+    closeAdvert();
+    EXPECT_GT(screenX("CustomizationStrip/Element0"), screenX("CustomizationStrip/Element1"));
+    const std::vector<std::string> bar = {"PartsTab", "ColorsTab", "PatternsTab", "UndoButton",
+                                          "CameraButton"};
+    for (size_t i = 1; i < bar.size(); ++i)
+        EXPECT_GT(screenX(bar[i - 1]), screenX(bar[i])) << bar[i - 1] << " before " << bar[i];
+    tap("PatternsTab", 0.6);
+    closeAdvert();
+    EXPECT_GT(screenX("PatternTabs/Tab0"), screenX("PatternTabs/Tab1"));
+
+    tap("CameraButton", 0.8);
+    ASSERT_TRUE(shown("CameraPanel"));
+    EXPECT_GT(screenX("CameraSheet/BackButton"), screenX("CameraSheet/SaveButton"));
+    EXPECT_LT(find("CameraSheet/BackButton/Icon").transform().localScale().x, 0.0f)
+        << "the arrow points right";
+    EXPECT_GT(screenX("CameraSheet/BackButton/Icon"), screenX("CameraSheet/BackButton/Text"));
+    EXPECT_GT(screenX("BackgroundStrip/Element0"), screenX("BackgroundStrip/Element1"));
+
+    language(0);
+    EXPECT_EQ(text(banner), "Clayspin Studio");
+    EXPECT_LT(screenX("CameraSheet/BackButton"), screenX("CameraSheet/SaveButton"))
+        << "English again";
+    EXPECT_GT(find("CameraSheet/BackButton/Icon").transform().localScale().x, 0.0f);
+    EXPECT_LT(screenX("BackgroundStrip/Element0"), screenX("BackgroundStrip/Element1"));
+}
+
+}  // namespace
+}  // namespace clay::scenes
