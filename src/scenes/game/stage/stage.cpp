@@ -264,6 +264,8 @@ void wireEnvironment(Stage& s) {
     e.auctionGlass = s.auctionGlass;
     e.mainMenuEffects = s.mainMenuEffects;
     e.ground = s.ground;
+    e.camera = s.camera;
+    e.cameraLookAt = s.lookAt;
 }
 
 }  // namespace
