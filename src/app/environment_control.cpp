@@ -158,13 +158,22 @@ void EnvironmentControl::SetFiringEnvironment() {
     if (mainMenuParticle) show(&mainMenuParticle->object(), false);
     show(ground, false);
     if (background) background->setEnabled(false);
-    show(kiln, true);
+    // The pot fires in the kiln, standing on its shelf instead of the wheel.
+    if (kiln) {
+        show(kiln, true);
+        show(groundForPottery, false);
+        kilnLit_ = true;
+    }
 }
 
 void EnvironmentControl::SetMainMenuEnvironement() {
     if (mainMenuParticle) show(&mainMenuParticle->object(), true);
     if (background) background->setEnabled(true);
-    show(kiln, false);
+    if (kilnLit_) {
+        show(kiln, false);
+        show(groundForPottery, true);
+        kilnLit_ = false;
+    }
 }
 
 }  // namespace clay

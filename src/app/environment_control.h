@@ -19,7 +19,8 @@
 // thumbnail does (backdrop_framing.h); it follows the screen's aspect while
 // it is shown.
 // Without those three it takes the fixed place and scale below. The kiln
-// (scene-set) shows only while firing.
+// (scene-set) shows only while firing, from SetFiringEnvironment to
+// SetMainMenuEnvironement, and the pot's stand hides meanwhile.
 #pragma once
 
 #include <memory>
@@ -98,6 +99,7 @@ private:
     void placeStand(std::optional<float> uniformScale, Vec3 worldPosition);
     bool framePhotographBackdrop();
 
+    bool kilnLit_ = false;
     bool framed_ = false;  // the backdrop shown is a photograph's, framed each frame
 };
 

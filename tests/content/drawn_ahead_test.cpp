@@ -25,7 +25,9 @@ std::vector<const Texture*> all(const StageTextures& t) {
             t.floor.get(),
             t.glow.get(),
             t.flame.get(),
-            t.glass.get()};
+            t.glass.get(),
+            t.kilnFront.get(),
+            t.kilnChamber.get()};
 }
 
 std::vector<const Texture*> all(const ClayTextures& t) {

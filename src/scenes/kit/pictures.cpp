@@ -1,5 +1,7 @@
 #include "scenes/kit/pictures.h"
 
+#include "content/bidder_pictures.h"
+#include "content/cairo_picture.h"
 #include "content/interface_sprites.h"
 #include "content/palette.h"
 #include "scenes/kit/drawings.h"
@@ -28,6 +30,7 @@ enum Key {
     kDisc,
     kNoPhotograph,
     kButtons,
+    kBidders = 100,  // one key a bidder
 };
 
 }  // namespace
@@ -131,6 +134,15 @@ const Sprite& Pictures::elementRing() {
 
 const Sprite& Pictures::bidDot() {
     return sprite(kBidDot, [this] { return Sprite::whole(own(drawings::bidDot())); });
+}
+
+const Sprite& Pictures::bidder(int k, bool fromRight) {
+    const int which = ((k % content::kBidderCount) + content::kBidderCount) % content::kBidderCount;
+    return sprite(kBidders + which * 2 + (fromRight ? 1 : 0), [this, which, fromRight] {
+        return Sprite::whole(
+            own(content::toTexture(content::drawBidder(which, fromRight), "Bidder")),
+            content::kBidderPixelsWide / 200.0f);
+    });
 }
 
 const Sprite& Pictures::bar() {

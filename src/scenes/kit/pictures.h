@@ -77,6 +77,9 @@ public:
     const Sprite& disc();           // a white chip with a faint rim, to tint
     // The entry picture of a pot that has no photograph yet (3 : 4, like a photograph).
     const Sprite& noPhotograph();
+    // Bidder k's raised arm with its paddle (content/bidder_pictures.h), 200 units wide,
+    // coming in from the left or from the right.
+    const Sprite& bidder(int k, bool fromRight = false);
     // A tall warm gradient, cream above and sand below, lit from behind the upper middle.
     Texture& backdrop();
     const TintedSet& tinted();

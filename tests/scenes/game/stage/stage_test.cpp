@@ -80,6 +80,26 @@ TEST(Stage, OneCameraTwoLightsAndThePotOnTheStandsParent) {
     EXPECT_NEAR(base, scenes::stage_layout::kWorkshopBaseHeight, 1e-5f);
 }
 
+// Firing puts the pot in the kiln: the kiln shows and the wheel hides until
+// the firing hands over, then the wheel is back and the kiln gone.
+TEST(Stage, FiringShowsTheKilnInsteadOfTheWheel) {
+    testing::ScopedDataFolder data;
+    SceneHarness h;
+    scenes::Stage s;
+    h.build([&](Runtime& rt) { s = scenes::buildStage(rt); });
+    ASSERT_NE(s.kiln, nullptr);
+    EXPECT_FALSE(s.kiln->activeSelf()) << "hidden until firing";
+    EnvironmentControl& e = *s.environment;
+    e.OpenEditMode();
+    e.SetFiringEnvironment();
+    EXPECT_TRUE(s.kiln->activeSelf());
+    EXPECT_FALSE(s.stand->activeSelf());
+    EXPECT_TRUE(s.wheel.pottery->activeInHierarchy()) << "the pot stays, on the kiln's shelf";
+    e.SetMainMenuEnvironement();
+    EXPECT_FALSE(s.kiln->activeSelf());
+    EXPECT_TRUE(s.stand->activeSelf());
+}
+
 // A photograph's backdrop is seen as its thumbnail shows it: the screen holds
 // most of the picture's width and its height from the floor up, in the
 // workshop and in the library.
@@ -161,6 +181,11 @@ TEST_F(StageFrames, EveryModeIsFilledToItsEdgesAtRestAndAtTheWidestDrift) {
              e.OpenLibrary();
          }},
         {"auction", [&] { e.OpenAuction(); }},
+        {"firing in the kiln",
+         [&] {
+             e.OpenEditMode();
+             e.SetFiringEnvironment();
+         }},
     };
     for (const Vec3 tilt : {Vec3(0, -1, 0), Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
         Input::injectTilt(tilt);
@@ -170,6 +195,7 @@ TEST_F(StageFrames, EveryModeIsFilledToItsEdgesAtRestAndAtTheWidestDrift) {
             mode.open();
             harness().runFor(tilt.y < -0.5f ? 1.2 : 80.0, 0.25f);
             EXPECT_EQ(uncovered(), 0) << first;
+            e.SetMainMenuEnvironement();  // the kiln goes again
         }
         // Photographing and the library show the catalogue's backdrops on the workshop wheel.
         e.OpenEditMode();
