@@ -126,4 +126,11 @@ Image drawBidder(int k, bool fromRight) {
     return picture.toImage();
 }
 
+std::vector<Image> drawAuctionBidders() {
+    std::vector<Image> bidders;
+    for (int k = 0; k < kBidderCount; ++k)
+        bidders.push_back(drawBidder(k, kAuctionBidderFromRight[static_cast<size_t>(k)]));
+    return bidders;
+}
+
 }  // namespace clay::content

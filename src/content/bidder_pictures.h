@@ -6,6 +6,9 @@
 // mirrored (its number still reads the right way). Transparent round the arm.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "platform/core/image.h"
 
 namespace clay::content {
@@ -18,5 +21,11 @@ inline constexpr int kBidderPaddleX = 262, kBidderPaddleY = 128;
 // Bidder `k` (taken modulo kBidderCount), kBidderPixelsWide x kBidderPixelsHigh,
 // its arm in through the left edge, or the right edge when `fromRight`.
 Image drawBidder(int k, bool fromRight = false);
+
+// The auction shows bidder k from the right when this says so (its second one).
+inline constexpr std::array<bool, kBidderCount> kAuctionBidderFromRight = {false, true, false};
+// The auction's three bidders as it shows them, drawn at start-up with the
+// studio's pictures (drawn_ahead.h); any thread.
+std::vector<Image> drawAuctionBidders();
 
 }  // namespace clay::content

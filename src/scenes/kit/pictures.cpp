@@ -2,6 +2,7 @@
 
 #include "content/bidder_pictures.h"
 #include "content/cairo_picture.h"
+#include "content/drawn_ahead.h"
 #include "content/interface_sprites.h"
 #include "content/palette.h"
 #include "scenes/kit/drawings.h"
@@ -139,9 +140,19 @@ const Sprite& Pictures::bidDot() {
 const Sprite& Pictures::bidder(int k, bool fromRight) {
     const int which = ((k % content::kBidderCount) + content::kBidderCount) % content::kBidderCount;
     return sprite(kBidders + which * 2 + (fromRight ? 1 : 0), [this, which, fromRight] {
-        return Sprite::whole(
-            own(content::toTexture(content::drawBidder(which, fromRight), "Bidder")),
-            content::kBidderPixelsWide / 200.0f);
+        // The auction's own three were drawn at start-up; any other is drawn now.
+        if (!biddersAhead_)
+            biddersAhead_ =
+                content::takeAuctionBiddersDrawnAhead().value_or(std::vector<clay::Image>{});
+        const auto at = static_cast<size_t>(which);
+        clay::Image drawn;
+        if (fromRight == content::kAuctionBidderFromRight[at] && at < biddersAhead_->size() &&
+            !(*biddersAhead_)[at].empty())
+            drawn = std::move((*biddersAhead_)[at]);
+        else
+            drawn = content::drawBidder(which, fromRight);
+        return Sprite::whole(own(content::toTexture(drawn, "Bidder")),
+                             content::kBidderPixelsWide / 200.0f);
     });
 }
 
