@@ -87,9 +87,9 @@ Surface rawClay() {
     // on each ring's crest (the sheen), cloudier patches of slip and fine grit.
     Surface s(512, 256);
     const TilingNoise smear(8, 17), grit(64, 29), wander(4, 43);
-    const Color wet = rgb(0x8C7464), crest = rgb(0x9A8371), hollow = rgb(0x81695A);
+    const Color wet = rgb(0x8C7464), crest = rgb(0x977F6D), hollow = rgb(0x846C5D);
     const Color slip = rgb(0x978070), sheen = rgb(0xB9A797);
-    constexpr int kRings = 11;
+    constexpr int kRings = 8;
     const SineTable& sin = sine();
     std::vector<float> columnDrift(static_cast<size_t>(s.width));
     for (int x = 0; x < s.width; ++x) {
@@ -197,7 +197,7 @@ ClayPixels drawClayPixels() {
     const Surface fired = firedClay();
     ClayPixels p;
     p.unFired = {raw.width, raw.height, raw.colors};
-    p.unFiredNormal = {raw.width, raw.height, normalPixels(raw, 0.45f)};
+    p.unFiredNormal = {raw.width, raw.height, normalPixels(raw, 0.32f)};
     p.fired = {fired.width, fired.height, fired.colors};
     p.firedNormal = {fired.width, fired.height, normalPixels(fired, 0.7f)};
     return p;

@@ -156,13 +156,13 @@ TEST(ClayTextures, RawClayHasSoftLevelRingsNotGrain) {
     const double spread = all[all.size() * 95 / 100] - all[all.size() * 5 / 100];
     EXPECT_GT(spread, 0.02) << "the rings show";
     EXPECT_LT(spread, 0.12) << "only a shade apart";
-    EXPECT_GT(acrossRows, 2.0 * alongRows) << "level rings, not wavy grain";
+    EXPECT_GT(acrossRows, 3.0 * alongRows) << "level rings, not wavy grain";
 
     double lean = 0;
     for (const Color32& n : clay.unFiredN->getPixels())
         lean += std::hypot(n.r - 127.5, n.g - 127.5) / 127.5;
     lean /= static_cast<double>(clay.unFiredN->width()) * clay.unFiredN->height();
-    EXPECT_LT(lean, 0.12) << "gentle rings under the light";
+    EXPECT_LT(lean, 0.06) << "gentle rings under the light";
 }
 
 TEST(InterfaceIcons, EveryKindDrawsInBothInks) {
