@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/backdrop_textures.h"
+#include "content/bidder_pictures.h"
 #include "content/cairo_picture.h"
 #include "content/clay_textures.h"
 #include "content/glaze_colors.h"
@@ -17,6 +18,7 @@
 #include "content/part_icons.h"
 #include "content/pattern_textures.h"
 #include "content/preset_shapes.h"
+#include "content/stage_textures.h"
 #include "platform/codec/png.h"
 #include "platform/render/camera.h"
 #include "platform/render/lathe.h"
@@ -320,6 +322,26 @@ void shapesSheet(const std::string& dir) {
     save(pic, dir + "/shapes_and_parts.png");
 }
 
+// The set pieces: the kiln's front (its mouth outlined as the mesh cuts it) and
+// chamber wall, and the auction's bidders from both sides.
+void setPiecesSheet(const std::string& dir) {
+    const StageTextures stage = makeStageTextures();
+    CairoPicture pic(40 + 400 + 20 + 440 + 20 + 3 * 2 * 210, 640);
+    setColor(pic.cr(), palette::cream);
+    cairo_paint(pic.cr());
+    label(pic.cr(), 20, 30, "KilnFront");
+    paintTexture(pic.cr(), *stage.kilnFront, 20, 50, 400.0 / stage.kilnFront->width());
+    label(pic.cr(), 440, 30, "KilnChamber");
+    paintTexture(pic.cr(), *stage.kilnChamber, 440, 50, 1.0);
+    for (int k = 0; k < kBidderCount; ++k)
+        for (int side = 0; side < 2; ++side) {
+            const double x = 900 + (k * 2 + side) * 210;
+            label(pic.cr(), x, 30, "Bidder " + std::to_string(k) + (side ? " R" : " L"), 16);
+            paintImage(pic.cr(), drawBidder(k, side == 1), x, 50, 0.5);
+        }
+    save(pic, dir + "/set_pieces.png");
+}
+
 void spritesSheet(const std::string& dir) {
     CairoPicture pic(900, 500);
     setColor(pic.cr(), rgb(0xD9C9B4));
@@ -350,5 +372,6 @@ int main(int argc, char** argv) {
     patternPotsSheet(dir);
     shapesSheet(dir);
     spritesSheet(dir);
+    setPiecesSheet(dir);
     return 0;
 }

@@ -1,9 +1,12 @@
 #include "app/environment_control.h"
 
+#include <algorithm>
 #include <string>
 
+#include "app/backdrop_framing.h"
 #include "app/camera_locations.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
@@ -22,6 +25,35 @@ void show(SceneObject* object, bool on) {
 
 void EnvironmentControl::awake() {
     show(mainMenuEffects, false);
+    show(kiln, false);
+}
+
+void EnvironmentControl::lateUpdate() {
+    if (framed_) framePhotographBackdrop();
+}
+
+bool EnvironmentControl::framePhotographBackdrop() {
+    if (!background || !camera || !cameraLookAt || !cameraMovement ||
+        cameraMovement->locations.empty() || !cameraMovement->locations[0])
+        return false;
+    const Sprite& picture = background->sprite;
+    if (picture.pixelsPerUnit <= 0.0f) return false;
+    // The whole screen (the photograph's cut lies inside it) above the floor.
+    BackdropView view;
+    view.eye = cameraMovement->locations[0]->transform().position();
+    view.target = cameraLookAt->transform().position();
+    view.fieldOfView = camera->fieldOfView;
+    view.aspect = camera->aspect();
+    view.planeZ = kBackdropPlaneZ;
+    view.floorY = ground ? ground->transform().position().y : 0.0f;
+    view.margin = kBackdropMargin;
+    const BackdropFit fit =
+        frameBackdrop(view, Vec2(picture.width, picture.height) / picture.pixelsPerUnit);
+    if (!fit.ok) return false;
+    Transform& t = background->transform();
+    if (t.localScale() != Vec3(fit.placement.scale)) t.setLocalScale(Vec3(fit.placement.scale));
+    if (t.position() != fit.placement.centre) t.setPosition(fit.placement.centre);
+    return true;
 }
 
 SceneObject* EnvironmentControl::standParent() const {
@@ -29,6 +61,7 @@ SceneObject* EnvironmentControl::standParent() const {
 }
 
 void EnvironmentControl::setBackdropPicture(const Sprite& picture) {
+    framed_ = false;
     if (background) background->sprite = picture;
 }
 
@@ -114,6 +147,8 @@ void EnvironmentControl::Setbackround(Texture* bg) {
     picture.pivot = Vec2(0.5f);
     picture.name = bg->name;
     background->sprite = picture;
+    framed_ = framePhotographBackdrop();
+    if (framed_) return;
     background->transform().setLocalScale({1024.0f / static_cast<float>(bg->width()),
                                            1024.0f / static_cast<float>(bg->height()), 1.0f});
     background->transform().setLocalPosition({0.2f, 5.0f, 2.0f});
@@ -123,11 +158,22 @@ void EnvironmentControl::SetFiringEnvironment() {
     if (mainMenuParticle) show(&mainMenuParticle->object(), false);
     show(ground, false);
     if (background) background->setEnabled(false);
+    // The pot fires in the kiln, standing on its shelf instead of the wheel.
+    if (kiln) {
+        show(kiln, true);
+        show(groundForPottery, false);
+        kilnLit_ = true;
+    }
 }
 
 void EnvironmentControl::SetMainMenuEnvironement() {
     if (mainMenuParticle) show(&mainMenuParticle->object(), true);
     if (background) background->setEnabled(true);
+    if (kilnLit_) {
+        show(kiln, false);
+        show(groundForPottery, true);
+        kilnLit_ = false;
+    }
 }
 
 }  // namespace clay

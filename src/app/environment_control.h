@@ -12,6 +12,15 @@
 // Scene-set references live as long as the scene; a missing one is skipped.
 // Authored data that cannot serve (a holder list without the asked entry, a
 // background texture that is gone) warns and changes nothing.
+//
+// A photograph's backdrop (Setbackround) is framed for the camera at rest
+// (camera, at CameraLocations' location 0, looking at cameraLookAt) so that
+// the screen (and so the photograph cut from it) shows the picture as its
+// thumbnail does (backdrop_framing.h); it follows the screen's aspect while
+// it is shown.
+// Without those three it takes the fixed place and scale below. The kiln
+// (scene-set) shows only while firing, from SetFiringEnvironment to
+// SetMainMenuEnvironement, and the pot's stand hides meanwhile.
 #pragma once
 
 #include <memory>
@@ -23,6 +32,7 @@
 
 namespace clay {
 
+class Camera;
 class CameraLocations;
 class Light;
 class Material;
@@ -54,13 +64,20 @@ public:
     SceneObject* auctionGlass = nullptr;
     SceneObject* mainMenuEffects = nullptr;
     SceneObject* ground = nullptr;
+    Camera* camera = nullptr;
+    SceneObject* cameraLookAt = nullptr;
+    SceneObject* kiln = nullptr;
+    // World units the framed backdrop reaches past the screen's edges: the
+    // tilt drift moves the camera a little.
+    static constexpr float kBackdropMargin = 0.3f;
+    static constexpr float kBackdropPlaneZ = 2.0f;
 
     void OpenMainMenu();
     void OpenLibrary();
     void OpenEditMode();
     void OpenAuction();
-    // Shows `bg` whole as the backdrop, pivot at its centre, scaled by
-    // (1024 / width, 1024 / height, 1): every picture ends up the same square.
+    // Shows `bg` whole as the backdrop, pivot at its centre, framed for the
+    // photograph (above); unframed, scaled by (1024 / width, 1024 / height, 1).
     void Setbackround(Texture* bg);
     void SetFiringEnvironment();
     void SetMainMenuEnvironement();
@@ -73,12 +90,17 @@ public:
 
 protected:
     void awake() override;
+    void lateUpdate() override;
 
 private:
     void setHolderTexture(int k);
     void setBackdropPicture(const Sprite& picture);
     void placeBackdrop(float uniformScale, Vec3 worldPosition);
     void placeStand(std::optional<float> uniformScale, Vec3 worldPosition);
+    bool framePhotographBackdrop();
+
+    bool kilnLit_ = false;
+    bool framed_ = false;  // the backdrop shown is a photograph's, framed each frame
 };
 
 }  // namespace clay

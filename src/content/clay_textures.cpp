@@ -82,19 +82,19 @@ struct Surface {
 };
 
 Surface rawClay() {
-    // Wet throwing clay: broad finger rings that wander a little round the pot,
-    // slurry smeared over them, fine grit.
+    // Wet throwing clay: soft, even rings the fingers leave, level round the pot
+    // and only a shade apart, a film of slurry over them that catches the light
+    // on each ring's crest (the sheen), cloudier patches of slip and fine grit.
     Surface s(512, 256);
     const TilingNoise smear(8, 17), grit(64, 29), wander(4, 43);
-    const Color wet = rgb(0x86705F), ridge = rgb(0xA38A76), groove = rgb(0x68564A);
-    const Color slurry = rgb(0x9C8676);
-    constexpr int kRings = 7;
+    const Color wet = rgb(0x8C7464), crest = rgb(0x977F6D), hollow = rgb(0x846C5D);
+    const Color slip = rgb(0x978070), sheen = rgb(0xB9A797);
+    constexpr int kRings = 8;
     const SineTable& sin = sine();
     std::vector<float> columnDrift(static_cast<size_t>(s.width));
     for (int x = 0; x < s.width; ++x) {
         const float u = static_cast<float>(x) / s.width;
-        columnDrift[static_cast<size_t>(x)] =
-            0.012f * sin(kTau * u + 1.3f) + 0.006f * sin(kTau * 3 * u + 0.4f);
+        columnDrift[static_cast<size_t>(x)] = 0.004f * sin(kTau * u + 1.3f);
     }
     forSlices(s.height, [&](int firstRow, int lastRow) {
         for (int y = firstRow; y < lastRow; ++y)
@@ -102,19 +102,21 @@ Surface rawClay() {
                 const float u = static_cast<float>(x) / s.width;
                 const float v = static_cast<float>(y) / s.height;
                 const float drift =
-                    columnDrift[static_cast<size_t>(x)] + 0.02f * (wander.at(u * 4, v * 4) - 0.5f);
-                const float phase = kTau * kRings * (v + drift);
-                // A finger ring is a rounded ridge with a sharper groove beside it.
-                const float ring = sin(phase) + 0.35f * sin(2 * phase + 0.8f);
+                    columnDrift[static_cast<size_t>(x)] + 0.004f * (wander.at(u * 4, v * 4) - 0.5f);
+                // A ring is a broad rounded crest: the sine's top half, soft at its foot.
+                const float ring = sin(kTau * kRings * (v + drift));
                 const float m = smear.at(u * 8, v * 8);
                 const float g = grit.at(u * 64, v * 64);
                 const size_t i = static_cast<size_t>(y) * s.width + x;
-                s.heights[i] = 0.55f * ring + 0.35f * m + 0.1f * g;
-                const float r = std::clamp(ring * 0.5f + 0.5f, 0.0f, 1.0f);
-                Color c = r > 0.5f ? Color::lerp(wet, ridge, (r - 0.5f) * 1.4f)
-                                   : Color::lerp(groove, wet, r * 2.0f);
-                c = Color::lerp(c, slurry, (m - 0.5f) * 0.5f + 0.1f);
-                const float speck = 0.92f + 0.16f * g;
+                s.heights[i] = 0.6f * ring + 0.3f * m + 0.1f * g;
+                const float r = ring * 0.5f + 0.5f;
+                Color c = Color::lerp(hollow, crest, r);
+                c = Color::lerp(c, wet, 0.35f);
+                c = Color::lerp(c, slip, std::clamp((m - 0.45f) * 0.6f, 0.0f, 0.3f));
+                // The wet film shines along the crests.
+                const float shine = r * r * r * r;
+                c = Color::lerp(c, sheen, 0.18f * shine * (0.7f + 0.3f * m));
+                const float speck = 0.97f + 0.06f * g;
                 s.colors[i] = Color{c.r * speck, c.g * speck, c.b * speck, 1}.to32();
             }
     });
@@ -195,7 +197,7 @@ ClayPixels drawClayPixels() {
     const Surface fired = firedClay();
     ClayPixels p;
     p.unFired = {raw.width, raw.height, raw.colors};
-    p.unFiredNormal = {raw.width, raw.height, normalPixels(raw, 1.8f)};
+    p.unFiredNormal = {raw.width, raw.height, normalPixels(raw, 0.32f)};
     p.fired = {fired.width, fired.height, fired.colors};
     p.firedNormal = {fired.width, fired.height, normalPixels(fired, 0.7f)};
     return p;

@@ -1,6 +1,7 @@
 // The pot's clay surfaces, made in code at start-up: raw clay with its normal map
-// (wet brown-grey clay with the rings a potter's fingers leave while throwing) and
-// fired clay with its normal map (warm terracotta bisque, faint rings, iron specks).
+// (wet brown-grey clay, soft low throwing rings level round the pot under a film
+// of slurry that shines along their crests) and fired clay with its normal map
+// (warm terracotta bisque, faint rings, iron specks).
 //
 // u runs round the pot and v up it, so rings are rows. Every texture repeats
 // seamlessly in both directions (the raw pair is laid twice up the pot, the fired

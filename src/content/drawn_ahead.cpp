@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/backdrop_textures.h"
+#include "content/bidder_pictures.h"
 #include "content/pattern_textures.h"
 #include "content/stage_textures.h"
 
@@ -17,6 +18,7 @@ struct Ahead {
     std::future<ClayPixels> clay;
     std::future<std::vector<Image>> patterns;
     std::future<std::vector<Image>> backdrops;
+    std::future<std::vector<Image>> bidders;
 };
 
 Ahead& ahead() {
@@ -44,6 +46,7 @@ void startDrawingAhead() {
     if (!a.clay.valid()) a.clay = std::async(std::launch::async, drawClayPixels);
     if (!a.patterns.valid()) a.patterns = std::async(std::launch::async, drawPatternImages);
     if (!a.backdrops.valid()) a.backdrops = std::async(std::launch::async, drawBackgroundImages);
+    if (!a.bidders.valid()) a.bidders = std::async(std::launch::async, drawAuctionBidders);
 }
 
 std::optional<std::vector<Image>> takeStageImagesDrawnAhead() {
@@ -60,6 +63,10 @@ std::optional<std::vector<Image>> takePatternImagesDrawnAhead() {
 
 std::optional<std::vector<Image>> takeBackgroundImagesDrawnAhead() {
     return take(ahead().backdrops);
+}
+
+std::optional<std::vector<Image>> takeAuctionBiddersDrawnAhead() {
+    return take(ahead().bidders);
 }
 
 }  // namespace clay::content

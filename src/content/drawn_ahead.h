@@ -1,6 +1,6 @@
 // The start-up pictures drawn ahead of need. The game starts drawing the
-// studio's pictures, the clay's surfaces and the catalogue's patterns and
-// backdrops on threads of their own as soon as it starts
+// studio's pictures, the clay's surfaces, the catalogue's patterns and
+// backdrops and the auction's bidders on threads of their own as soon as it starts
 // (startDrawingAhead()), so they are drawn while the window, the renderer and
 // its shaders are made; makeStageTextures(), makeClayTextures(),
 // makePatternCategories() and makeBackgroundCategories() then take them,
@@ -28,5 +28,7 @@ std::optional<std::vector<Image>> takeStageImagesDrawnAhead();
 std::optional<ClayPixels> takeClayPixelsDrawnAhead();
 std::optional<std::vector<Image>> takePatternImagesDrawnAhead();
 std::optional<std::vector<Image>> takeBackgroundImagesDrawnAhead();
+// The auction's bidders (bidder_pictures.h: drawAuctionBidders), for the kit's pictures.
+std::optional<std::vector<Image>> takeAuctionBiddersDrawnAhead();
 
 }  // namespace clay::content

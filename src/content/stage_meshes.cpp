@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kiln_shape.h"
 #include "platform/render/lathe.h"
 #include "platform/render/primitives.h"
 
@@ -117,6 +118,45 @@ std::shared_ptr<Mesh> buildBellJarRing() {
                        {r + 0.08f, 0.09f},
                        {r - 0.04f, 0.09f}},
                       {64});
+}
+
+std::shared_ptr<Mesh> buildKilnFront() {
+    using namespace kiln;
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> uv;
+    std::vector<std::uint32_t> triangles;
+    auto at = [&](float x, float y) {
+        vertices.emplace_back(x, y, 0.0f);
+        uv.emplace_back((x - kFrontLeft) / (kFrontRight - kFrontLeft),
+                        (y - kFrontBottom) / (kFrontTop - kFrontBottom));
+        return static_cast<std::uint32_t>(vertices.size() - 1);
+    };
+    auto quad = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+    };
+    auto rect = [&](float x0, float y0, float x1, float y1) {
+        quad(at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0));
+    };
+    const float w = kMouthHalfWidth;
+    rect(kFrontLeft, kFrontBottom, kFrontRight, kMouthSill);  // under the sill
+    rect(kFrontLeft, kMouthSill, -w, kFrontTop);              // the two sides of the mouth
+    rect(w, kMouthSill, kFrontRight, kFrontTop);
+    // Over the arch: a strip from the half circle up to the top.
+    constexpr int kSteps = 24;
+    for (int i = 0; i < kSteps; ++i) {
+        const float a0 = kPi * static_cast<float>(i) / kSteps;
+        const float a1 = kPi * static_cast<float>(i + 1) / kSteps;
+        const float x0 = -w * std::cos(a0), x1 = -w * std::cos(a1);
+        const float y0 = kMouthSpring + w * std::sin(a0), y1 = kMouthSpring + w * std::sin(a1);
+        quad(at(x0, y0), at(x0, kFrontTop), at(x1, kFrontTop), at(x1, y1));
+    }
+    auto mesh = std::make_shared<Mesh>("KilnFront");
+    std::vector<Vec3> normals(vertices.size(), Vec3(0.0f, 0.0f, -1.0f));
+    mesh->setVertices(std::move(vertices));
+    mesh->setNormals(std::move(normals));
+    mesh->setUV(std::move(uv));
+    mesh->setTriangles(std::move(triangles));
+    return mesh;
 }
 
 }  // namespace clay::content

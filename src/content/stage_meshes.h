@@ -7,7 +7,9 @@
 //   the foot pedal;
 //   the auction's glass case: a bell jar standing on y = 0 and the ring it
 //   stands in (u once round, v up the glass);
-//   a flat disc facing up with top-down UVs (the main menu's pool of light).
+//   a flat disc facing up with top-down UVs (the main menu's pool of light);
+//   the kiln's brick front in world units (kiln_shape.h): a flat wall in the
+//   XY plane with the arched mouth cut out, UVs over its outer rectangle.
 #pragma once
 
 #include <memory>
@@ -33,5 +35,7 @@ std::shared_ptr<Mesh> buildWheelPedal();
 
 std::shared_ptr<Mesh> buildBellJar();
 std::shared_ptr<Mesh> buildBellJarRing();
+
+std::shared_ptr<Mesh> buildKilnFront();
 
 }  // namespace clay::content

@@ -26,5 +26,7 @@ void floorBoards(cairo_t* cr, int width, int height);
 void softGlow(cairo_t* cr, int width, int height);
 void flame(cairo_t* cr, int width, int height);
 void glassStreaks(cairo_t* cr, int width, int height);
+void kilnFront(cairo_t* cr, int width, int height);
+void kilnChamber(cairo_t* cr, int width, int height);
 
 }  // namespace clay::content::stage_pictures

@@ -7,6 +7,7 @@
 
 #include "content/cairo_picture.h"
 #include "content/drawn_ahead.h"
+#include "content/kiln_shape.h"
 #include "content/palette.h"
 #include "content/parallel_draw.h"
 #include "content/stage_pictures.h"
@@ -29,6 +30,8 @@ const std::vector<Picture>& stagePictures() {
         {"SoftGlow", stage_pictures::softGlow, 64, 64},
         {"GlassStreaks", stage_pictures::glassStreaks, 256, 64},
         {"Flame", stage_pictures::flame, 64, 64},
+        {"KilnFront", stage_pictures::kilnFront, kiln::kFrontPixelsWide, kiln::kFrontPixelsHigh},
+        {"KilnChamber", stage_pictures::kilnChamber, 440, 500},
     };
     return pictures;
 }
@@ -67,6 +70,8 @@ StageTextures makeStageTextures(std::vector<Image> images) {
     t.glass = std::move(textures[9]);
     t.glass->wrapMode = WrapMode::Repeat;
     t.flame = std::move(textures[10]);
+    t.kilnFront = std::move(textures[11]);
+    t.kilnChamber = std::move(textures[12]);
     return t;
 }
 

@@ -2,7 +2,8 @@
 // the stage (main menu, workshop, auction), the four faces of the wheel head
 // (the pot holder: [0] throwing, [1] painting, [2] photographing, [3] library),
 // the floor boards, a soft glow for particles and pools of light, a tongue of
-// flame for the kiln, and the glass's reflections.
+// flame for the kiln, the glass's reflections, and the kiln's brick front
+// and glowing chamber wall (kiln_shape.h).
 //
 // Backdrops are portrait pictures (main menu 1024 x 1536, workshop 1024 x 1280,
 // auction 1024 x 1600) drawn for the part the stage's camera sees; each keeps
@@ -27,10 +28,12 @@ struct StageTextures {
     std::unique_ptr<Texture> auctionBackdrop;   // "AuctionBackdrop"
     // "HolderThrowing", "HolderPainting", "HolderPhotographing", "HolderLibrary"
     std::array<std::unique_ptr<Texture>, 4> holders;
-    std::unique_ptr<Texture> floor;  // "StudioFloor", repeating
-    std::unique_ptr<Texture> glow;   // "SoftGlow": white, alpha falling off from the centre
-    std::unique_ptr<Texture> flame;  // "Flame": a white tongue of flame, its tip up
-    std::unique_ptr<Texture> glass;  // "GlassStreaks"
+    std::unique_ptr<Texture> floor;        // "StudioFloor", repeating
+    std::unique_ptr<Texture> glow;         // "SoftGlow": white, alpha falling off from the centre
+    std::unique_ptr<Texture> flame;        // "Flame": a white tongue of flame, its tip up
+    std::unique_ptr<Texture> glass;        // "GlassStreaks"
+    std::unique_ptr<Texture> kilnFront;    // "KilnFront", over the front's outer rectangle
+    std::unique_ptr<Texture> kilnChamber;  // "KilnChamber"
 };
 
 // The pictures drawn ahead (drawn_ahead.h) when there are any, else drawn now.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/backdrop_textures.h"
+#include "content/bidder_pictures.h"
 #include "content/clay_textures.h"
 #include "content/pattern_textures.h"
 #include "content/stage_textures.h"
@@ -25,7 +26,9 @@ std::vector<const Texture*> all(const StageTextures& t) {
             t.floor.get(),
             t.glow.get(),
             t.flame.get(),
-            t.glass.get()};
+            t.glass.get(),
+            t.kilnFront.get(),
+            t.kilnChamber.get()};
 }
 
 std::vector<const Texture*> all(const ClayTextures& t) {
@@ -65,6 +68,8 @@ TEST(DrawnAhead, ThePicturesAreThoseDrawnInPlaceAndAreTakenOnce) {
     EXPECT_FALSE(takeClayPixelsDrawnAhead()) << "taken once";
     EXPECT_FALSE(takePatternImagesDrawnAhead()) << "taken once";
     EXPECT_FALSE(takeBackgroundImagesDrawnAhead()) << "taken once";
+    const std::optional<std::vector<Image>> biddersAhead = takeAuctionBiddersDrawnAhead();
+    EXPECT_FALSE(takeAuctionBiddersDrawnAhead()) << "taken once";
 
     // Nothing ahead any more: drawn here.
     const StageTextures stageInPlace = makeStageTextures();
@@ -81,6 +86,11 @@ TEST(DrawnAhead, ThePicturesAreThoseDrawnInPlaceAndAreTakenOnce) {
     for (size_t i = 0; i < backdropsAhead.size(); ++i)
         EXPECT_EQ(backdropsAhead[i].categoryName, backdropsInPlace[i].categoryName);
     expectSame(all(backdropsAhead), all(backdropsInPlace));
+    ASSERT_TRUE(biddersAhead);
+    const std::vector<Image> biddersInPlace = drawAuctionBidders();
+    ASSERT_EQ(biddersAhead->size(), biddersInPlace.size());
+    for (size_t i = 0; i < biddersInPlace.size(); ++i)
+        EXPECT_TRUE((*biddersAhead)[i].pixels == biddersInPlace[i].pixels) << "bidder " << i;
 }
 
 }  // namespace

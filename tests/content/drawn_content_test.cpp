@@ -4,8 +4,11 @@
 // and the nine-slice pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/catalogue_fill.h"
 #include "content/clay_textures.h"
@@ -121,6 +124,45 @@ TEST(ClayTextures, SeamlessSurfacesOfTheRightColour) {
     EXPECT_LT(raw.r - raw.b, (fired.r - fired.b) / 2) << "muted beside the fired clay";
     EXPECT_GT(fired.r - fired.b, 0.3f) << "fired clay is warm terracotta";
     EXPECT_GT(fired.r, raw.r);
+}
+
+// Raw clay reads as wet clay, not wood grain: its rings lie level round the pot
+// (rows differ from each other far more than along themselves), only a shade
+// apart, and its normals lean gently; a little sheen lifts the ring crests.
+TEST(ClayTextures, RawClayHasSoftLevelRingsNotGrain) {
+    const ClayTextures clay = makeClayTextures();
+    const Texture& raw = *clay.unFiredTexture;
+    auto light = [&](int x, int y) {
+        const Color32 p = raw.getPixel(x, y);
+        return (0.3 * p.r + 0.59 * p.g + 0.11 * p.b) / 255.0;
+    };
+    std::vector<double> all, rowMeans;
+    double alongRows = 0;
+    for (int y = 0; y < raw.height(); ++y) {
+        double sum = 0, sq = 0;
+        for (int x = 0; x < raw.width(); ++x) {
+            const double l = light(x, y);
+            all.push_back(l), sum += l, sq += l * l;
+        }
+        const double mean = sum / raw.width();
+        rowMeans.push_back(mean);
+        alongRows += sq / raw.width() - mean * mean;
+    }
+    alongRows /= raw.height();
+    double mean = 0, acrossRows = 0;
+    for (double m : rowMeans) mean += m / static_cast<double>(rowMeans.size());
+    for (double m : rowMeans) acrossRows += (m - mean) * (m - mean) / rowMeans.size();
+    std::sort(all.begin(), all.end());
+    const double spread = all[all.size() * 95 / 100] - all[all.size() * 5 / 100];
+    EXPECT_GT(spread, 0.02) << "the rings show";
+    EXPECT_LT(spread, 0.12) << "only a shade apart";
+    EXPECT_GT(acrossRows, 3.0 * alongRows) << "level rings, not wavy grain";
+
+    double lean = 0;
+    for (const Color32& n : clay.unFiredN->getPixels())
+        lean += std::hypot(n.r - 127.5, n.g - 127.5) / 127.5;
+    lean /= static_cast<double>(clay.unFiredN->width()) * clay.unFiredN->height();
+    EXPECT_LT(lean, 0.06) << "gentle rings under the light";
 }
 
 TEST(InterfaceIcons, EveryKindDrawsInBothInks) {

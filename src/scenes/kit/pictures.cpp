@@ -1,5 +1,8 @@
 #include "scenes/kit/pictures.h"
 
+#include "content/bidder_pictures.h"
+#include "content/cairo_picture.h"
+#include "content/drawn_ahead.h"
 #include "content/interface_sprites.h"
 #include "content/palette.h"
 #include "scenes/kit/drawings.h"
@@ -29,6 +32,7 @@ enum Key {
     kNoPhotograph,
     kFieldFocus,
     kButtons,
+    kBidders = 100,  // one key a bidder
 };
 
 }  // namespace
@@ -137,6 +141,25 @@ const Sprite& Pictures::elementRing() {
 
 const Sprite& Pictures::bidDot() {
     return sprite(kBidDot, [this] { return Sprite::whole(own(drawings::bidDot())); });
+}
+
+const Sprite& Pictures::bidder(int k, bool fromRight) {
+    const int which = ((k % content::kBidderCount) + content::kBidderCount) % content::kBidderCount;
+    return sprite(kBidders + which * 2 + (fromRight ? 1 : 0), [this, which, fromRight] {
+        // The auction's own three were drawn at start-up; any other is drawn now.
+        if (!biddersAhead_)
+            biddersAhead_ =
+                content::takeAuctionBiddersDrawnAhead().value_or(std::vector<clay::Image>{});
+        const auto at = static_cast<size_t>(which);
+        clay::Image drawn;
+        if (fromRight == content::kAuctionBidderFromRight[at] && at < biddersAhead_->size() &&
+            !(*biddersAhead_)[at].empty())
+            drawn = std::move((*biddersAhead_)[at]);
+        else
+            drawn = content::drawBidder(which, fromRight);
+        return Sprite::whole(own(content::toTexture(drawn, "Bidder")),
+                             content::kBidderPixelsWide / 200.0f);
+    });
 }
 
 const Sprite& Pictures::bar() {

@@ -23,6 +23,7 @@
 
 #include "content/interface_icons.h"
 #include "platform/core/color.h"
+#include "platform/core/image.h"
 #include "platform/core/math.h"
 #include "platform/render/texture.h"
 #include "platform/runtime/component.h"
@@ -78,6 +79,9 @@ public:
     const Sprite& disc();           // a white chip with a faint rim, to tint
     // The entry picture of a pot that has no photograph yet (3 : 4, like a photograph).
     const Sprite& noPhotograph();
+    // Bidder k's raised arm with its paddle (content/bidder_pictures.h), 200 units wide,
+    // coming in from the left or from the right; the auction's three drawn ahead.
+    const Sprite& bidder(int k, bool fromRight = false);
     // A tall warm gradient, cream above and sand below, lit from behind the upper middle.
     Texture& backdrop();
     const TintedSet& tinted();
@@ -97,6 +101,7 @@ private:
     std::map<std::tuple<content::IconKind, content::IconInk, int>, Sprite> icons_;
     Texture* backdrop_ = nullptr;
     std::optional<TintedSet> tinted_;
+    std::optional<std::vector<clay::Image>> biddersAhead_;  // taken on the first bidder asked for
 };
 
 }  // namespace clay::scenes::kit

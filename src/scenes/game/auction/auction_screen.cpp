@@ -66,8 +66,9 @@ void soldMark(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAucti
     auction.boughtIcon = Handle<SceneObject>(&mark);
 }
 
-// A bidder's raised hand: it slides in from its side of the screen (the panel
-// animation the auction drives) and takes a random height each time (the hand).
+// A bidder's raised arm with its paddle: it slides in from its side of the
+// screen (the panel animation the auction drives) and takes a random height
+// each time (the hand).
 void bidder(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctionPanel& auction,
             int number, float y, bool left) {
     const float x = left ? -390.0f : 390.0f;
@@ -75,14 +76,12 @@ void bidder(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuction
         createElement(rt, "Bidder" + std::to_string(number), &screen, {x, y}, {240, 240});
     auto& slide = slot.addComponent<CustomAnimation>();
     slide.direction = left ? UIAnimationDirection::Left : UIAnimationDirection::Right;
-    slide.percatage = 40;     // 432 of 1080: the whole hand leaves the screen
+    slide.percatage = 40;     // 432 of 1080: the whole arm leaves the screen
     slide.setEnabled(false);  // the auction screen switches the hands on
-    SceneObject& hand =
-        kit::card(rt, slot, "Hand", {0, 0}, {220, 220}, pictures.button(Face::Plain));
-    hand.transform().setLocalRotation(
-        glm::angleAxis(glm::radians(left ? -24.0f : 24.0f), Vec3(0, 0, 1)));
-    picture(rt, hand, "Icon", pictures.icon(IconKind::Hand), {0, 0}, {176, 176});
-    auto& spread = hand.addComponent<UIAuctionHands>();
+    // The arm comes in through the picture's outer edge, which lies past the screen's.
+    Image& arm = picture(rt, slot, "Hand", pictures.bidder(number - 1, !left),
+                         {left ? 20.0f : -20.0f, 10.0f}, {340, 476});
+    auto& spread = arm.object().addComponent<UIAuctionHands>();
     spread.range = {-60, 60};
     slot.setActive(false);
     auction.hands.emplace_back(&slide);

@@ -5,6 +5,7 @@
 #include "app/accelorometer_camera_rotate.h"
 #include "app/camera_locations.h"
 #include "app/environment_control.h"
+#include "content/kiln_shape.h"
 #include "content/palette.h"
 #include "content/stage_meshes.h"
 #include "paint/dynamic_texture.h"
@@ -178,6 +179,32 @@ void buildAuctionGlass(Runtime& rt, Stage& s) {
     jar.sortingOrder = 10;
 }
 
+// The kiln round the pot while it fires: the brick front with its mouth
+// between the camera and the pot, the glowing chamber wall behind, a shelf
+// under the pot (the wheel is hidden meanwhile). Hidden until firing.
+void buildKiln(Runtime& rt, Stage& s) {
+    namespace kiln = content::kiln;
+    const auto& t = s.pictures->textures;
+    auto& object = rt.createObject("Kiln");
+    s.kiln = &object;
+    auto front = std::make_shared<Material>(Shader::Unlit, "Kiln front");
+    front->setMainTexture(t.kilnFront.get());
+    front->cull = CullMode::Off;
+    addMesh(object, "KilnFront", content::buildKilnFront(), front)
+        .transform()
+        .setLocalPosition({0.0f, 0.0f, kiln::kFrontZ});
+    auto& chamber = object.createChild("KilnChamber");
+    chamber.transform().setLocalPosition({0.0f, kiln::kChamberY, kiln::kChamberZ});
+    auto& wall = chamber.addComponent<SpriteRenderer>();
+    wall.sprite = Sprite::whole(*t.kilnChamber,
+                                static_cast<float>(t.kilnChamber->width()) / kiln::kChamberWidth);
+    wall.sortingOrder = -90;
+    addMesh(object, "KilnShelf",
+            buildBox({1.9f, 0.12f, 1.9f}, {0.0f, kiln::kShelfTop - 0.06f, 0.1f}),
+            litMaterial("Kiln shelf", rgb(0x7A4A36), 0.15f));
+    object.setActive(false);
+}
+
 ParticleEmitter& addParticles(SceneObject& object, const Texture& glow) {
     auto& emitter = object.addComponent<ParticleEmitter>();
     emitter.texture = Handle<Texture>(const_cast<Texture*>(&glow));
@@ -264,6 +291,9 @@ void wireEnvironment(Stage& s) {
     e.auctionGlass = s.auctionGlass;
     e.mainMenuEffects = s.mainMenuEffects;
     e.ground = s.ground;
+    e.camera = s.camera;
+    e.kiln = s.kiln;
+    e.cameraLookAt = s.lookAt;
 }
 
 }  // namespace
@@ -292,6 +322,7 @@ Stage buildStage(Runtime& rt, const StageOptions& options) {
 
     buildAuctionGlass(rt, s);
     buildEffects(rt, s);
+    buildKiln(rt, s);
     wireEnvironment(s);
     return s;
 }

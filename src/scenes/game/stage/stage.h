@@ -11,6 +11,7 @@
 //     "CameraLookAt"   what the camera keeps looking at
 //     "KilnFire"       the fire particles (hidden until firing)
 //   "AuctionGlass"     plinth and bell jar, shown at the auction
+//   "Kiln"             the kiln's front, chamber wall and shelf, shown while firing
 //   "MainMenuEffects"  a pool of light under the pot and rising sparkles
 //   "AmbientDust"      dust in the light (mainMenuParticle)
 //   "Lamp"             firstLight: a point light behind the pot with the "Halo"
@@ -83,6 +84,7 @@ struct Stage {
     SceneObject* ground = nullptr;
     SpriteRenderer* backdrop = nullptr;
     SceneObject* auctionGlass = nullptr;
+    SceneObject* kiln = nullptr;
     SceneObject* mainMenuEffects = nullptr;
     Light* firstLight = nullptr;
     Light* secondLight = nullptr;

@@ -80,6 +80,63 @@ TEST(Stage, OneCameraTwoLightsAndThePotOnTheStandsParent) {
     EXPECT_NEAR(base, scenes::stage_layout::kWorkshopBaseHeight, 1e-5f);
 }
 
+// Firing puts the pot in the kiln: the kiln shows and the wheel hides until
+// the firing hands over, then the wheel is back and the kiln gone.
+TEST(Stage, FiringShowsTheKilnInsteadOfTheWheel) {
+    testing::ScopedDataFolder data;
+    SceneHarness h;
+    scenes::Stage s;
+    h.build([&](Runtime& rt) { s = scenes::buildStage(rt); });
+    ASSERT_NE(s.kiln, nullptr);
+    EXPECT_FALSE(s.kiln->activeSelf()) << "hidden until firing";
+    EnvironmentControl& e = *s.environment;
+    e.OpenEditMode();
+    e.SetFiringEnvironment();
+    EXPECT_TRUE(s.kiln->activeSelf());
+    EXPECT_FALSE(s.stand->activeSelf());
+    EXPECT_TRUE(s.wheel.pottery->activeInHierarchy()) << "the pot stays, on the kiln's shelf";
+    e.SetMainMenuEnvironement();
+    EXPECT_FALSE(s.kiln->activeSelf());
+    EXPECT_TRUE(s.stand->activeSelf());
+}
+
+// A photograph's backdrop is seen as its thumbnail shows it: the screen holds
+// most of the picture's width and its height from the floor up, in the
+// workshop and in the library.
+TEST(Stage, APhotographsBackdropShowsMostOfItsPictureOnTheScreen) {
+    testing::ScopedDataFolder data;
+    SceneHarness h;
+    scenes::Stage s;
+    h.build([&](Runtime& rt) { s = scenes::buildStage(rt); });
+    EnvironmentControl& e = *s.environment;
+    std::vector<Texture*> backdrops;
+    for (const TextureList& list : s.wheel.catalogue->textureBackgroundHolder)
+        for (const auto& texture : list.textures) backdrops.push_back(texture.get());
+    ASSERT_FALSE(backdrops.empty());
+    for (const bool library : {false, true}) {
+        e.OpenEditMode();
+        if (library) e.OpenLibrary();
+        h.runFor(1.5, 0.25f);  // the camera at rest
+        for (Texture* backdrop : backdrops) {
+            SCOPED_TRACE(backdrop->name + (library ? " in the library" : " in the workshop"));
+            e.Setbackround(backdrop);
+            h.frame();
+            Vec3 corners[4];
+            s.backdrop->localCorners(corners);
+            const Mat4 world = s.backdrop->transform().localToWorldMatrix();
+            const Vec3 low = s.camera->WorldToScreenPoint(Vec3(world * Vec4(corners[0], 1)));
+            const Vec3 high = s.camera->WorldToScreenPoint(Vec3(world * Vec4(corners[2], 1)));
+            const float w = static_cast<float>(s.camera->pixelWidth());
+            const float hgt = static_cast<float>(s.camera->pixelHeight());
+            EXPECT_LE(high.x - low.x, w * 1.45f) << "the picture is not magnified past its edges";
+            EXPECT_LE(low.x, 0.0f);
+            EXPECT_GE(high.x, w);
+            EXPECT_GE(high.y, hgt) << "it reaches the top of the screen";
+            EXPECT_LE(high.y - low.y, hgt * 1.45f);
+        }
+    }
+}
+
 class StageFrames : public testing::GlSceneTest {
 protected:
     static constexpr Color32 kNothing{255, 0, 255, 255};
@@ -124,6 +181,11 @@ TEST_F(StageFrames, EveryModeIsFilledToItsEdgesAtRestAndAtTheWidestDrift) {
              e.OpenLibrary();
          }},
         {"auction", [&] { e.OpenAuction(); }},
+        {"firing in the kiln",
+         [&] {
+             e.OpenEditMode();
+             e.SetFiringEnvironment();
+         }},
     };
     for (const Vec3 tilt : {Vec3(0, -1, 0), Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
         Input::injectTilt(tilt);
@@ -133,6 +195,7 @@ TEST_F(StageFrames, EveryModeIsFilledToItsEdgesAtRestAndAtTheWidestDrift) {
             mode.open();
             harness().runFor(tilt.y < -0.5f ? 1.2 : 80.0, 0.25f);
             EXPECT_EQ(uncovered(), 0) << first;
+            e.SetMainMenuEnvironement();  // the kiln goes again
         }
         // Photographing and the library show the catalogue's backdrops on the workshop wheel.
         e.OpenEditMode();
