@@ -47,7 +47,7 @@ bool LevelUpPanel::offerNext() {
     rewardIndex = p && p->playerProfile ? p->playerProfile->GetFirstLevelReward() : -1;
     if (rewardIndex < 0) return false;
     if (LocalizedTextNumber* n = levelNumber.get()) n->SetNumber(rewardIndex + 1);
-    if (LocalizedTextNumber* n = rewardNumber.get()) n->SetNumber(p->LevelUpCoins(rewardIndex));
+    refresh();
     return true;
 }
 
@@ -58,6 +58,7 @@ void LevelUpPanel::Collect() {
 void LevelUpPanel::CollectDoubled() {
     if (waitingForAdvert_ || rewardIndex < 0 || !advert_ || !advert_->isLoaded()) return;
     waitingForAdvert_ = true;
+    refresh();
     advert_->show();
 }
 
@@ -91,6 +92,16 @@ void LevelUpPanel::update() {
             advert_->loadAd();
         }
     }
+    refresh();
+}
+
+void LevelUpPanel::refresh() {
+    // The reward follows the player's level, which a gain of several levels
+    // raises after the pop-up has opened.
+    PriceManager* p = prices.get();
+    if (LocalizedTextNumber* n = rewardNumber.get(); n && p && rewardIndex >= 0)
+        if (const std::int64_t coins = p->LevelUpCoins(rewardIndex); coins != n->value)
+            n->SetNumber(coins);
     if (ui::Button* b = doubleButton.get())
         b->setInteractable(advert_ && advert_->isLoaded() && !waitingForAdvert_ &&
                            rewardIndex >= 0);

@@ -17,6 +17,10 @@
 // way the pop-up shows when a reward waits, and which one it offers is looked
 // up as it opens. Shown under a hidden page it opens when the page shows.
 //
+// The amount shown is the reward's as it stands (it grows with the player's
+// level, so a gain of several levels raises it after the pop-up opened), and
+// is what a collection pays.
+//
 // The advert: an interstitial of the platform's advertising service, unit
 // advertUnit() (scene-set; read each frame until it names one, since the
 // adverts' identifiers are chosen at the flow controller's start), loaded
@@ -75,6 +79,8 @@ private:
     // Offers the first reward waiting; false when there is none.
     bool offerNext();
     void collect(int multiplier);
+    // The reward's amount as it is now, and which buttons take taps.
+    void refresh();
     void dropAdvert();
     std::unique_ptr<InterstitialAd> advert_;
     ListenerHandle closedListener_;
