@@ -64,7 +64,9 @@
 #include <thread>
 #include <vector>
 
+#include "economy/profile.h"
 #include "platform/services/clock.h"
+#include "platform/store/data_folder.h"
 #include "platform/store/preference_store.h"
 
 namespace fs = std::filesystem;
@@ -105,12 +107,36 @@ struct Scenario {
 const char* const kRemoteSettings =
     R"({"googleplay_has_banner": false, "googleplay_interstitial_in_offset": -1})";
 
+// The player is also far past the levels the road's lumps reach in any run,
+// every level reward collected, so no level-up pop-up covers the road's taps.
+constexpr int kPlayerLevel = 30;
+
+bool prepareProfile(const fs::path& folder) {
+    if (!clay::DataFolder::set(folder)) return false;
+    bool saved = false;
+    {
+        clay::Profile player;
+        player.LoadProfile();
+        player.SetCurrentLevel(kPlayerLevel);
+        player.userSave().levelUpCollected.assign(kPlayerLevel, true);
+        player.SaveProfile();
+        saved = clay::PreferenceStore::shared().persist() &&
+                clay::PreferenceStore::shared().hasKey(clay::Profile::kPreferenceKey);
+    }
+    clay::PreferenceStore::closeShared();
+    clay::DataFolder::clear();
+    return saved;
+}
+
 bool prepareFolder(const fs::path& folder) {
     fs::create_directories(folder);
-    clay::PreferenceStore store(folder / clay::PreferenceStore::kFileName);
-    store.setInt("userAgreedGDPR", 1);
-    store.setInt("RateUs", 2);
-    return store.persist();
+    {
+        clay::PreferenceStore store(folder / clay::PreferenceStore::kFileName);
+        store.setInt("userAgreedGDPR", 1);
+        store.setInt("RateUs", 2);
+        if (!store.persist()) return false;
+    }
+    return prepareProfile(folder);
 }
 
 // A road for a library that has grown (kills leave the pots of unfinished

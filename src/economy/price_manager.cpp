@@ -121,15 +121,22 @@ std::int64_t PriceManager::LevelUpCoins(int level) const {
     return reward == 0 ? 10 : reward;
 }
 
-void PriceManager::CollectedLevelReward(int level, int multiplier) {
-    if (!playerProfile) return;
+bool PriceManager::CollectedLevelReward(int level, int multiplier) {
+    if (!playerProfile) return true;
     if (level < 0 || level > playerProfile->CurrentLevel()) {
         log::warning("There is no level reward " + std::to_string(level) + " to collect");
-        return;
+        return true;
     }
-    PreferenceStore::Batch batch(PreferenceStore::shared());
-    AddCoinsContainer(saturating::multiply(LevelUpCoins(level), multiplier));
+    const UserData before = playerProfile->userSave();
+    PreferenceStore::Operation collection(PreferenceStore::shared());
+    const std::int64_t reward = saturating::multiply(LevelUpCoins(level), multiplier);
+    AddCoinsContainer(reward);
     playerProfile->CollectedLevelReward(level);
+    if (collection.commit()) return true;
+    log::warning("The level reward " + std::to_string(level) + " of " + std::to_string(reward) +
+                 " coins was not collected: the profile did not reach the disk");
+    RestoreProgress(before);
+    return false;
 }
 
 std::string PriceManager::GetFreeCoins() const {

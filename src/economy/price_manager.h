@@ -80,7 +80,11 @@ public:
     // (no divisor) gives 10 with a warning.
     std::int64_t LevelUpCoins(int level) const;
     std::int64_t GetCollectedLevelReward(int level) const { return LevelUpCoins(level); }
-    void CollectedLevelReward(int level, int multiplier);
+    // The reward times multiplier goes into the container (with its
+    // experience) and the reward is marked collected, in one persist. False
+    // when that cannot reach the disk: everything stays as it was, in memory
+    // too. An index past the player's level is refused with a warning.
+    bool CollectedLevelReward(int level, int multiplier);
     // Sum over L = 0 .. level - 1 of R(L) / level (0 becomes 50), abbreviated.
     std::string GetFreeCoins() const;
     void SetProfile();

@@ -6,11 +6,11 @@
 
 #include "economy/stored_record.h"
 #include "library/photograph_files.h"
+#include "library/sale_price.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/jpeg.h"
 #include "platform/codec/utf8.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/core/text_format.h"
 #include "platform/core/time.h"
 #include "platform/store/data_folder.h"
@@ -228,8 +228,7 @@ std::optional<PotteryPoints> PotteryLibrary::SavePottery(const PotOnWheel& potte
     record.partShape = pottery.partShape;
     record.backgroundID = backgroundID;
 
-    const float r = Random::range(0.75f, 1.25f);
-    record.price = r * (pottery.estimatedPrice + pottery.paintCost + 5.0f);
+    record.price = sale_price::Draw(pottery.estimatedPrice + pottery.paintCost);
     if (stored::debugOn()) log::info("Pottery price: " + std::to_string(record.price));
     record.points = pottery.points;
 

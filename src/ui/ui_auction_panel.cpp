@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "economy/price_manager.h"
 #include "library/data_pottery_manager.h"
+#include "library/sale_price.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/text_format.h"
@@ -27,20 +27,12 @@ constexpr float kThreeDotsWait = 1.0f;
 }  // namespace
 
 std::int32_t UIAuctionPanel::SalePrice(float storedPrice, const std::string& id) {
-    constexpr double kMost = std::numeric_limits<std::int32_t>::max();
     const double stored = storedPrice;
-    if (std::isnan(stored) || stored < 0.0) {
+    const std::int32_t whole = sale_price::Whole(storedPrice);
+    if (std::isnan(stored) || stored < 0.0 || std::ceil(stored) > whole)
         log::warning("The pot " + id + " has the price " + formatGeneral(storedPrice) +
-                     "; it sells for 0");
-        return 0;
-    }
-    const double whole = std::ceil(stored);
-    if (whole > kMost) {
-        log::warning("The pot " + id + " has the price " + formatGeneral(storedPrice) +
-                     "; it sells for " + formatInt64(static_cast<std::int64_t>(kMost)));
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(whole);
+                     "; it sells for " + formatInt64(whole));
+    return whole;
 }
 
 void UIAuctionPanel::start() {

@@ -10,6 +10,7 @@
 #include "economy/price_manager.h"
 #include "economy/profile.h"
 #include "platform/core/log.h"
+#include "support/full_disk.h"
 
 namespace clay {
 namespace {
@@ -179,6 +180,30 @@ TEST_F(LevelRewardTest, CollectingARewardFillsTheContainerAndMarksItSaved) {
     }
     EXPECT_EQ(price.coinsContainer(), reward);
     EXPECT_EQ(profile.levelUpCollected().size(), 4u);
+}
+
+TEST_F(LevelRewardTest, ARewardThatCannotReachTheDiskStaysAsItWasAndWaiting) {
+    auto scene = testing::buildEconomyScene(h);
+    PriceManager& price = *scene.price;
+    Profile& profile = *price.playerProfile;
+    h.frame();
+    profile.SetCurrentLevel(2);
+    std::vector<std::int64_t> containers;
+    price.OnContainerCoinsChanged.add([&](std::int64_t c) { containers.push_back(c); });
+    {
+        testing::FullDisk full;
+        EXPECT_FALSE(price.CollectedLevelReward(1, 2));
+    }
+    EXPECT_EQ(price.coinsContainer(), 0);
+    EXPECT_EQ(profile.CurrentExp(), 0);
+    EXPECT_EQ(profile.CurrentLevel(), 2);
+    EXPECT_EQ(profile.GetFirstLevelReward(), 1) << "still waiting";
+    ASSERT_FALSE(containers.empty());
+    EXPECT_EQ(containers.back(), 0) << "the container's listeners are told it is back";
+
+    EXPECT_TRUE(price.CollectedLevelReward(1, 2));
+    EXPECT_EQ(price.coinsContainer(), 2 * (Profile::ExpIncreamentation(2) / 4));
+    EXPECT_EQ(profile.GetFirstLevelReward(), -1);
 }
 
 TEST_F(LevelRewardTest, FreeCoinsSumTheRequirementsBelowThePlayersLevel) {

@@ -355,9 +355,10 @@ SceneObject& coinPopUp(Runtime& rt, SceneObject& editor, kit::Pictures& pictures
                           pictures.button(Face::Plain), {0, 1});
     label(rt, o, "Title", "Estimated Price", {-130, 0}, {480, 100}, type::body, false,
           palette::mutedText);
-    picture(rt, o, "Coin", pictures.icon(IconKind::Coin), {190, 0}, {72, 72});
+    // Room for a range of prices ("120–200") after the coin.
+    picture(rt, o, "Coin", pictures.icon(IconKind::Coin), {110, 0}, {72, 72});
     Text& amount =
-        label(rt, o, "Amount", "", {320, 0}, {160, 100}, type::button, true, palette::charcoal);
+        label(rt, o, "Amount", "", {280, 0}, {240, 100}, type::button, true, palette::charcoal);
     amount.alignment = TextAnchor::MiddleLeft;
     out.priceNumber = &amount.object().addComponent<LocalizedTextNumber>();
     out.painCoins = &o;

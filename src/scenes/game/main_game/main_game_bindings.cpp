@@ -1,5 +1,6 @@
 #include "scenes/game/main_game/main_game_bindings.h"
 
+#include "app/advertising_control.h"
 #include "app/app_manager.h"
 #include "app/ui_manager.h"
 #include "economy/price_manager.h"
@@ -8,8 +9,10 @@
 #include "platform/ui/button.h"
 #include "scenes/game/main_game/main_game.h"
 #include "scenes/kit/bind.h"
+#include "ui/level_up_panel.h"
 #include "ui/pop_up_animation.h"
 #include "ui/store_notice.h"
+#include "ui/ui_exp_bar.h"
 
 namespace clay::scenes {
 
@@ -62,6 +65,29 @@ void bindEconomy(MainGame& g) {
     prices->OnContainerCoinsChanged.add([screens](std::int64_t coins) {
         if (UIManager* s = screens.get()) s->UpdateCoinContainer(coins);
     });
+
+    // The experience bar follows the experience; a level reached or a reward
+    // waiting shows the level-up pop-up, whose doubled reward comes after the
+    // house's full-screen advert.
+    Handle<UIExpBar> bar(g.menu.expBar);
+    prices->OnInitExp.add([bar](ExpBarInfo info) {
+        if (UIExpBar* b = bar.get()) b->InitExp(info);
+    });
+    prices->OnAddExp.add([bar](ExpBarInfo info) {
+        if (UIExpBar* b = bar.get()) b->AddExp(info);
+    });
+    if (LevelUpPanel* levelUp = g.menu.levelUp) {
+        levelUp->prices = Handle<PriceManager>(prices);
+        Handle<AdvertisingControl> adverts(g.stage.wheel.advertising);
+        levelUp->advertUnit = [adverts] {
+            const AdvertisingControl* a = adverts.get();
+            return a ? a->admobInterstitialAdUnitId : std::string();
+        };
+        Handle<LevelUpPanel> popUp(levelUp);
+        prices->OnLevelUp.add([popUp](int level) {
+            if (LevelUpPanel* p = popUp.get()) p->ShowReward(level);
+        });
+    }
 }
 
 void bindCatalogue(MainGame& g) {

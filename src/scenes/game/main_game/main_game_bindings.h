@@ -15,7 +15,11 @@
 //               the loader's onLibraryLoaded SetLibraryButton (the main menu's)
 //   viewer      "ViewerBackButton" OpenLibrary()
 //   settings    "SettingsBackButton" BackToMainMenu()
-//   economy     OnCoinsChanged UpdateCoins, OnContainerCoinsChanged UpdateCoinContainer
+//   economy     OnCoinsChanged UpdateCoins, OnContainerCoinsChanged UpdateCoinContainer,
+//               OnInitExp and OnAddExp the experience bar ("ExpBar"), OnLevelUp the
+//               level-up pop-up's ShowReward ("LevelUpCollectButton" collects the
+//               reward into the container, "LevelUpDoubleButton" shows the advert,
+//               then collects it doubled)
 //   catalogue   the part and preset holders' onClicked SetPart and
 //               SetPredefineShap; ColorEventClick SetColor, PatternsEventClick
 //               SetPattern, BackgroundEventClick SetBackground

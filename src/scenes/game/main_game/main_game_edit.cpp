@@ -12,6 +12,7 @@
 #include "app/ui_manager.h"
 #include "content/interface_icons.h"
 #include "library/data_pottery_manager.h"
+#include "library/sale_price.h"
 #include "paint/dynamic_texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_object.h"
@@ -29,6 +30,7 @@
 #include "scenes/kit/bind.h"
 #include "scenes/kit/buttons.h"
 #include "ui/eraser_switch.h"
+#include "ui/localization_manager.h"
 #include "ui/localized_text.h"
 #include "ui/right_to_left_mirror.h"
 #include "ui/ui_auction_panel.h"
@@ -45,23 +47,35 @@ namespace {
 using content::IconKind;
 constexpr float kIcon = kButtonHeight;
 
-// The estimated price card shows what the pot would fetch as it is now.
+// The estimated price card shows what the pot would fetch as it is now: the
+// whole coins an auction can come to for the work so far, "4–7" for a lump.
 class EstimatedPriceCard : public Component {
 public:
     Handle<SceneObject> card;
-    Handle<LocalizedTextNumber> number;
+    Handle<ui::Text> amount;
     Handle<TouchControl> pot;
 
 protected:
     void update() override {
         SceneObject* c = card.get();
-        LocalizedTextNumber* n = number.get();
+        ui::Text* a = amount.get();
         TouchControl* t = pot.get();
-        if (!c || !n || !t || !c->activeInHierarchy()) return;
-        float coins = t->estimatedPrice;
-        if (t->customizingPottery) coins += t->customizingPottery->EstimatedCost();
-        const auto whole = static_cast<std::int64_t>(std::clamp(coins, 0.0f, 1.0e9f));
-        if (whole != n->value) n->SetNumber(whole);
+        if (!c || !a || !t || !c->activeInHierarchy()) return;
+        float worth = t->estimatedPrice;
+        if (t->customizingPottery) worth += t->customizingPottery->EstimatedCost();
+        const sale_price::Range range = sale_price::Reach(worth);
+        const LocalizationManager* manager = LocalizationManager::instance;
+        const auto number = [manager](std::int32_t n) {
+            const std::string digits = std::to_string(n);
+            return manager ? manager->ConvertNumber(digits) : digits;
+        };
+        // Drawn in the order given: right to left, the lowest stands at the right.
+        const bool rightToLeft = manager && manager->IsRightToLeft();
+        const std::string shown = range.lowest == range.highest ? number(range.lowest)
+                                  : rightToLeft
+                                      ? number(range.highest) + "\u2013" + number(range.lowest)
+                                      : number(range.lowest) + "\u2013" + number(range.highest);
+        if (a->text != shown) a->text = shown;
     }
 };
 
@@ -152,7 +166,9 @@ EditScreens buildEditScreens(Runtime& rt, MainGame& g, kit::Pictures& pictures) 
     card.setAnchoredPosition(card.anchoredPosition() - Vec2{0, kIcon + kGap});
     auto& estimate = ui.editor->object().addComponent<EstimatedPriceCard>();
     estimate.card = Handle<SceneObject>(ui.painCoins);
-    estimate.number = Handle<LocalizedTextNumber>(ui.priceNumber);
+    // The range is the card's own text; the number component would write a single number.
+    ui.priceNumber->setEnabled(false);
+    estimate.amount = Handle<ui::Text>(ui.priceNumber->getComponent<ui::Text>());
     estimate.pot = Handle<TouchControl>(w.touch);
 
     ui::Canvas& auctionCanvas = ui::createCanvas(rt, "AuctionCanvas", canvas_order::kMainMenu + 1);

@@ -1,7 +1,8 @@
 // The main menu: the coin balance and the coin container along the top, the
-// game's name over the studio window, the pot on its table in the middle, and
-// the five buttons below the table. The container and the quit question grow
-// out of the middle over a shade.
+// player's level under them, the game's name over the studio window, the pot
+// on its table in the middle, and the five buttons below the table. The
+// container and the quit question grow out of the middle over a shade; the
+// level-up pop-up queues with the other pop-ups.
 #include "app/disable_other.h"
 #include "content/palette.h"
 #include "platform/runtime/runtime.h"
@@ -97,13 +98,18 @@ void buildMainMenuPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures
     top.addComponent<RightToLeftMirror>();
     s.coinContainerButton = &container;
 
-    // The game's name over the window; the pot stands on the table below it.
-    label(rt, page, "Title", "", {0, -290}, {960, 150}, 120, true, palette::charcoal, kTop).text =
-        "Clayspin";
+    // The player's level under it.
+    buildExpBar(rt, page, pictures, s);
+
+    // The game's name over the window, clear of the level; the pot stands on the table below it.
+    const float below = kExpBarHeight / 2 + 4;
+    label(rt, page, "Title", "", {0, -290 - below}, {960, 150}, 120, true, palette::charcoal, kTop)
+        .text = "Clayspin";
     // The tagline sits on a cream plate, so the window's bars behind it do not cut through it.
-    SceneObject& plate = createElement(rt, "TaglinePlate", &page, {0, -436}, {780, 72}, kTop);
+    SceneObject& plate =
+        createElement(rt, "TaglinePlate", &page, {0, -436 - below}, {780, 72}, kTop);
     slicedChild(rt, plate, "Face", pictures.card()).color = Color{1.0f, 1.0f, 1.0f, 0.85f};
-    label(rt, page, "Tagline", "Throw, fire and paint your own pots", {0, -440}, {900, 60},
+    label(rt, page, "Tagline", "Throw, fire and paint your own pots", {0, -440 - below}, {900, 60},
           type::body, false, palette::mutedText, kTop);
 
     // Below the table: the new pot first, then two rows of two.
@@ -125,6 +131,7 @@ void buildMainMenuPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures
 
     buildContainerPopUp(rt, page, pictures, s);
     buildQuitQuestion(rt, page, pictures, s);
+    buildLevelUpPopUp(rt, page, pictures, s);
     PopUpAnimation* quit = s.quitQuestion;
     s.quitButton->onClick.add([quit] { quit->OpenPanel(); });
 }

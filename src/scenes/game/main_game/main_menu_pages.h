@@ -15,6 +15,12 @@ void buildViewerPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures, 
 void buildSettingsPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
                        MainMenuScreens& s);
 
+// The experience bar under the main menu's top row ("ExpBar"), kExpBarHeight
+// high, and the level-up pop-up over the page ("LevelUpPopUp"); level_progress.cpp.
+inline constexpr float kExpBarHeight = 112.0f;
+void buildExpBar(Runtime& rt, SceneObject& page, kit::Pictures& pictures, MainMenuScreens& s);
+void buildLevelUpPopUp(Runtime& rt, SceneObject& page, kit::Pictures& pictures, MainMenuScreens& s);
+
 // A coin balance chip ("Coins": the coin, then the number) added to s.coinText.
 SceneObject& coinBalance(Runtime& rt, SceneObject& parent, Vec2 at, Vec2 anchor,
                          kit::Pictures& pictures, MainMenuScreens& s);

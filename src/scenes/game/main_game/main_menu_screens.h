@@ -9,7 +9,12 @@
 //                                    "LibraryButton", "SettingsButton", "QuitButton"
 //                                    at the bottom; the pop-ups "CoinContainerPopUp"
 //                                    ("CollectCoinsButton", "ContainerCloseButton")
-//                                    and "QuitQuestion" ("QuitYesButton", "QuitNoButton")
+//                                    and "QuitQuestion" ("QuitYesButton", "QuitNoButton");
+//                                    under the top bar the experience bar "ExpBar"
+//                                    ("LevelText", "ExpText", "Track/Fill"), and the
+//                                    level-up pop-up "LevelUpPopUp" ("LevelNumber",
+//                                    "Reward/Number", "LevelUpCollectButton",
+//                                    "LevelUpDoubleButton")
 //     "LibraryMenu"                  libraryMenu: "LibraryBackButton", the balance,
 //                                    the list "LibraryList/Viewport/Content"
 //                                    (libraryHolder) along the bottom under the pot,
@@ -45,10 +50,12 @@
 #include <vector>
 
 namespace clay {
+class LevelUpPanel;
 class LocalizationUIInput;
 class PopUpAnimation;
 class Runtime;
 class SceneObject;
+class UIExpBar;
 namespace ui {
 class Button;
 class GridLayoutGroup;
@@ -91,6 +98,8 @@ struct MainMenuScreens {
     ui::Button* collectCoinsButton = nullptr;   // CollectContainer(1); closes the pop-up (wired)
     PopUpAnimation* coinContainer = nullptr;    // "CoinContainerPopUp", hidden
     PopUpAnimation* quitQuestion = nullptr;     // "QuitQuestion", hidden
+    UIExpBar* expBar = nullptr;                 // follows the economy's experience
+    LevelUpPanel* levelUp = nullptr;            // "LevelUpPopUp", hidden; shown by OnLevelUp
 
     // --- library, viewer, settings -------------------------------------------
     ui::ScrollRect* libraryList = nullptr;
