@@ -366,7 +366,7 @@ void UIEditPottery::DisplayPatterns(const TextureList& list) {
     placeAt(strip, {0.0f, 0.0f});
 }
 
-void UIEditPottery::DisplayBackground(const TextureList& list) {
+void UIEditPottery::DisplayBackground(const TextureList& list, int selected) {
     std::vector<StripEntry> entries = pictureEntries(list);
     for (StripEntry& entry : entries) {
         entry.keepDrawing = true;
@@ -376,7 +376,12 @@ void UIEditPottery::DisplayBackground(const TextureList& list) {
     const int n = fillStrip(strip, entries, catalogueHook(&Catalogue::BackgroundEventClick));
     setSize(strip, {kBackgroundStep * static_cast<float>(n), kPatternStrip});
     placeAt(strip, {0.0f, 0.0f});
-    tapFirst(strip, n);
+    if (selected > 0 && selected < n && selected < strip->childCount()) {
+        if (auto* button = strip->child(selected)->getComponent<ui::Button>())
+            button->onClick.invoke();
+    } else {
+        tapFirst(strip, n);
+    }
 }
 
 void UIEditPottery::DisplayPresetPatterns(PredefineShapesHolder& holder) {

@@ -112,7 +112,8 @@ public:
     void DisplayParts(PartHolder& ph);
     void DisplayColor(const std::vector<Color>& colors);
     void DisplayPatterns(const TextureList& list);
-    void DisplayBackground(const TextureList& list);
+    // Taps button `selected` (the first when it is not one of the list's).
+    void DisplayBackground(const TextureList& list, int selected = 0);
     void DisplayPresetPatterns(PredefineShapesHolder& holder);
     // For every child j of `holder`, its ElementButton shows its frame exactly
     // when j == index (an index outside the children marks none).
