@@ -46,8 +46,8 @@ SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, kit::Pictures& pictur
     Image& well = slicedChild(rt, field, "Well", pictures.field());
     well.raycastTarget = true;
     // The name keeps clear of the count at the field's end.
-    Text& typed =
-        label(rt, field, "Text", "", {-kCountWidth / 2, 0}, {kTextWidth, kRow - 12}, type::body, true);
+    Text& typed = label(rt, field, "Text", "", {-kCountWidth / 2, 0}, {kTextWidth, kRow - 12},
+                        type::body, true);
     Text& hint = label(rt, field, "Placeholder", "Type a name...", {-kCountWidth / 2, 0},
                        {kTextWidth, kRow - 12}, type::body, false, palette::mutedText);
     Text& count = label(rt, field, "Count", "", {-24, 0}, {kCountWidth, kRow - 12}, type::small,

@@ -32,8 +32,8 @@ protected:
         const char* bin = std::getenv("CLAYSPIN_BIN");
         const std::string command =
             std::string("timeout 300 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
-            " --offscreen --fixed-dt 0.02 --data-dir " + (folder / "data").string() +
-            " --script " + file.string() + " 2>" + (folder / (name + ".err")).string();
+            " --offscreen --fixed-dt 0.02 --data-dir " + (folder / "data").string() + " --script " +
+            file.string() + " 2>" + (folder / (name + ".err")).string();
         const int status = std::system(command.c_str());
         std::ifstream err(folder / (name + ".err"));
         std::ostringstream text;
@@ -147,8 +147,8 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
     EXPECT_EQ(preference("PotInProgress"), "") << "the save ended the pot in progress";
     const json saved = json::parse(preference("Green Bowl and a very lo-Points2"), nullptr, false);
     ASSERT_TRUE(saved.is_object());
-    for (const char* member : {"points", "scaling", "deformedPertancage", "partShape",
-                               "coloringImage", "patternImage"})
+    for (const char* member :
+         {"points", "scaling", "deformedPertancage", "partShape", "coloringImage", "patternImage"})
         EXPECT_EQ(saved[member], left["pot"][member]) << member;
 }
 
