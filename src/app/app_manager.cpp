@@ -297,10 +297,9 @@ void AppManager::startNewPotteryAction(bool newPottery) {
         PreferenceStore::shared().persist();
         if (dataManager) dataManager->potteryName.clear();
         onNewPot.invoke();
-    } else if (!potInProgressOnWheel_ && !restorePotInProgress()) {
-        // Nothing to continue (Continue is off then; a damaged record has
-        // warned): a fresh pot, rather than a library pot shaped again.
-        newPottery = true;
+    } else if (!potInProgressOnWheel_) {
+        // Continue is off without one; the camera's way back never leaves it.
+        restorePotInProgress();
     }
     if (environmentControl) environmentControl->OpenEditMode();
     backIndex(kBackThrowing);

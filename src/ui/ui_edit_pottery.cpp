@@ -136,11 +136,13 @@ void UIEditPottery::populateRow(SceneObject* row, bool backgrounds) {
             }
         if (SceneObject* separator = tab->findChild("Image")) separator->setActive(i != count - 1);
     }
-    HighlightCategory(row, 0);
+    HighlightCategory(row, backgrounds ? backgroundTab_ : 0);
 }
 
 void UIEditPottery::HighlightCategory(SceneObject* holder, int i) {
     if (!holder) return;
+    // Remembered for tabs built later (the first time the editor shows).
+    if (holder == customizationBackgroundCategoryPanelHolder.get()) backgroundTab_ = i;
     for (int j = 0; j < holder->childCount(); ++j) {
         SceneObject* tab = holder->child(j);
         if (SceneObject* label = tab->findChild("Text"))

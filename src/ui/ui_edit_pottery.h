@@ -105,6 +105,8 @@ public:
     void PopulateCategory();
     void PopulateBackgroundCategory();
     // Tab i of the row is current: black text, not interactable; the others grey.
+    // The backdrop row's tabs, built at the editor's first showing, start on
+    // the tab marked last.
     void HighlightCategory(SceneObject* holder, int i);
     void ResetCategoryButtons();
 
@@ -157,6 +159,8 @@ private:
 
     bool patternTabsBuilt_ = false;
     bool backgroundTabsBuilt_ = false;
+    // The backdrop tab marked last, also before the tabs were built.
+    int backgroundTab_ = 0;
 };
 
 }  // namespace clay

@@ -5,7 +5,8 @@
 // after a quit; Continue brings it back fired and painted, and the pot saved
 // from it is exactly the pot that was left (shape, height, lump, part and both
 // paint layers, byte for byte). On the way the name field starts empty for
-// each new pot and shows its count, in the warning colour at the cap.
+// each new pot and shows its count, in the warning colour at the cap, and a
+// retake opens on its pot's own backdrop.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -150,6 +151,25 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
     for (const char* member :
          {"points", "scaling", "deformedPertancage", "partShape", "coloringImage", "patternImage"})
         EXPECT_EQ(saved[member], left["pot"][member]) << member;
+
+    // A retake, the first camera of its run, opens on its pot's own backdrop
+    // (the garden's third), and Save alone keeps it.
+    const std::string garden =
+        json::parse(preference("Blue Vase-Points1"), nullptr, false).value("backgroundID", "");
+    ASSERT_NE(garden.find("~Garden~2"), std::string::npos) << garden;
+    const std::vector<json> third = {
+        tap(0.9, "LibraryButton"),
+        tap(2.0, "LibraryEntry0"),
+        tap(2.8, "RetakePhotoButton"),
+        expect(3.7, "active", "CameraPanel"),
+        expect(3.7, "notInteractable", "BackgroundTabs/Tab1"),
+        expect(3.7, "interactable", "BackgroundTabs/Tab0"),
+        tap(3.8, "SaveButton"),
+        expect(5.0, "active", "LibraryMenu"),
+        at(5.1, "quit", true),
+    };
+    ASSERT_EQ(play("third", third), 0) << log;
+    EXPECT_EQ(json::parse(preference("Blue Vase-Points1"), nullptr, false)["backgroundID"], garden);
 }
 
 }  // namespace
