@@ -164,9 +164,12 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
         expect(3.7, "active", "CameraPanel"),
         expect(3.7, "notInteractable", "BackgroundTabs/Tab1"),
         expect(3.7, "interactable", "BackgroundTabs/Tab0"),
-        tap(3.8, "SaveButton"),
-        expect(5.0, "active", "LibraryMenu"),
-        at(5.1, "quit", true),
+        // The backdrop chosen for it counts for the advertising's pacing.
+        expect(3.8, "active", "InterstitialCloseButton"),
+        tap(3.8, "InterstitialCloseButton"),
+        tap(4.2, "SaveButton"),
+        expect(5.4, "active", "LibraryMenu"),
+        at(5.5, "quit", true),
     };
     ASSERT_EQ(play("third", third), 0) << log;
     EXPECT_EQ(json::parse(preference("Blue Vase-Points1"), nullptr, false)["backgroundID"], garden);
