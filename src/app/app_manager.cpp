@@ -101,12 +101,23 @@ void AppManager::keepPotInProgress() {
 bool AppManager::restorePotInProgress() {
     std::optional<PotInProgress> kept = PotInProgress::Read();
     if (!kept || !potteryController) return false;
+    const bool wasLibraryPot = potteryController->IsLoadedFromLibrary();
+    potteryController->loadedPottery = false;
+    // The lump's weight first: the painter's band overlay and the part take it.
+    const float lump = potteryController->currentDeformed;
+    potteryController->currentDeformed = kept->pot.deformedPertancage;
+    // A fired pot gets the painter set up as the kiln leaves it (its touch
+    // plane, the band overlay), and then its own layers.
+    if (kept->fired) potteryController->StartEditing(false);
     potteryController->LoadPottery(kept->pot);
-    if (!potteryController->IsLoadedFromLibrary()) return false;  // refused, with a warning
+    if (!potteryController->IsLoadedFromLibrary()) {  // refused, with a warning
+        potteryController->loadedPottery = wasLibraryPot;
+        potteryController->currentDeformed = lump;
+        return false;
+    }
     // LoadPottery takes it for a library pot, fired: this one is neither unless it was fired.
     potteryController->loadedPottery = false;
     potteryController->estimatedPrice = kept->estimatedPrice;
-    potteryController->currentDeformed = kept->pot.deformedPertancage;
     if (!kept->fired) potteryController->SetunFiredtexture();
     editedMood = kept->fired;
     potInProgressOnWheel_ = true;

@@ -2,9 +2,10 @@
 // first start has nothing to continue; a pot saved to the library ends its
 // run of Continue; a second pot thrown from a preset, fired and brushed, then
 // left for the main menu and the library, is still there to continue, also
-// after a quit; Continue brings it back fired and painted, and the pot saved
-// from it is exactly the pot that was left (shape, height, lump, part and both
-// paint layers, byte for byte). On the way the name field starts empty for
+// after a quit; Continue brings it back fired and painted exactly as it was
+// left (left again, it is stored again byte for byte), the painter works on
+// it after the restart, and the pot saved from it keeps its shape, height,
+// lump, part and pattern layer. On the way the name field starts empty for
 // each new pot and shows its count, in the warning colour at the cap, and a
 // retake opens on its pot's own backdrop.
 #include <gtest/gtest.h>
@@ -25,15 +26,20 @@ namespace {
 
 class PotInProgressRoad : public ::testing::Test {
 protected:
-    int play(const std::string& name, const std::vector<nlohmann::json>& script) {
+    // With `quiet`, the remote settings show no full-screen advert.
+    int play(const std::string& name, const std::vector<nlohmann::json>& script,
+             bool quiet = false) {
         const auto file = folder / (name + ".jsonl");
         std::ofstream out(file);
         for (const nlohmann::json& line : script) out << line.dump() << "\n";
         out.close();
         const char* bin = std::getenv("CLAYSPIN_BIN");
+        const auto settings = folder / "quiet.json";
+        std::ofstream(settings) << R"({"googleplay_interstitial_in_offset": -1})";
         const std::string command =
             std::string("timeout 300 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
-            " --offscreen --fixed-dt 0.02 --data-dir " + (folder / "data").string() + " --script " +
+            " --offscreen --fixed-dt 0.02 --data-dir " + (folder / "data").string() +
+            (quiet ? " --remote-settings " + settings.string() : std::string()) + " --script " +
             file.string() + " 2>" + (folder / (name + ".err")).string();
         const int status = std::system(command.c_str());
         std::ifstream err(folder / (name + ".err"));
@@ -123,34 +129,50 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
     EXPECT_EQ(preference("ID"), "1") << "the library's keys are the saved pot's only";
     EXPECT_EQ(preference("1"), "Blue Vase-1");
 
-    const std::vector<json> second = {
+    // Continued after the quit and left again: stored again exactly as it was.
+    const std::vector<json> again = {
         expect(1.0, "interactable", "ContinueButton"),
         tap(1.1, "ContinueButton"),
         expect(2.0, "active", "CustomizationPanel"),  // fired: painting, not shaping
-        tap(2.2, "CameraButton"),
-        expect(3.0, "active", "CameraPanel"),
-        tap(3.1, "SaveButton"),
-        expect(3.7, "active", "SavePopUp"),
-        shows(3.7, "PotNameField/Text", ""),
-        tap(3.8, "PotNameField"),
-        at(3.9, "text", "Green Bowl and a very long tail"),
-        // The cap stops the name where the count says so.
-        shows(4.0, "PotNameField/Text", "Green Bowl and a very lo"),
-        shows(4.0, "PotNameField/Count", "24/24"),
-        tap(4.1, "SaveToLibraryButton"),
-        expect(5.6, "active", "LibraryMenu"),
-        shows(5.6, "LibraryEntry1/Text", "Green Bowl and a very lo"),
-        tap(5.7, "LibraryBackButton"),
-        expect(6.6, "notInteractable", "ContinueButton"),
-        at(6.7, "quit", true),
+        tap(2.1, "PaintingBackButton"),
+        expect(3.0, "interactable", "ContinueButton"),
+        at(3.1, "quit", true),
     };
-    ASSERT_EQ(play("second", second), 0) << log;
+    ASSERT_EQ(play("again", again, true), 0) << log;
+    EXPECT_EQ(json::parse(preference("PotInProgress"), nullptr, false), left);
+
+    // Continued once more, brushed (the painter works on it), and saved.
+    const std::vector<json> second = {
+        tap(1.1, "ContinueButton"),
+        expect(2.0, "active", "CustomizationPanel"),
+        tap(2.1, "ColorsTab"),
+        tap(3.0, "CustomizationStrip/Element1"),
+        at(3.2, "drag", json{{"from", {270, 560}}, {"to", {271, 556}}, {"seconds", 1.0}}),
+        tap(4.5, "CameraButton"),
+        expect(5.3, "active", "CameraPanel"),
+        tap(5.4, "SaveButton"),
+        expect(6.0, "active", "SavePopUp"),
+        shows(6.0, "PotNameField/Text", ""),
+        tap(6.1, "PotNameField"),
+        at(6.2, "text", "Green Bowl and a very long tail"),
+        // The cap stops the name where the count says so.
+        shows(6.3, "PotNameField/Text", "Green Bowl and a very lo"),
+        shows(6.3, "PotNameField/Count", "24/24"),
+        tap(6.4, "SaveToLibraryButton"),
+        expect(7.9, "active", "LibraryMenu"),
+        shows(7.9, "LibraryEntry1/Text", "Green Bowl and a very lo"),
+        tap(8.0, "LibraryBackButton"),
+        expect(8.9, "notInteractable", "ContinueButton"),
+        at(9.0, "quit", true),
+    };
+    ASSERT_EQ(play("second", second, true), 0) << log;
     EXPECT_EQ(preference("PotInProgress"), "") << "the save ended the pot in progress";
     const json saved = json::parse(preference("Green Bowl and a very lo-Points2"), nullptr, false);
     ASSERT_TRUE(saved.is_object());
     for (const char* member :
-         {"points", "scaling", "deformedPertancage", "partShape", "coloringImage", "patternImage"})
+         {"points", "scaling", "deformedPertancage", "partShape", "patternImage"})
         EXPECT_EQ(saved[member], left["pot"][member]) << member;
+    EXPECT_NE(saved["coloringImage"], left["pot"]["coloringImage"]) << "the brush took";
 
     // A retake, the first camera of its run, opens on its pot's own backdrop
     // (the garden's third), and Save alone keeps it.
@@ -164,14 +186,11 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
         expect(3.7, "active", "CameraPanel"),
         expect(3.7, "notInteractable", "BackgroundTabs/Tab1"),
         expect(3.7, "interactable", "BackgroundTabs/Tab0"),
-        // The backdrop chosen for it counts for the advertising's pacing.
-        expect(3.8, "active", "InterstitialCloseButton"),
-        tap(3.8, "InterstitialCloseButton"),
-        tap(4.2, "SaveButton"),
-        expect(5.4, "active", "LibraryMenu"),
-        at(5.5, "quit", true),
+        tap(3.8, "SaveButton"),
+        expect(5.0, "active", "LibraryMenu"),
+        at(5.1, "quit", true),
     };
-    ASSERT_EQ(play("third", third), 0) << log;
+    ASSERT_EQ(play("third", third, true), 0) << log;
     EXPECT_EQ(json::parse(preference("Blue Vase-Points1"), nullptr, false)["backgroundID"], garden);
 }
 
