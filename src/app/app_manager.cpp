@@ -11,6 +11,7 @@
 #include "app/ui_manager.h"
 #include "economy/price_manager.h"
 #include "library/data_pottery_manager.h"
+#include "library/pot_in_progress.h"
 #include "paint/dynamic_texture.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/log.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/transform.h"
+#include "platform/store/preference_store.h"
 #include "ui/pop_up_animation.h"
 #include "ui/ui_auction_panel.h"
 #include "ui/ui_edit_pottery.h"
@@ -62,8 +64,7 @@ void AppManager::start() {
     advertising.StartServices();
     if (uIManager) {
         uIManager->StopFading(0.2f);
-        uIManager->SetContinueButton(
-            !(potteryController && potteryController->IsLoadedFromLibrary()));
+        uIManager->SetContinueButton(hasPotInProgress());
     }
     setWheel(true, 0.0f);
     audio::SoundService::instance().playMusic(kMusicTrack);
@@ -85,6 +86,71 @@ void AppManager::setWheel(bool userInput, float speed) {
 void AppManager::setWheelUserInput(bool userInput) {
     if (potteryController && potteryController->potteryRotation)
         potteryController->potteryRotation->UserInput = userInput;
+}
+
+bool AppManager::hasPotInProgress() const {
+    return potInProgressOnWheel_ || PotInProgress::Stored();
+}
+
+void AppManager::keepPotInProgress() {
+    if (!potOnItsScreen_ || !potInProgressOnWheel_ || !potteryController) return;
+    potOnItsScreen_ = false;
+    PotInProgress::Keep(potteryController->potOnWheel(), editedMood);
+}
+
+bool AppManager::restorePotInProgress() {
+    std::optional<PotInProgress> kept = PotInProgress::Read();
+    if (!kept || !potteryController) return false;
+    const bool wasLibraryPot = potteryController->IsLoadedFromLibrary();
+    potteryController->loadedPottery = false;
+    // The lump's weight first: the painter's band overlay and the part take it.
+    const float lump = potteryController->currentDeformed;
+    potteryController->currentDeformed = kept->pot.deformedPertancage;
+    // A fired pot gets the painter set up as the kiln leaves it (its touch
+    // plane, the band overlay), and then its own layers.
+    if (kept->fired) potteryController->StartEditing(false);
+    potteryController->LoadPottery(kept->pot);
+    if (!potteryController->IsLoadedFromLibrary()) {  // refused, with a warning
+        potteryController->loadedPottery = wasLibraryPot;
+        potteryController->currentDeformed = lump;
+        return false;
+    }
+    // LoadPottery takes it for a library pot, fired: this one is neither unless it was fired.
+    potteryController->loadedPottery = false;
+    potteryController->estimatedPrice = kept->estimatedPrice;
+    if (!kept->fired) potteryController->SetunFiredtexture();
+    editedMood = kept->fired;
+    potInProgressOnWheel_ = true;
+    libraryPotOnWheel_.clear();
+    // The library slides its pot in again next time.
+    currentId.clear();
+    if (kept->fired) {
+        // The painting opens as the kiln leaves it: the first pattern in hand.
+        DisplayPatterns(0);
+        DynamicTexture* painter = potteryController->customizingPottery;
+        if (painter && dataManager && !dataManager->texturePatternHolder.empty() &&
+            !dataManager->texturePatternHolder[0].textures.empty())
+            painter->toMultiple = dataManager->texturePatternHolder[0].textures[0];
+        if (uIManager && uIManager->editCanvas) uIManager->editCanvas->ResetCategoryButtons();
+    }
+    return true;
+}
+
+void AppManager::clearSoldPot() {
+    if (libraryPotOnWheel_.empty() || !potteryController || !dataManager ||
+        !potteryController->IsLoadedFromLibrary())
+        return;
+    const auto& listed = dataManager->potteries;
+    if (std::any_of(listed.begin(), listed.end(),
+                    [&](const PotteryPoints& p) { return p.id == libraryPotOnWheel_; }))
+        return;
+    libraryPotOnWheel_.clear();
+    currentId.clear();
+    potteryController->ShowFreshLump();
+}
+
+void AppManager::onApplicationQuit() {
+    keepPotInProgress();
 }
 
 void AppManager::leaveCamera() {
@@ -140,14 +206,15 @@ void AppManager::BackToMainMenu() {
 
 void AppManager::backToMainMenuAction() {
     leaveCamera();
+    keepPotInProgress();
+    clearSoldPot();
     backIndex(kBackMainMenu);
     if (uIManager) uIManager->BackToMainMenu();
     if (potteryController) potteryController->StopEditing();
     if (environmentControl) environmentControl->OpenMainMenu();
     setWheel(true, 0.0f);
     if (uIManager) {
-        uIManager->SetContinueButton(
-            !(potteryController && potteryController->IsLoadedFromLibrary()));
+        uIManager->SetContinueButton(hasPotInProgress());
         uIManager->SetLibraryButton(dataManager && !dataManager->GetAllPotteries().empty());
     }
 }
@@ -171,6 +238,7 @@ void AppManager::OpenLibraryLastItem() {
 
 void AppManager::openLibraryAction(int openLast) {
     leaveCamera();
+    keepPotInProgress();
     backIndex(kBackLibrary);
     if (uIManager && dataManager)
         uIManager->PopulateLibrary(
@@ -184,22 +252,45 @@ void AppManager::OpenCamera() {
 }
 
 void AppManager::cameraAction() {
+    keepPotInProgress();
     backIndex(kBackCamera);
     if (uIManager && uIManager->editCanvas) show(&uIManager->editCanvas->object(), true);
     setWheelUserInput(true);
-    if (uIManager && dataManager) {
-        if (dataManager->textureBackgroundHolder.empty())
-            log::warning("The catalogue has no background category to photograph the pot against");
-        else
-            uIManager->OpenCameraPic(dataManager->textureBackgroundHolder[0]);
-    }
+    openCameraBackdrops();
     if (potteryController) potteryController->StopEditing();
     if (environmentControl) environmentControl->SetPotteryHolderDiplaying();
+}
+
+void AppManager::openCameraBackdrops() {
+    if (!uIManager || !dataManager) return;
+    const auto& categories = dataManager->textureBackgroundHolder;
+    if (categories.empty()) {
+        log::warning("The catalogue has no background category to photograph the pot against");
+        return;
+    }
+    // A retake opens on the backdrop its pot was photographed against, so that
+    // Save alone keeps it; a new pot's photograph starts on the first.
+    size_t category = 0;
+    int item = 0;
+    if (mCamera && mCamera->updatePic) {
+        const std::string& id = mCamera->potteryPoints.backgroundID;
+        const std::string name = id.substr(0, id.find('~'));
+        bool found = false;
+        for (size_t c = 0; c < categories.size() && !found && !name.empty(); ++c)
+            for (size_t i = 0; i < categories[c].textures.size() && !found; ++i)
+                if (const Texture* t = categories[c].textures[i].get(); t && t->name == name) {
+                    category = c;
+                    item = static_cast<int>(i);
+                    found = true;
+                }
+    }
+    uIManager->OpenCameraPic(categories[category], static_cast<int>(category), item);
 }
 
 void AppManager::OpenSettings() {
     transition(kToSettings, [this] {
         leaveCamera();
+        keepPotInProgress();
         backIndex(kBackSettings);
         if (uIManager) uIManager->OpenSettings();
     });
@@ -211,6 +302,16 @@ void AppManager::StartNewPottery(bool newPottery) {
 
 void AppManager::startNewPotteryAction(bool newPottery) {
     leaveCamera();
+    if (newPottery) {
+        // The pot the player leaves for a new one is not kept.
+        PotInProgress::Forget();
+        PreferenceStore::shared().persist();
+        if (dataManager) dataManager->potteryName.clear();
+        onNewPot.invoke();
+    } else if (!potInProgressOnWheel_) {
+        // Continue is off without one; the camera's way back never leaves it.
+        restorePotInProgress();
+    }
     if (environmentControl) environmentControl->OpenEditMode();
     backIndex(kBackThrowing);
     if (environmentControl) environmentControl->SetPotteryHolderDeforming();
@@ -218,7 +319,11 @@ void AppManager::startNewPotteryAction(bool newPottery) {
         if (potteryController) potteryController->ResetPottery();
         if (uIManager && uIManager->editCanvas) uIManager->editCanvas->ForgetPresetChoice();
         editedMood = false;
+        potInProgressOnWheel_ = true;
+        libraryPotOnWheel_.clear();
+        currentId.clear();
     }
+    potOnItsScreen_ = potInProgressOnWheel_;
     if (potteryController) potteryController->setEnabled(true);
     if (editedMood) {
         if (potteryController) potteryController->StartEditing(true);
@@ -241,6 +346,7 @@ void AppManager::OpenEditMode() {
         return;
     }
     backIndex(kBackCamera);
+    keepPotInProgress();
     firing_ = startSequence(FiringPottery());
 }
 
@@ -308,6 +414,10 @@ Sequence AppManager::FiringPottery() {
 
     backIndex(kBackPainting);
     editedMood = true;
+    // Fired: stored at once, so that a kill while painting keeps the firing.
+    potOnItsScreen_ = potInProgressOnWheel_;
+    keepPotInProgress();
+    potOnItsScreen_ = potInProgressOnWheel_;
 }
 
 // ---- coin container, quitting ---------------------------------------------------------------

@@ -22,6 +22,17 @@
 // once, each with its own fades; their actions run in the order they were
 // asked for.
 //
+// The pot in progress (library/pot_in_progress.h) is the pot started with New
+// Pot and not yet saved. It is written to the store whenever it leaves its
+// screen (throwing or painting: to the main menu, the library, the settings,
+// the camera, the kiln, a quit), the library's pots take the wheel while the
+// library is browsed, and Continue puts it back on the wheel as it was left
+// (shape, firing, paint) when the wheel holds another pot, after a restart
+// too. Continue can be pressed exactly when there is one. A save to the
+// library ends it; New Pot starts another (and empties the name field, through
+// onNewPot). A pot sold at the auction leaves the wheel: the main menu shows the
+// fresh lump again.
+//
 // Scene-set references live as long as the scene; a missing one is skipped.
 #pragma once
 
@@ -33,6 +44,7 @@
 #include "app/advertising_control.h"
 #include "catalogue/catalogue_items.h"
 #include "catalogue/pottery_points.h"
+#include "platform/core/hook.h"
 #include "platform/core/keyed_curve.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
@@ -94,6 +106,9 @@ public:
     std::string& admobAppId;
     int& remoteSettingsInterstitialInOffset;
 
+    // Raised when New Pot starts a pot: the scene empties the name field.
+    Hook<> onNewPot;
+
     // ---- pot operations' state -----------------------------------------------
     std::string currentId;
     SequenceHandle lerpPottery;
@@ -122,6 +137,9 @@ public:
     // selects the main menu's index (its own buttons leave index 5).
     void CloseCoinContainer(PopUpAnimation* panel);
     void QuitGame();
+
+    // Whether there is a pot in progress to continue (on the wheel or stored).
+    bool hasPotInProgress() const;
 
     // Whether the kiln sequence is running.
     bool isFiring() const;
@@ -176,6 +194,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onApplicationQuit() override;
 
 private:
     enum Transition {
@@ -202,6 +221,14 @@ private:
     void startNewPotteryAction(bool newPottery);
     void savePotteryAction(bool goToAuction);
     void offerRating();
+    // The pot in progress is stored when it leaves its screen.
+    void keepPotInProgress();
+    // Puts the stored pot in progress back on the wheel; false when there is none.
+    bool restorePotInProgress();
+    // The wheel shows the fresh lump when the library pot it held has been sold.
+    void clearSoldPot();
+    // Opens the camera's backdrops on the retaken pot's own, or on the first.
+    void openCameraBackdrops();
 
     // Start-up steps.
     void countOpening();
@@ -214,6 +241,12 @@ private:
     std::array<int, kTransitionCount> pending_{};
     SequenceHandle firing_;
     bool blockedAtStart_ = false;
+    // The wheel holds the pot in progress (not a library pot, not the scene's lump).
+    bool potInProgressOnWheel_ = false;
+    // It is on its screen (throwing or painting) and changed since it was stored.
+    bool potOnItsScreen_ = false;
+    // The id of the library pot on the wheel (saved or viewed); empty for none.
+    std::string libraryPotOnWheel_;
 };
 
 }  // namespace clay

@@ -10,6 +10,7 @@
 #include "app/ui_manager.h"
 #include "economy/price_manager.h"
 #include "library/data_pottery_manager.h"
+#include "library/pot_in_progress.h"
 #include "paint/dynamic_texture.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -50,9 +51,13 @@ void AppManager::savePotteryAction(bool goToAuction) {
     std::string name = dataManager->potteryName;
     if (name.empty())
         name = std::to_string(store.getInt(DataPotteryManager::kLastIdKey, 0)) + "Random";
+    // The pot in progress ends with the save, in the save's own persist.
+    const std::string inProgress = store.getString(PotInProgress::kKey);
+    PotInProgress::Forget();
     std::optional<PotteryPoints> pp =
         dataManager->SavePottery(potteryController->potOnWheel(), name);
     if (!pp) {
+        if (!inProgress.empty()) store.setString(PotInProgress::kKey, inProgress);
         // The library warned; the pot stays on the wheel as it was, to be
         // saved again. A store that could not keep it is the player's to know.
         if (store.writeProblem() != PreferenceStore::WriteProblem::None)
@@ -60,6 +65,9 @@ void AppManager::savePotteryAction(bool goToAuction) {
         return;
     }
     editedMood = false;
+    potInProgressOnWheel_ = false;
+    potOnItsScreen_ = false;
+    libraryPotOnWheel_ = pp->id;
     potteryController->SavedToLibrary();
     if (PriceManager::instance) PriceManager::instance->ResetTemp();
     offerRating();
@@ -116,6 +124,8 @@ Sequence AppManager::OpenPottery(PotteryPoints pp, Handle<Texture> bg) {
     if (Texture* picture = bg.get(); picture && environmentControl)
         environmentControl->Setbackround(picture);
     potteryController->LoadPottery(pp);
+    potInProgressOnWheel_ = false;
+    libraryPotOnWheel_ = pp.id;
 
     const Vec3 right = initP + Vec3(5.0f, 0.0f, 0.0f);
     while (true) {
@@ -129,7 +139,11 @@ Sequence AppManager::OpenPottery(PotteryPoints pp, Handle<Texture> bg) {
 
 void AppManager::LoadPottery() {
     if (!dataManager || !potteryController) return;
-    if (auto pot = dataManager->LoadPottery("MyP")) potteryController->LoadPottery(*pot);
+    if (auto pot = dataManager->LoadPottery("MyP")) {
+        potteryController->LoadPottery(*pot);
+        potInProgressOnWheel_ = false;
+        libraryPotOnWheel_ = pot->id;
+    }
 }
 
 void AppManager::ResetPottery() {

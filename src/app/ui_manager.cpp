@@ -136,12 +136,15 @@ void UIManager::OpenCustomuzationMenu() {
     if (editCanvas) editCanvas->OpenCustomizationPanel();
 }
 
-void UIManager::OpenCameraPic(const TextureList& potteryPattern) {
+void UIManager::OpenCameraPic(const TextureList& potteryPattern, int category, int item) {
     show(mainMenuCanvas, false);
     if (!editCanvas) return;
     editCanvas->OpenCamerapanel();
-    editCanvas->DisplayBackground(potteryPattern);
+    editCanvas->DisplayBackground(potteryPattern, item);
     editCanvas->ResetCategoryButtons();
+    if (category != 0)
+        editCanvas->HighlightCategory(editCanvas->customizationBackgroundCategoryPanelHolder.get(),
+                                      category);
 }
 
 void UIManager::UpdateToParts(PartHolder& ph) {

@@ -83,7 +83,9 @@ public:
     void OpenAuction(const PotteryPoints& pp);
     void OpenEditMenu(PredefineShapesHolder& predefineShapes);
     void OpenCustomuzationMenu();
-    void OpenCameraPic(const TextureList& potteryPattern);
+    // The camera panel on `potteryPattern`, backdrop `item` of it chosen and
+    // its tab (`category` of the backdrop row) marked.
+    void OpenCameraPic(const TextureList& potteryPattern, int category = 0, int item = 0);
     void UpdateToParts(PartHolder& ph);
     void UpdateToColors(const std::vector<Color>& colours);
     void UpdateToPatterns(const TextureList& ph);

@@ -120,6 +120,13 @@ std::unique_ptr<Texture> DynamicTexture::layerFromPng(const Bytes& png, const ch
 }
 
 void DynamicTexture::LoadTextures(const Bytes& patterns, const Bytes& colors) {
+    // The layers have the rows of the pot they are given (its height is set
+    // first), not those of the pot painted before it.
+    if (const int height = layerHeight(); !highlight || highlight->height() != height) {
+        highlight = newLayer(height);
+        currentHighlightPix = 0;
+        CreateHighlightImage(0);
+    }
     create = layerFromPng(patterns, "pattern");
     coloring = layerFromPng(colors, "colour");
     giveLayersToMaterial();

@@ -137,11 +137,13 @@ void UIEditPottery::populateRow(SceneObject* row, bool backgrounds) {
             }
         if (SceneObject* separator = tab->findChild("Image")) separator->setActive(i != count - 1);
     }
-    HighlightCategory(row, 0);
+    HighlightCategory(row, backgrounds ? backgroundTab_ : 0);
 }
 
 void UIEditPottery::HighlightCategory(SceneObject* holder, int i) {
     if (!holder) return;
+    // Remembered for tabs built later (the first time the editor shows).
+    if (holder == customizationBackgroundCategoryPanelHolder.get()) backgroundTab_ = i;
     for (int j = 0; j < holder->childCount(); ++j) {
         SceneObject* tab = holder->child(j);
         if (SceneObject* label = tab->findChild("Text"))
@@ -373,7 +375,7 @@ void UIEditPottery::DisplayPatterns(const TextureList& list) {
     placeAt(strip, {0.0f, 0.0f});
 }
 
-void UIEditPottery::DisplayBackground(const TextureList& list) {
+void UIEditPottery::DisplayBackground(const TextureList& list, int selected) {
     std::vector<StripEntry> entries = pictureEntries(list);
     for (StripEntry& entry : entries) {
         entry.keepDrawing = true;
@@ -383,7 +385,12 @@ void UIEditPottery::DisplayBackground(const TextureList& list) {
     const int n = fillStrip(strip, entries, catalogueHook(&Catalogue::BackgroundEventClick));
     setSize(strip, {kBackgroundStep * static_cast<float>(n), kPatternStrip});
     placeAt(strip, {0.0f, 0.0f});
-    tapFirst(strip, n);
+    if (selected > 0 && selected < n && selected < strip->childCount()) {
+        if (auto* button = strip->child(selected)->getComponent<ui::Button>())
+            button->onClick.invoke();
+    } else {
+        tapFirst(strip, n);
+    }
 }
 
 void UIEditPottery::DisplayPresetPatterns(PredefineShapesHolder& holder) {

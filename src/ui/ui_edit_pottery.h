@@ -106,6 +106,8 @@ public:
     void PopulateCategory();
     void PopulateBackgroundCategory();
     // Tab i of the row is current: black text, not interactable; the others grey.
+    // The backdrop row's tabs, built at the editor's first showing, start on
+    // the tab marked last.
     void HighlightCategory(SceneObject* holder, int i);
     void ResetCategoryButtons();
 
@@ -113,7 +115,8 @@ public:
     void DisplayParts(PartHolder& ph);
     void DisplayColor(const std::vector<Color>& colors);
     void DisplayPatterns(const TextureList& list);
-    void DisplayBackground(const TextureList& list);
+    // Taps button `selected` (the first when it is not one of the list's).
+    void DisplayBackground(const TextureList& list, int selected = 0);
     void DisplayPresetPatterns(PredefineShapesHolder& holder);
     // For every child j of `holder`, its ElementButton shows its frame exactly
     // when j == index (an index outside the children marks none).
@@ -160,6 +163,8 @@ private:
     bool patternTabsBuilt_ = false;
     int presetChoice_ = -1;  // the preset button tapped for the pot on the wheel
     bool backgroundTabsBuilt_ = false;
+    // The backdrop tab marked last, also before the tabs were built.
+    int backgroundTab_ = 0;
 };
 
 }  // namespace clay

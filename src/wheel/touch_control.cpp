@@ -151,10 +151,11 @@ void TouchControl::LoadPottery(const PotteryPoints& record) {
 
     loadedPottery = true;
     if (potteryRotation) potteryRotation->rotationSpeed = 5.0f;
+    // The height first: the painter sizes the layers by it.
+    setHeightFactor(record.scaling);
     if (customizingPottery)
         customizingPottery->LoadTextures(decodeLayer(record.patternImage, "pattern", record.name),
                                          decodeLayer(record.coloringImage, "colour", record.name));
-    setHeightFactor(record.scaling);
 
     std::vector<Keyframe> keys = curve->keys();
     for (size_t k = 0; k < keys.size(); ++k) keys[k].value = record.points[k];

@@ -106,6 +106,9 @@ public:
     // the lump grows from its weight to full. The callback runs when the
     // reset's animation ends; an empty hook is none.
     void ResetPottery(Hook<> callback = {});
+    // The fresh lump at once, without the reset's animation (a sold pot leaves
+    // the table while the screen is black).
+    void ShowFreshLump();
     // The preset morph; refused (empty handle, nothing changed) when the curve
     // has fewer keys than the shape curve. The flow controller asks
     // acceptsPreset() before it prices the preset and stops a running morph.

@@ -71,6 +71,29 @@ void TouchControl::ResetPottery(Hook<> callback) {
     SetunFiredtexture();
 }
 
+void TouchControl::ShowFreshLump() {
+    SetMesh(PotteryPartInfo{}, false);
+    if (customizingPottery) {
+        customizingPottery->ResetEdits();
+        customizingPottery->object().setActive(false);
+    }
+    for (size_t i = 1; i < meshesFlare.size(); ++i)
+        if (meshesFlare[i]) meshesFlare[i]->ResetMesh();
+    if (const std::shared_ptr<KeyedCurve>& curve = shapeCurve();
+        curve && freshKeys_.size() == static_cast<size_t>(curve->keyCount())) {
+        std::vector<Keyframe> keys = curve->keys();
+        for (size_t k = 0; k < keys.size(); ++k) keys[k].value = freshKeys_[k].value;
+        applyFullTangentRule(keys, xAxisLimits);
+        curve->setKeys(std::move(keys));
+    }
+    setUprightScale(scalingTransform, freshHeight_);
+    setLumpWeight(kFullLump);
+    currentDeformed = kFullLump;
+    estimatedPrice = 0.0f;
+    loadedPottery = false;
+    SetunFiredtexture();
+}
+
 Sequence TouchControl::PartResetSequence() {
     for (size_t i = 1; i < meshesFlare.size(); ++i)
         if (meshesFlare[i]) meshesFlare[i]->ResetMesh();

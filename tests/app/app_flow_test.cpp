@@ -123,7 +123,7 @@ TEST(AppModes, ContinuingResumesPaintingOnlyForAFiredPotNotYetSaved) {
 TEST(AppModes, ContinueAndLibraryButtonsFollowTheWheelAndTheLibrary) {
     ShellScene s;
     s.settle();
-    EXPECT_TRUE(s.screens->continueButton->interactable());
+    EXPECT_FALSE(s.screens->continueButton->interactable()) << "a first start: no pot to continue";
     EXPECT_FALSE(s.screens->libraryButtonInMainMenu->interactable()) << "an empty library";
 
     s.app->StartNewPottery(true);
@@ -225,6 +225,11 @@ TEST(AppRepeats, ARequestRepeatedDuringItsChangeOfScreenActsOnce) {
 TEST(AppRepeats, TheScreenBeingLeftTakesNoTapsWhileItGoesToBlack) {
     ShellScene s;
     s.settle();
+    // A pot in progress, so that Continue takes taps.
+    s.app->StartNewPottery(true);
+    s.throughTransition();
+    s.app->BackToMainMenu();
+    s.throughTransition();
     int clicks = 0;
     s.screens->continueButton->onClick.add([&] { ++clicks; });
     const ui::RectTransform& target = ui::rectOf(s.screens->continueButton->object());

@@ -49,7 +49,7 @@ TEST(AppStartUp, AFirstStartRecordsStoreDebugVersionCounterAndPacing) {
     EXPECT_TRUE(s.rig.rotate->UserInput);
     EXPECT_EQ(s.rig.rotate->rotationSpeed, 0.0f);
     EXPECT_FALSE(s.rig.touch->enabled()) << "shaping is off until a pot is thrown";
-    EXPECT_TRUE(s.screens->continueButton->interactable());
+    EXPECT_FALSE(s.screens->continueButton->interactable()) << "nothing to continue yet";
     EXPECT_EQ(s.app->initP, s.rig.pottery->transform().position());
 
     // The overlay is as authored until the first frame ends, then clears in 0.2 s.

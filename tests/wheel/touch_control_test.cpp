@@ -11,6 +11,7 @@
 #include "platform/codec/base64.h"
 #include "platform/codec/png.h"
 #include "platform/core/time.h"
+#include "platform/runtime/transform.h"
 #include "wheel/wall_edit.h"
 #include "wheel_fixture.h"
 
@@ -283,7 +284,8 @@ TEST(TouchControlShape, EvenlySpacedKeysAndTooFewRefused) {
     EXPECT_TRUE(w.h.log().contains("at least 2 keys"));
 }
 
-// A saved pot: its layers as the library writes them (PNG in Base64).
+// A saved pot: its layers as the library writes them (PNG in Base64), of the
+// rows its height gives them.
 PotteryPoints savedPot(WheelFixture& w, size_t points) {
     PotteryPoints record;
     record.name = "Jar";
@@ -291,7 +293,12 @@ PotteryPoints savedPot(WheelFixture& w, size_t points) {
     for (size_t i = 0; i < points; ++i)
         record.points.push_back(0.5f + 0.05f * static_cast<float>(i % 8));
     record.points[6] = 1.2f;  // at or within 0.1 of the upper limit: flat
-    Texture layer(512, w.painter().highlight->height());
+    // Its layers have the rows the painter gives a pot of its height (0.35).
+    Transform& scaling = w.rig.scaling->transform();
+    const Vec3 was = scaling.localScale();
+    scaling.setLocalScale({was.x, 0.35f, was.z});
+    Texture layer(512, w.painter().layerHeight());
+    scaling.setLocalScale(was);
     layer.fill(Color32{0, 0, 0, 0});
     layer.setPixel(3, 7, Color32{200, 10, 10, 255});
     record.patternImage = base64::encode(png::encode(layer.toImage()).value());

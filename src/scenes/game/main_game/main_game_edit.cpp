@@ -229,6 +229,13 @@ void bindEditScreens(MainGame& g, EditScreens& edit) {
             if (DataPotteryManager* l = library.get()) l->SetName(name);
         });
     }
+    // Each new pot starts with an empty name field (a retake never uses it).
+    if (g.save.nameField && app) {
+        Handle<ui::InputField> field(g.save.nameField);
+        app->onNewPot.add([field] {
+            if (ui::InputField* f = field.get()) f->setText("");
+        });
+    }
     bind::tap(g.save.saveToLibraryButton, app, [](AppManager& a) { a.TakeScreenShot(); });
     bind::tap(g.save.saveAndSellButton, app, [](AppManager& a) { a.SavePottery(true); });
 

@@ -2,10 +2,12 @@
 
 #include "content/palette.h"
 #include "platform/runtime/runtime.h"
+#include "platform/text/text_renderer_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/element.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/buttons.h"
 #include "ui/button_sound_effect.h"
@@ -24,6 +26,8 @@ constexpr int kNameLimit = 24;  // code points; a name still fits its library en
 // From the top: the close button, the title, the field and the two buttons (120 high each,
 // 24 apart), 48 under the last; the panel ends above the pot of the camera's view.
 constexpr float kRow = 120;
+constexpr float kCountWidth = 120;  // "24/24" at the field's end
+constexpr float kTextWidth = 732 - kCountWidth;
 constexpr float kPanelHeight = 738;
 }  // namespace
 
@@ -42,13 +46,18 @@ SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, kit::Pictures& pictur
     Image& well = slicedChild(rt, field, "Well", pictures.field());
     well.raycastTarget = true;
     Image& focus = slicedChild(rt, field, "Focus", pictures.fieldFocus());
-    Text& typed = label(rt, field, "Text", "", {0, 0}, {732, kRow - 12}, type::body, true);
+    // The name keeps clear of the count at the field's end.
+    Text& typed = label(rt, field, "Text", "", {-kCountWidth / 2, 0}, {kTextWidth, kRow - 12},
+                        type::body, true);
     auto& caret =
         createElement(rt, "Caret", &typed.object(), {0, 0}, {6, 60}).addComponent<Image>();
     caret.color = palette::terracotta;
     caret.raycastTarget = false;
-    Text& hint = label(rt, field, "Placeholder", "Type a name...", {0, 0}, {732, kRow - 12},
-                       type::body, false, palette::mutedText);
+    Text& hint = label(rt, field, "Placeholder", "Type a name...", {-kCountWidth / 2, 0},
+                       {kTextWidth, kRow - 12}, type::body, false, palette::mutedText);
+    Text& count = label(rt, field, "Count", "", {-24, 0}, {kCountWidth, kRow - 12}, type::small,
+                        false, palette::mutedText, kRight);
+    ui::rectOf(count.object()).setPivot(kRight);
     auto& input = field.addComponent<InputField>();
     input.textComponent = Handle<Text>(&typed);
     input.placeholder = Handle<Graphic>(&hint);
@@ -56,6 +65,15 @@ SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, kit::Pictures& pictur
     input.caret = Handle<Graphic>(&caret);
     input.focusLook = Handle<Graphic>(&focus);
     input.characterLimit = kNameLimit;
+    // The count shows how much of the name the field takes; at the cap it turns
+    // to the warning colour, so a name that stops short shows where it stops.
+    auto showCount = [&count](const std::string& name) {
+        const size_t used = text::utf8CodePointCount(name);
+        count.text = std::to_string(used) + "/" + std::to_string(kNameLimit);
+        count.color = used >= static_cast<size_t>(kNameLimit) ? palette::brick : palette::mutedText;
+    };
+    showCount(input.text());
+    input.onValueChanged.add(showCount);
 
     Button& save = textButton(rt, body, "SaveToLibraryButton", "Save to Library", {0, -117},
                               {780, kRow}, pictures, Face::Primary, IconKind::Save);

@@ -2,7 +2,9 @@
 // it, one pop-up at a time): a shade over the screen and a panel with the
 // title, the pot's name field "PotNameField" (typed in, it shows a terracotta
 // rim and a blinking caret), "SaveToLibraryButton",
-// "SaveAndSellButton" and a close button "SaveCloseButton". A UIInputDisabler
+// "SaveAndSellButton" and a close button "SaveCloseButton". The field's
+// "Count" shows the name's length against its cap ("9/24"), in the warning
+// colour once the cap is reached. A UIInputDisabler
 // on the field keeps both save buttons off while the name is empty. Hidden
 // until shown; the edit panel's savePotteryPanel is its object.
 //

@@ -1,0 +1,158 @@
+// What the wheel and the save hold from one pot to the next in "Main Game",
+// driven by taps at 540 x 960 with frames of 0.02 s: each new pot's name
+// field starts empty (no name runs into the next), a retake opens the camera
+// on its pot's own backdrop (so Save alone keeps it), and a pot sold at the
+// auction leaves the main menu's table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_manager.h"
+#include "app/shell_scene.h"
+#include "library/data_pottery_manager.h"
+#include "library/pot_in_progress.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/main_game.h"
+#include "support/temp_folder.h"
+#include "ui/element_button.h"
+#include "wheel/touch_control.h"
+
+namespace clay::scenes {
+namespace {
+
+class PotOnTheWheel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Services::of(h.runtime()).configure({});
+        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
+        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
+        h.frames(12);
+    }
+    SceneObject& find(const std::string& path) {
+        auto found = h.runtime().findAll(path);
+        if (found.empty()) throw std::runtime_error("no object " + path);
+        return *found.front();
+    }
+    void tap(const std::string& path, double settle = 0.5) {
+        h.tap(ui::rectOf(find(path)));
+        h.runFor(settle);
+    }
+    bool shown(const std::string& path) { return find(path).activeInHierarchy(); }
+    bool interactable(const std::string& path) {
+        return find(path).getComponent<ui::Button>()->isInteractable();
+    }
+    DataPotteryManager& library() { return *g.stage.wheel.catalogue; }
+    TouchControl& touch() { return *g.stage.wheel.touch; }
+    // The full-screen advert the pacing brings now and then, closed.
+    void closeAdvert() {
+        for (SceneObject* close : h.runtime().findAll("InterstitialCloseButton"))
+            if (close->activeInHierarchy()) tap("InterstitialCloseButton");
+    }
+    // From the main menu to the camera with a new pot, fired.
+    void newPotInTheCamera() {
+        tap("NewPotButton", 1.2);
+        tap("FireButton", 6.5);
+        tap("CameraButton", 0.8);
+        closeAdvert();
+    }
+    void saveNamed(const std::string& name) {
+        tap("SaveButton");
+        tap("PotNameField", 0.1);
+        h.type(name);
+        h.frames(2);
+        tap("SaveToLibraryButton", 1.5);
+    }
+
+    testing::ScopedDataFolder data;
+    ui::UiHarness h{540, 960};
+    testing::TwoToneRenderer renderer;
+    MainGame g;
+};
+
+// (The field kept the last pot's name, and typing appended to it: "Blue
+// Vase", then "Blue VaseGreen Bowl", and the cap cut the rest silently.)
+TEST_F(PotOnTheWheel, EachNewPotStartsWithAnEmptyNameField) {
+    const char* names[] = {"Blue Vase", "Green Bowl", "Tulip Bottle", "Night Cup"};
+    for (const char* name : names) {
+        newPotInTheCamera();
+        tap("SaveButton");
+        ASSERT_TRUE(shown("SavePopUp")) << name;
+        EXPECT_EQ(g.save.nameField->text(), "") << name;
+        EXPECT_EQ(library().potteryName, "") << name;
+        EXPECT_FALSE(interactable("SaveToLibraryButton")) << "a name is asked for: " << name;
+        tap("PotNameField", 0.1);
+        h.type(name);
+        h.frames(2);
+        tap("SaveToLibraryButton", 1.5);
+        ASSERT_TRUE(shown("LibraryMenu")) << name;
+        EXPECT_EQ(library().potteries.back().name, name);
+        tap("LibraryBackButton", 0.8);
+    }
+    EXPECT_EQ(library().potteries.size(), std::size(names));
+}
+
+// (The camera opened on the first backdrop, and tapped it: one Save put a
+// garden pot's photograph in the workshop.)
+TEST_F(PotOnTheWheel, ARetakeOpensOnItsPotsOwnBackdropAndSaveKeepsIt) {
+    newPotInTheCamera();
+    tap("BackgroundTabs/Tab1");
+    tap("BackgroundStrip/Element2");
+    const std::string garden = library().backgroundID;
+    ASSERT_NE(garden.find("~2"), std::string::npos) << garden;
+    saveNamed("Garden jug");
+    ASSERT_EQ(library().potteries.size(), 1u);
+    ASSERT_EQ(library().potteries[0].backgroundID, garden);
+
+    // Another pot photographed in the workshop first: the last backdrop chosen is not the jug's.
+    tap("LibraryBackButton", 0.8);
+    newPotInTheCamera();
+    ASSERT_NE(library().backgroundID, garden);
+    tap("BackButton", 0.8);  // back to painting, unsaved
+    tap("PaintingBackButton", 0.8);
+    tap("LibraryButton", 1.0);
+
+    tap("RetakePhotoButton", 0.8);
+    ASSERT_TRUE(shown("CameraPanel"));
+    EXPECT_EQ(library().backgroundID, garden);
+    EXPECT_FALSE(interactable("BackgroundTabs/Tab1")) << "the garden tab is the current one";
+    EXPECT_TRUE(interactable("BackgroundTabs/Tab0"));
+    for (int i = 0; i < 3; ++i) {
+        auto* button =
+            find("BackgroundStrip/Element" + std::to_string(i)).getComponent<ElementButton>();
+        ASSERT_TRUE(button && button->highlight) << i;
+        EXPECT_EQ(button->highlight->activeSelf(), i == 2) << "the jug's backdrop is framed: " << i;
+    }
+    tap("SaveButton", 1.5);
+    ASSERT_TRUE(shown("LibraryMenu"));
+    EXPECT_EQ(library().potteries[0].backgroundID, garden);
+}
+
+// (The sold pot stayed on the table under the main menu.)
+TEST_F(PotOnTheWheel, APotSoldAtTheAuctionLeavesTheTable) {
+    const float freshHeight = touch().heightFactor();
+    newPotInTheCamera();
+    tap("SaveButton");
+    tap("PotNameField", 0.1);
+    h.type("Sold jug");
+    h.frames(2);
+    tap("SaveAndSellButton", 1.0);
+    ASSERT_TRUE(shown("Auction"));
+    ASSERT_TRUE(touch().IsLoadedFromLibrary());
+    h.runFor(33.0);
+    ASSERT_TRUE(shown("CollectButton"));
+    tap("CollectButton", 1.0);
+    ASSERT_TRUE(shown("MainMenu"));
+    EXPECT_TRUE(library().potteries.empty()) << "sold";
+    EXPECT_FALSE(touch().IsLoadedFromLibrary()) << "the sold pot is not on the wheel";
+    EXPECT_FLOAT_EQ(touch().heightFactor(), freshHeight) << "the fresh lump is";
+    EXPECT_FALSE(interactable("ContinueButton")) << "nothing in progress";
+    EXPECT_FALSE(PotInProgress::Stored());
+}
+
+}  // namespace
+}  // namespace clay::scenes
