@@ -94,8 +94,8 @@ photograph_and_save() {
   tap 21.3 LibraryBackButton
   expect 22.1 active MainMenu
   throw_and_fire 22.2 2
-  # The name field keeps the last name: twelve backspaces first.
-  photograph_and_save 31.6 "\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\bHoney jar" yes
+  # Each new pot starts with an empty name field.
+  photograph_and_save 31.6 "Honey jar" yes
   expect 35.4 active LibraryEntry1
   tap 35.5 LibraryEntry0
   shot 36.5 07-library
