@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/cpu_time.h"
+#include "platform/core/drawing_scope.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -443,7 +444,10 @@ void Runtime::frame(float deltaTime) {
     stats_.lateUpdateMs = millisecondsSince(mark);
 
     mark = Clock::now();
-    drawStage.invoke();
+    {
+        const DrawingScope drawing;
+        drawStage.invoke();
+    }
     stats_.drawMs = millisecondsSince(mark);
 
     mark = Clock::now();
