@@ -48,6 +48,7 @@ public:
         void unhandled_exception();
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
+        static void operator delete(void* frame) noexcept;  // unused: the sized one is chosen
     };
     using CoroutineHandle = std::coroutine_handle<promise_type>;
 

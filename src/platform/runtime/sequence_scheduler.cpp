@@ -71,6 +71,10 @@ void Sequence::promise_type::operator delete(void* frame, std::size_t size) noex
     list = ::new (frame) FreedFrame{list};
 }
 
+void Sequence::promise_type::operator delete(void* frame) noexcept {
+    ::operator delete(frame);
+}
+
 void Sequence::promise_type::unhandled_exception() {
     try {
         throw;
