@@ -259,10 +259,12 @@ void SequenceScheduler::waitSequence(SequenceRecord& r, SequenceHandle target) {
 
 void SequenceScheduler::resumeFrameWaiters(std::int64_t frame, float deltaTime) {
     frame_ = frame;
-    // The pass works in two lists kept from frame to frame, so it allocates nothing
-    // once they have grown to the waits a frame has.
-    std::vector<WaitEntry>& current = passWaits_;
-    std::vector<WaitEntry>& remaining = keptWaits_;
+    // The pass works in two lists whose room is kept from frame to frame, so it
+    // allocates nothing once they have grown to the waits a frame has. (Locals
+    // while the pass runs: a resumed body cannot reach them.)
+    std::vector<WaitEntry> current, remaining;
+    current.swap(passWaits_);
+    remaining.swap(keptWaits_);
     current.clear();
     remaining.clear();
     std::swap(current, frameWaits_);
@@ -287,18 +289,20 @@ void SequenceScheduler::resumeFrameWaiters(std::int64_t frame, float deltaTime) 
     // Entries still waiting began before any added during this pass.
     remaining.insert(remaining.end(), frameWaits_.begin(), frameWaits_.end());
     std::swap(frameWaits_, remaining);
-    current.clear();
+    passWaits_.swap(current);
+    keptWaits_.swap(remaining);
 }
 
 void SequenceScheduler::resumeEndOfFrameWaiters(std::int64_t frame) {
     frame_ = frame;
-    std::vector<WaitEntry>& current = passWaits_;
+    std::vector<WaitEntry> current;
+    current.swap(passWaits_);
     current.clear();
     std::swap(current, endOfFrameWaits_);
     for (auto& entry : current)
         if (SequenceRecord* r = find(entry.sequence)) resume(*r);
     // Waits begun during this pass end at the next frame's end.
-    current.clear();
+    passWaits_.swap(current);
 }
 
 }  // namespace clay
