@@ -158,6 +158,11 @@ private:
     std::uint64_t nextSerial_ = 1;
     bool strokeHasStep_ = false;               // the finger's stroke has taken its undo step
     std::vector<std::uint64_t> appliedSteps_;  // undone this frame, removed the next
+    // Pixel blocks a brush stroke's step gives back when its sequence ends, so the
+    // next step takes one of them instead of a new one. Shared with the steps
+    // themselves, which may end after this painter.
+    using SpareBlocks = std::vector<std::vector<Color32>>;
+    std::shared_ptr<SpareBlocks> spareBlocks_ = std::make_shared<SpareBlocks>();
 };
 
 }  // namespace clay

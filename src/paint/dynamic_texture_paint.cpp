@@ -1,6 +1,9 @@
 // The painter's per-frame handling, the colour brush, the pattern stamp and
 // the undo list.
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "economy/price_manager.h"
 #include "paint/dynamic_texture.h"
@@ -24,6 +27,22 @@ Color32 tintedToward(Color32 from, const Color& target, float share) {
                  a.b + (target.b - a.b) * share, a.a + (target.a - a.a) * share}
         .to32();
 }
+
+// A brush step's block of pixels, taken from the painter's spare blocks and
+// given back when the step's sequence ends.
+struct SpareBlock {
+    std::shared_ptr<std::vector<std::vector<Color32>>> spares;
+    std::vector<Color32> block;
+    explicit SpareBlock(std::shared_ptr<std::vector<std::vector<Color32>>> from)
+        : spares(std::move(from)) {
+        if (spares->empty()) return;
+        block = std::move(spares->back());
+        spares->pop_back();
+    }
+    SpareBlock(const SpareBlock&) = delete;
+    SpareBlock& operator=(const SpareBlock&) = delete;
+    ~SpareBlock() { spares->push_back(std::move(block)); }
+};
 
 }  // namespace
 
@@ -122,7 +141,9 @@ Sequence DynamicTexture::SetColor(int start, bool addQueue) {
     const int width = std::min(textureSize, coloring->width());
     const Handle<Texture> layer(coloring.get());
     // Each row becomes one ring: its first pixel moved a share of the way to the brush colour.
-    std::vector<Color32> block = coloring->getPixels(0, band.first, width, band.count);
+    SpareBlock lease(spareBlocks_);
+    std::vector<Color32>& block = lease.block;
+    coloring->getPixels(0, band.first, width, band.count, block);
     for (int r = 0; r < band.count; ++r) {
         const auto row = block.begin() + static_cast<std::ptrdiff_t>(r) * width;
         std::fill_n(row, width, tintedToward(*row, tintingColor, kBrushShare));

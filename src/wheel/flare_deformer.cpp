@@ -128,10 +128,12 @@ CLAY_INLINE void flareBlock(const float* in, const float* along, float* out, flo
         block(last - kBlock);
         return;
     }
+    // The lane of float j within its vertex, counted along rather than divided out.
+    std::size_t k = (j - first) % 3;
     for (; j < last; ++j) {
-        const std::size_t k = (j - first) % 3;
         out[j] = in[j] * scale.lane[k] + along[j] * add.lane[k];
         if (normals) normals[j] = along[j] * normalScale.lane[k] + normalAdd.lane[k];
+        k = k == 2 ? 0 : k + 1;
     }
 }
 

@@ -145,6 +145,8 @@ private:
     // The fresh pot the reset returns to: the scene's opening shape and height.
     std::vector<Keyframe> freshKeys_;
     float freshHeight_ = 1.0f;
+    // The keys a wall edit works on, kept from edit to edit for their room.
+    std::vector<Keyframe> editedKeys_;
 
     Sequence FixingSequence();
     Sequence ResetSequence(Hook<> callback);

@@ -135,14 +135,15 @@ void TouchControl::wallEdit(Vec3 delta, Vec3 total) {
 
     const std::shared_ptr<KeyedCurve>& curve = shapeCurve();
     if (!curve || selectedIndex < 0 || selectedIndex >= curve->keyCount()) return;
-    std::vector<Keyframe> keys = curve->keys();
+    std::vector<Keyframe>& keys = editedKeys_;
+    keys.assign(curve->keys().begin(), curve->keys().end());
     const size_t k = static_cast<size_t>(selectedIndex);
     const float moved =
         movedKeyValue(keys, k, dx, dt, {xAxisLimits, maxInnerDeltaDistance, touchEffectMultiplier});
     followSelectedKey(keys, k, moved - keys[k].value);
     keys[k].value = moved;
     applyFullTangentRule(keys, xAxisLimits);
-    curve->setKeys(std::move(keys));
+    curve->copyKeys(keys);
     previousPosition = currentPosition;
 }
 

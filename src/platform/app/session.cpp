@@ -93,8 +93,11 @@ bool Session::open() {
     runStart_ = Clock::now();
     std::vector<ScriptEvent> scriptEvents;
     if (!readCommandLine(scriptEvents) || !openDevices()) return false;
-    makeRuntime(std::move(scriptEvents));
-    running_ = loadFirstScene();
+    // The first scene is built while the renderer gets its programs ready.
+    renderer_->prepareWhile([&] {
+        makeRuntime(std::move(scriptEvents));
+        running_ = loadFirstScene();
+    });
     return running_;
 }
 

@@ -5,6 +5,8 @@
 // turn comes. A listener is removed by the handle that add() returned.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,20 +53,34 @@ public:
 
     void invoke(Args... args) const {
         if (entries_.empty()) return;
-        // The snapshot keeps every entry alive through the call, even one that removes itself.
-        const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-        for (const auto& entry : snapshot) {
-            if (entry->removed || !entry->listener) continue;
-            entry->listener(args...);
+        // The snapshot keeps every entry alive through the call, even one that removes
+        // itself, and outlives the hook should a listener destroy it. A few listeners
+        // (most hooks) are held on the stack, so a call allocates nothing.
+        if (entries_.size() <= kFewListeners) {
+            std::array<std::shared_ptr<Entry>, kFewListeners> few;
+            const auto last = std::copy(entries_.begin(), entries_.end(), few.begin());
+            callEach(few.begin(), last, args...);
+            return;
         }
+        const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
+        callEach(snapshot.begin(), snapshot.end(), args...);
     }
 
 private:
+    static constexpr size_t kFewListeners = 8;
     struct Entry {
         std::uint64_t id = 0;
         Listener listener;
         bool removed = false;
     };
+    template <class It>
+    static void callEach(It first, It last, const Args&... args) {
+        for (; first != last; ++first) {
+            const auto& entry = *first;
+            if (entry->removed || !entry->listener) continue;
+            entry->listener(args...);
+        }
+    }
     std::vector<std::shared_ptr<Entry>> entries_;
     std::uint64_t lastId_ = 0;
 };

@@ -22,9 +22,21 @@ bool timeless(const Keyframe& key) {
 
 void KeyedCurve::setKeys(std::vector<Keyframe> keys) {
     keys_ = std::move(keys);
+    putInOrder();
+}
+
+void KeyedCurve::copyKeys(const std::vector<Keyframe>& keys) {
+    keys_.assign(keys.begin(), keys.end());
+    putInOrder();
+}
+
+void KeyedCurve::putInOrder() {
     std::erase_if(keys_, timeless);
-    std::stable_sort(keys_.begin(), keys_.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    const auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
+    // Keys handed back after an edit are mostly in order already; sorting them
+    // would take a buffer.
+    if (!std::is_sorted(keys_.begin(), keys_.end(), earlier))
+        std::stable_sort(keys_.begin(), keys_.end(), earlier);
 }
 
 int KeyedCurve::addKey(const Keyframe& key) {

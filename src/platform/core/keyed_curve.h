@@ -30,6 +30,8 @@ public:
     // The keys in time order; to change them, copy, edit and hand them back with setKeys.
     const std::vector<Keyframe>& keys() const { return keys_; }
     void setKeys(std::vector<Keyframe> keys);
+    // The same from keys the caller keeps (copied into the room this curve has).
+    void copyKeys(const std::vector<Keyframe>& keys);
 
     // Inserts in time order; returns the index, or -1 when a key already has this time
     // (or the time is not a number).
@@ -47,6 +49,7 @@ public:
     float evaluate(float time) const;
 
 private:
+    void putInOrder();
     std::vector<Keyframe> keys_;
 };
 

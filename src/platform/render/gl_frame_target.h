@@ -44,6 +44,7 @@ public:
 
     // Samples per pixel of the frame being drawn (0: straight into the window).
     int samples() const { return samples_; }
+    int samplesAsked() const { return samplesAsked_; }
 
     void begin(int width, int height);
     void resolveForReading();

@@ -52,6 +52,10 @@ public:
                         std::vector<std::uint8_t>& rgba) override;
     void finish() override;
     void waitForPreviousFrame() override;
+    // The context goes to a thread of its own that draws a few triangles with
+    // every program in the states frames use, into a small frame of its own,
+    // so the driver's code for them is made while `work` runs; then it comes back.
+    void prepareWhile(const std::function<void()>& work) override;
 
     // Uploads what is pending for a texture now, as a draw would; 0 when it cannot.
     GLuint prepareTexture(Texture& texture);
@@ -107,6 +111,7 @@ private:
     void setCull(CullMode cull, bool mirrored);
     GLuint textureOr(Texture* texture, GLuint fallback);
     void bindQuadIndices(size_t quads);
+    void drawWarmUp();
 
     Window& window_;
     gl::ShaderProgram lit_;

@@ -9,6 +9,8 @@
 
 namespace clay {
 namespace {
+// The most particles an emitter makes room for ahead (beyond it, the list grows as they come).
+constexpr size_t kMostReserved = 4096;
 // A unit vector within `angle` degrees of `axis`, spread evenly over the cap.
 Vec3 randomInCone(const Vec3& axis, float angle) {
     const float cosMax = std::cos(glm::radians(std::clamp(angle, 0.0f, 180.0f)));
@@ -42,6 +44,8 @@ Color ParticleEmitter::colorAt(float t) const {
 
 void ParticleEmitter::spawnOne() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    // Room for as many as may live at once, taken once rather than as they come.
+    particles_.reserve(std::min(static_cast<size_t>(maxParticles), kMostReserved));
     const Transform& t = transform();
     Vec3 axis = t.rotation() * direction;
     if (glm::length(axis) < 1e-6f) axis = t.up();

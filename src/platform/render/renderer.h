@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,11 @@ public:
     // is queued while the next is built. The main loop calls it once a frame,
     // after the swap.
     virtual void waitForPreviousFrame() {}
+    // Runs `work` on this thread while the renderer gets its programs ready for
+    // the first frame on another (the GL renderer compiles what the driver
+    // leaves to the first draw); returns once both are done. `work` must not
+    // draw. This default just runs `work`.
+    virtual void prepareWhile(const std::function<void()>& work) { work(); }
     const RenderStats& stats() const { return stats_; }
 
     // The bars beside (or above and below) the game area: charcoal.

@@ -98,9 +98,18 @@ static_assert(sizeof(Color32) == 4 && offsetof(Color32, r) == 0 && offsetof(Colo
 
 std::vector<Color32> Texture::getPixels(int x, int y, int blockWidth, int blockHeight) const {
     std::vector<Color32> out;
+    getPixels(x, y, blockWidth, blockHeight, out);
+    return out;
+}
+
+void Texture::getPixels(int x, int y, int blockWidth, int blockHeight,
+                        std::vector<Color32>& out) const {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + blockWidth), y1 = std::min(height_, y + blockHeight);
-    if (x1 <= x0 || y1 <= y0) return out;
+    if (x1 <= x0 || y1 <= y0) {
+        out.clear();
+        return;
+    }
     const size_t rowPixels = static_cast<size_t>(x1 - x0);
     out.resize(rowPixels * (y1 - y0));
     const int c = channels();
@@ -113,7 +122,6 @@ std::vector<Color32> Texture::getPixels(int x, int y, int blockWidth, int blockH
         }
         for (size_t col = 0; col < rowPixels; ++col, p += c) to[col] = {p[0], p[1], p[2], 255};
     }
-    return out;
 }
 
 void Texture::setPixels(int x, int y, int blockWidth, int blockHeight,

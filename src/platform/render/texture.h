@@ -47,6 +47,8 @@ public:
     // Block read and write; the block is clipped to the texture. Row-major, bottom row first.
     std::vector<Color32> getPixels(int x, int y, int blockWidth, int blockHeight) const;
     std::vector<Color32> getPixels() const { return getPixels(0, 0, width_, height_); }
+    // The same into `out` (resized to the clipped block), for a caller that keeps its buffer.
+    void getPixels(int x, int y, int blockWidth, int blockHeight, std::vector<Color32>& out) const;
     void setPixels(int x, int y, int blockWidth, int blockHeight,
                    const std::vector<Color32>& colors);
     void setPixels(const std::vector<Color32>& colors) { setPixels(0, 0, width_, height_, colors); }

@@ -240,4 +240,8 @@ bool Window::makeCurrent() {
     return true;
 }
 
+void Window::releaseCurrent() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+}
+
 }  // namespace clay

@@ -95,6 +95,8 @@ public:
     void swap();
     // Makes this window's context current again (after another context was used).
     bool makeCurrent();
+    // Leaves this thread without a current context, so another thread may make it current.
+    void releaseCurrent();
 
     // The picture the system shows for every window opened on screen from now on (title
     // bar, task bar): straight RGBA, rows top to bottom. The game hands its own over at

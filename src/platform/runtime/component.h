@@ -17,6 +17,8 @@
 // may go away. Destruction is deferred to the end of the frame.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,9 +82,12 @@ protected:
     virtual void onEnable() {}
     virtual void start() {}
     virtual void lateStart() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    // A component whose type leaves one of these three as it is (the empty one
+    // here runs) is left out of that stage's sweep from then on, so idle
+    // components cost the frame nothing; an override never calls these.
+    virtual void update() { leftStages_ |= kLeftUpdate; }
+    virtual void lateUpdate() { leftStages_ |= kLeftLateUpdate; }
+    virtual void fixedUpdate() { leftStages_ |= kLeftFixedUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
@@ -100,6 +105,9 @@ private:
     bool destroying_ = false;
     bool destroyed_ = false;
     size_t runtimeIndex_ = 0;
+    static constexpr std::uint8_t kLeftFixedUpdate = 1, kLeftUpdate = 2, kLeftLateUpdate = 4;
+    std::uint8_t leftStages_ = 0;       // the stages whose empty default ran
+    size_t stageIndex_[3] = {0, 0, 0};  // where the runtime's stage lists hold it
     std::vector<SequenceHandle> sequences_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/cpu_time.h"
+#include "platform/core/drawing_scope.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -149,12 +150,24 @@ size_t Runtime::componentCount() const {
 void Runtime::registerComponent(Component& component) {
     component.runtimeIndex_ = components_.size();
     components_.push_back(&component);
+    for (int s = 0; s < 3; ++s) {
+        component.stageIndex_[s] = stageLists_[s].size();
+        stageLists_[s].push_back(&component);
+    }
 }
 
 void Runtime::unregisterComponent(Component& component) {
     if (component.runtimeIndex_ < components_.size() &&
         components_[component.runtimeIndex_] == &component)
         components_[component.runtimeIndex_] = nullptr;
+    for (int s = 0; s < 3; ++s) {
+        std::vector<Component*>& list = stageLists_[s];
+        const size_t at = component.stageIndex_[s];
+        if (at < list.size() && list[at] == &component) {
+            list[at] = nullptr;
+            stageListsHoled_ = true;
+        }
+    }
 }
 
 void Runtime::initialise(Component& component) {
@@ -248,6 +261,22 @@ void Runtime::forEachLive(Fn&& fn) {
     }
 }
 
+template <class Fn>
+void Runtime::forEachInStage(int stage, std::uint8_t left, Fn&& fn) {
+    std::vector<Component*>& list = stageLists_[stage];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->live_ || !c->started_ || c->destroying_) continue;
+        fn(*c);
+        // The list may have grown in the call (it is only compacted between frames).
+        if (i < list.size() && list[i] == c && (c->leftStages_ & left) != 0) {
+            list[i] = nullptr;
+            stageListsHoled_ = true;
+        }
+    }
+}
+
 // --- destruction ----------------------------------------------------------------
 
 namespace {
@@ -338,6 +367,14 @@ void Runtime::flushDestroyed() {
     }
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+    if (stageListsHoled_) {
+        for (int s = 0; s < 3; ++s) {
+            std::vector<Component*>& list = stageLists_[s];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i) list[i]->stageIndex_[s] = i;
+        }
+        stageListsHoled_ = false;
+    }
 }
 
 // --- scenes ----------------------------------------------------------------
@@ -422,14 +459,14 @@ void Runtime::frame(float deltaTime) {
     while (
         Time::reached(fixedTime_, static_cast<double>(fixedSteps_ + 1) * Time::kFixedDeltaTime)) {
         ++fixedSteps_;
-        forEachLive([](Component& c) { c.fixedUpdate(); });
+        forEachInStage(0, Component::kLeftFixedUpdate, [](Component& c) { c.fixedUpdate(); });
     }
     Time::setInFixedStep(false);
     stats_.fixedMs = millisecondsSince(mark);
 
     mark = Clock::now();
     runStarts();
-    forEachLive([](Component& c) { c.update(); });
+    forEachInStage(1, Component::kLeftUpdate, [](Component& c) { c.update(); });
     stats_.updateMs = millisecondsSince(mark);
 
     mark = Clock::now();
@@ -439,11 +476,14 @@ void Runtime::frame(float deltaTime) {
     stats_.sequencesCpuMs = threadCpuMilliseconds() - cpu;
 
     mark = Clock::now();
-    forEachLive([](Component& c) { c.lateUpdate(); });
+    forEachInStage(2, Component::kLeftLateUpdate, [](Component& c) { c.lateUpdate(); });
     stats_.lateUpdateMs = millisecondsSince(mark);
 
     mark = Clock::now();
-    drawStage.invoke();
+    {
+        const DrawingScope drawing;
+        drawStage.invoke();
+    }
     stats_.drawMs = millisecondsSince(mark);
 
     mark = Clock::now();

@@ -134,9 +134,17 @@ private:
 
     template <class Fn>
     void forEachLive(Fn&& fn);
+    // The same over one stage's list, which drops a component once the stage's
+    // empty default has run for it (`left` is that stage's Component flag).
+    template <class Fn>
+    void forEachInStage(int stage, std::uint8_t left, Fn&& fn);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    // Per stage (fixed update, update, late update): the components that may
+    // still do something in it, in creation order; null where one left or went.
+    std::vector<Component*> stageLists_[3];
+    bool stageListsHoled_ = false;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<Component>> deferred_;
     std::vector<Handle<SceneObject>> destroyObjects_;

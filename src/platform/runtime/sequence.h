@@ -19,9 +19,13 @@
 // ends in that same frame's pass. A seconds wait ends in the frame whose summed
 // frame times reach it (Time::reached: 1 s at 0.02 s frames ends in frame 50).
 // Parameters are taken by value: the caller's frame is gone by the first wait.
+// A sequence's frame comes from a list of freed frames of its size kept on its
+// thread, so starting sequences allocates nothing once as many of that size
+// have run at once.
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -42,6 +46,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+        static void operator delete(void* frame) noexcept;  // unused: the sized one is chosen
     };
     using CoroutineHandle = std::coroutine_handle<promise_type>;
 

@@ -1,6 +1,9 @@
 #include "platform/runtime/sequence_scheduler.h"
 
+#include <cstddef>
 #include <exception>
+#include <new>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -21,6 +24,55 @@ Sequence& Sequence::operator=(Sequence&& other) noexcept {
 
 Sequence::~Sequence() {
     if (handle_) handle_.destroy();
+}
+
+namespace {
+// Freed frames by size, in steps of kFrameStep bytes up to kPooledBytes; larger
+// frames come and go through the heap. Each freed frame holds the link to the next.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kPooledBytes = 4096;
+struct FreedFrame {
+    FreedFrame* next;
+};
+struct FramePool {
+    FreedFrame* lists[kPooledBytes / kFrameStep] = {};
+    FramePool() = default;
+    FramePool(const FramePool&) = delete;
+    FramePool& operator=(const FramePool&) = delete;
+    ~FramePool() {
+        for (FreedFrame*& list : lists)
+            while (list) ::operator delete(std::exchange(list, list->next));
+    }
+};
+thread_local FramePool t_frames;
+
+std::size_t frameClass(std::size_t size) {
+    return (size + kFrameStep - 1) / kFrameStep - 1;
+}
+}  // namespace
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    if (size == 0 || size > kPooledBytes) return ::operator new(size);
+    FreedFrame*& list = t_frames.lists[frameClass(size)];
+    if (FreedFrame* frame = list) {
+        list = frame->next;
+        return frame;
+    }
+    return ::operator new((frameClass(size) + 1) * kFrameStep);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (!frame) return;
+    if (size == 0 || size > kPooledBytes) {
+        ::operator delete(frame);
+        return;
+    }
+    FreedFrame*& list = t_frames.lists[frameClass(size)];
+    list = ::new (frame) FreedFrame{list};
+}
+
+void Sequence::promise_type::operator delete(void* frame) noexcept {
+    ::operator delete(frame);
 }
 
 void Sequence::promise_type::unhandled_exception() {
@@ -207,9 +259,15 @@ void SequenceScheduler::waitSequence(SequenceRecord& r, SequenceHandle target) {
 
 void SequenceScheduler::resumeFrameWaiters(std::int64_t frame, float deltaTime) {
     frame_ = frame;
-    auto current = std::move(frameWaits_);
-    frameWaits_.clear();
-    std::vector<WaitEntry> remaining;
+    // The pass works in two lists whose room is kept from frame to frame, so it
+    // allocates nothing once they have grown to the waits a frame has. (Locals
+    // while the pass runs: a resumed body cannot reach them.)
+    std::vector<WaitEntry> current, remaining;
+    current.swap(passWaits_);
+    remaining.swap(keptWaits_);
+    current.clear();
+    remaining.clear();
+    std::swap(current, frameWaits_);
     for (auto& entry : current) {
         SequenceRecord* r = find(entry.sequence);
         if (!r) continue;
@@ -230,16 +288,21 @@ void SequenceScheduler::resumeFrameWaiters(std::int64_t frame, float deltaTime) 
     }
     // Entries still waiting began before any added during this pass.
     remaining.insert(remaining.end(), frameWaits_.begin(), frameWaits_.end());
-    frameWaits_ = std::move(remaining);
+    std::swap(frameWaits_, remaining);
+    passWaits_.swap(current);
+    keptWaits_.swap(remaining);
 }
 
 void SequenceScheduler::resumeEndOfFrameWaiters(std::int64_t frame) {
     frame_ = frame;
-    auto current = std::move(endOfFrameWaits_);
-    endOfFrameWaits_.clear();
+    std::vector<WaitEntry> current;
+    current.swap(passWaits_);
+    current.clear();
+    std::swap(current, endOfFrameWaits_);
     for (auto& entry : current)
         if (SequenceRecord* r = find(entry.sequence)) resume(*r);
     // Waits begun during this pass end at the next frame's end.
+    passWaits_.swap(current);
 }
 
 }  // namespace clay

@@ -85,6 +85,7 @@ private:
     std::vector<std::uint32_t> freeIds_;
     std::vector<WaitEntry> frameWaits_;
     std::vector<WaitEntry> endOfFrameWaits_;
+    std::vector<WaitEntry> passWaits_, keptWaits_;  // a resuming pass's lists, kept for their room
     std::vector<SequenceHandle> heldWaiters_;
     int holdDepth_ = 0;
     std::uint32_t nextGeneration_ = 1;

@@ -131,6 +131,16 @@ void EventSystem::hover(Pointer& p, SceneObject* target) {
 
 void EventSystem::press(const Touch& touch) {
     if (pointers_.count(touch.fingerId)) release(touch, true);
+    // The entry of the last finger let go is used again (with the room its
+    // hovered list had), so a press allocates nothing.
+    if (spare_) {
+        spare_.key() = touch.fingerId;
+        std::vector<Handle<SceneObject>> hovered = std::move(spare_.mapped().hovered);
+        hovered.clear();
+        spare_.mapped() = Pointer{};
+        spare_.mapped().hovered = std::move(hovered);
+        pointers_.insert(std::move(spare_));
+    }
     Pointer& p = pointers_[touch.fingerId];
     p.data.pointerId = touch.fingerId;
     p.data.position = p.data.pressPosition = touch.position;
@@ -203,8 +213,8 @@ void EventSystem::move(const Touch& touch) {
 void EventSystem::release(const Touch& touch, bool cancelled) {
     auto it = pointers_.find(touch.fingerId);
     if (it == pointers_.end()) return;
-    Pointer p = std::move(it->second);
-    pointers_.erase(it);
+    auto entry = pointers_.extract(it);
+    Pointer& p = entry.mapped();
     p.data.position = touch.position;
     refresh(p);
 
@@ -224,6 +234,7 @@ void EventSystem::release(const Touch& touch, bool cancelled) {
         execute<EndDragHandler>(p.drag.get(), [&](EndDragHandler& h) { h.OnEndDrag(p.data); });
     }
     if (!p.world) hover(p, nullptr);
+    spare_ = std::move(entry);
 }
 
 }  // namespace clay::ui

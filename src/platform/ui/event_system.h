@@ -74,6 +74,7 @@ private:
     Runtime& runtime_;
     ListenerHandle stage_;
     std::map<int, Pointer> pointers_;
+    std::map<int, Pointer>::node_type spare_;        // the entry of the finger let go last
     std::vector<Touch> touches_;                     // this frame's, kept to save allocations
     std::vector<Handle<SceneObject>> chainScratch_;  // the chain under a finger
     Handle<SceneObject> selected_;

@@ -438,3 +438,65 @@ TEST_F(LifecycleTest, AnObjectGoesWithTheTreeBeingDestroyedWhereverItIsMoved) {
 
 }  // namespace
 }  // namespace clay
+
+namespace clay {
+namespace {
+
+// Overrides only the late update: it leaves the other two stages' sweeps.
+class LateOnly : public Component {
+public:
+    std::string tag;
+    explicit LateOnly(std::string t = "") : tag(std::move(t)) {}
+
+protected:
+    void lateUpdate() override {
+        if (g_journal) g_journal->push_back(tag + ".late");
+    }
+};
+
+class Idle : public Component {};
+
+TEST_F(LifecycleTest, StagesKeepCreationOrderAsIdleComponentsLeaveTheirSweepsAndOthersComeAndGo) {
+    SceneHarness h;
+    SceneObject* b = nullptr;
+    h.build([&](Runtime& rt) {
+        rt.createObject("idle1").addComponent<Idle>();
+        rt.createObject("a").addComponent<Recorder>("A");
+        rt.createObject("idle2").addComponent<Idle>();
+        b = &rt.createObject("b");
+        b->addComponent<Recorder>("B");
+        rt.createObject("l").addComponent<LateOnly>("L");
+    });
+    journal.clear();
+    const std::vector<std::string> all{"A.fixed", "B.fixed", "A.update", "B.update",
+                                       "A.late",  "B.late",  "L.late"};
+    for (int frame = 0; frame < 3; ++frame) {
+        h.frame(0.02f);
+        EXPECT_EQ(journal, all) << "frame " << frame;
+        journal.clear();
+    }
+
+    h.runtime().destroy(*b);
+    h.frame(0.02f);  // B goes at this frame's end
+    journal.clear();
+    h.runtime().createObject("idle3").addComponent<Idle>();
+    h.runtime().createObject("c").addComponent<Recorder>("C");
+    h.frame(0.02f);
+    journal.clear();  // C's start
+    h.frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.fixed", "C.fixed", "A.update", "C.update",
+                                                 "A.late", "L.late", "C.late"}));
+
+    // A component switched off and on again takes part again.
+    auto* a = h.runtime().findRoot("a")->getComponent<Recorder>();
+    a->setEnabled(false);
+    h.frame(0.02f);
+    a->setEnabled(true);
+    journal.clear();
+    h.frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.fixed", "C.fixed", "A.update", "C.update",
+                                                 "A.late", "L.late", "C.late"}));
+}
+
+}  // namespace
+}  // namespace clay
