@@ -7,9 +7,9 @@
 
 #include "platform/core/screen.h"
 #include "platform/services/house_ad_pictures.h"
-#include "platform/ui/back_taker.h"
 #include "platform/text/arabic_shaper.h"
 #include "platform/text/text_renderer_layout.h"
+#include "platform/ui/back_taker.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
