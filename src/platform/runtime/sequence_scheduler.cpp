@@ -49,10 +49,24 @@ thread_local FramePool t_frames;
 std::size_t frameClass(std::size_t size) {
     return (size + kFrameStep - 1) / kFrameStep - 1;
 }
+
+// Under AddressSanitizer every frame goes through the heap, so a frame used after
+// its sequence ended is reported instead of hidden by the pool.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+#else
+constexpr bool kPoolFrames = true;
+#endif
 }  // namespace
 
 void* Sequence::promise_type::operator new(std::size_t size) {
-    if (size == 0 || size > kPooledBytes) return ::operator new(size);
+    if (!kPoolFrames || size == 0 || size > kPooledBytes) return ::operator new(size);
     FreedFrame*& list = t_frames.lists[frameClass(size)];
     if (FreedFrame* frame = list) {
         list = frame->next;
@@ -63,7 +77,7 @@ void* Sequence::promise_type::operator new(std::size_t size) {
 
 void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
     if (!frame) return;
-    if (size == 0 || size > kPooledBytes) {
+    if (!kPoolFrames || size == 0 || size > kPooledBytes) {
         ::operator delete(frame);
         return;
     }

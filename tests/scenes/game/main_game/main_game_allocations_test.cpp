@@ -102,6 +102,9 @@ TEST(AllocationCounter, CountsAllocationsOutsideDrawingOnly) {
 }
 
 TEST_F(MainGameAllocations, TheMenuShapingAndPaintingAllocateNothingOutsideDrawing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer sequences take their frames from the heap";
+#endif
     h.runFor(1.0);
     const auto menu = counted([&] { h.runFor(1.0); });
     EXPECT_EQ(menu.size(), 50u);
