@@ -248,7 +248,14 @@ TEST_F(ShownChoicesTest, InArabicTheLibraryAdvertsNameCountAndAuctionAreMirrored
     h.runFor(1.0);  // the banner loads
     for (const char* name : {"Cup", "Jug"}) {
         tap("NewPotButton", 1.2);
-        tap("FireButton", 6.5);
+        tap("FireButton", 2.0);
+        for (int lang : {1, 0}) {
+            language(lang);
+            EXPECT_EQ(find("FiringCard/Track/FiringFill").transform().localScale().x < 0.0f,
+                      lang == 1)
+                << "the kiln's bar fills from the right in Arabic";
+        }
+        h.runFor(4.5);
         tap("CameraButton", 0.8);
         closeAdvert();
         tap("SaveButton");
