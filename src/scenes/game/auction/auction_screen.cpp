@@ -62,7 +62,11 @@ Text& header(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctio
 
 // A stamp across the header's corner once the pot is sold.
 void soldMark(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctionPanel& auction) {
-    SceneObject& mark = kit::card(rt, screen, "SoldMark", {320, -300}, {300, 120},
+    // Right to left the stamp takes the header's other corner, clear of the coin that
+    // follows the bid there.
+    SceneObject& corner = createStretched(rt, "SoldCorner", &screen);
+    corner.addComponent<RightToLeftMirror>();
+    SceneObject& mark = kit::card(rt, corner, "SoldMark", {320, -300}, {300, 120},
                                   pictures.button(Face::Success), kTop);
     mark.transform().setLocalRotation(glm::angleAxis(glm::radians(-12.0f), Vec3(0, 0, 1)));
     label(rt, mark, "Text", "Sold!", {0, 0}, {270, 100}, 56, true, palette::cream);

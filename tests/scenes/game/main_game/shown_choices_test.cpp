@@ -307,7 +307,8 @@ TEST_F(ShownChoicesTest, InArabicTheLibraryAdvertsNameCountAndAuctionAreMirrored
     ASSERT_TRUE(shown("Auction"));
     h.runFor(3.0);  // a bid or two
     bothWays({{"Auction/ContainerCard/Jar", "Auction/ContainerCard/Amount"},
-              {"Auction/Header/Coin", "Auction/Header/Counter"}},
+              {"Auction/Header/Coin", "Auction/Header/Counter"},
+              {"Auction/Header/Title", "SoldCorner/SoldMark"}},
              "the auction");
 }
 
