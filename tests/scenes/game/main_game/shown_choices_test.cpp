@@ -246,6 +246,11 @@ TEST_F(ShownChoicesTest, InArabicTheLibraryAdvertsNameCountAndAuctionAreMirrored
     const std::string count = "SavePopUp/Panel/PotNameField/Count";
     const std::string title = "HouseBanner/Strip/Words/Title";
     h.runFor(1.0);  // the banner loads
+    for (int lang : {1, 0}) {
+        language(lang);
+        EXPECT_EQ(find("ContinueButton/Icon").transform().localScale().x < 0.0f, lang == 1)
+            << "Continue's arrow points the way the words read";
+    }
     for (const char* name : {"Cup", "Jug"}) {
         tap("NewPotButton", 1.2);
         tap("FireButton", 2.0);
