@@ -300,7 +300,16 @@ void UIManager::stretchLibrary(int count) const {
     if (SceneObject* parent = libraryHolder->object().parent())
         if (SceneObject* above = parent->parent())
             if (auto* rect = above->getComponent<ui::RectTransform>()) outer = rect->sizeDelta().x;
-    libraryHolder->setOffsetMax({cell * static_cast<float>(count) + 10.0f - outer, 0.0f});
+    // The content grows away from its pivot's side: to the right, or to the left when the
+    // list is mirrored for a right-to-left language.
+    const float grown = cell * static_cast<float>(count) + 10.0f - outer;
+    if (libraryHolder->pivot().x > 0.5f) {
+        libraryHolder->setOffsetMin({-grown, 0.0f});
+        libraryHolder->setOffsetMax({0.0f, 0.0f});
+    } else {
+        libraryHolder->setOffsetMin({0.0f, 0.0f});
+        libraryHolder->setOffsetMax({grown, 0.0f});
+    }
 }
 
 void UIManager::selectEntry(SceneObject* entry, const PotteryPoints& p,

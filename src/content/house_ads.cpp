@@ -37,6 +37,10 @@ HouseAdLook houseAdLook() {
         const LocalizationManager* manager = LocalizationManager::instance;
         return manager ? manager->LanguageName : std::string{};
     };
+    look.rightToLeft = [] {
+        const LocalizationManager* manager = LocalizationManager::instance;
+        return manager && manager->IsRightToLeft();
+    };
     return look;
 }
 

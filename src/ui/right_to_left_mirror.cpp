@@ -1,5 +1,7 @@
 #include "ui/right_to_left_mirror.h"
 
+#include <utility>
+
 #include "platform/runtime/clone.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/layout_group.h"
@@ -38,6 +40,15 @@ void RightToLeftMirror::flip() {
     if (auto* row = getComponent<ui::HorizontalLayoutGroup>()) {
         row->reverseArrangement = !row->reverseArrangement;
         row->childAlignment = mirroredAnchor(row->childAlignment);
+        return;
+    }
+    // A grid starts from the other top corner, its padding and alignment mirrored.
+    if (auto* grid = getComponent<ui::GridLayoutGroup>()) {
+        using Corner = ui::GridLayoutGroup::Corner;
+        const int corner = static_cast<int>(grid->startCorner);
+        grid->startCorner = static_cast<Corner>(corner - corner % 2 + (1 - corner % 2));
+        std::swap(grid->padding.left, grid->padding.right);
+        grid->childAlignment = mirroredAnchor(grid->childAlignment);
         return;
     }
     if (getComponent<ui::LayoutGroup>()) return;

@@ -8,6 +8,7 @@
 // texts, and a hidden row catches up when shown. Children placed by a layout
 // group are the group's to place: a horizontal group on this object lines them
 // up from the last instead (the first child at the right, its alignment
+// mirrored), a grid starts from the other top corner (its padding and alignment
 // mirrored), any other group is left alone. Code that places a child of a
 // mirrored row by its authored left-to-right place goes through place(). Objects in `flipped`
 // (a back arrow) are turned to face the other way while mirrored, about

@@ -124,5 +124,28 @@ TEST_F(RightToLeftMirrorTest, ALaidOutRowIsReversedAndLaterPlacesAreMirrored) {
     EXPECT_EQ(ui::rectOf(*children[0]).anchoredPosition(), Vec2(30, 5));
 }
 
+// A grid (the library's strip of pots) starts from the other top corner, its padding and
+// alignment mirrored, and back again.
+TEST_F(RightToLeftMirrorTest, AGridStartsFromTheOtherTopCorner) {
+    SceneObject& strip = *children[2];
+    auto& grid = strip.addComponent<ui::GridLayoutGroup>();
+    grid.padding.left = 48;
+    grid.padding.right = 8;
+    grid.childAlignment = ui::TextAnchor::UpperLeft;
+    strip.addComponent<RightToLeftMirror>();
+    using Corner = ui::GridLayoutGroup::Corner;
+    LocalizationManager::instance->SetLanguage(1);
+    h.frames(1);
+    EXPECT_EQ(grid.startCorner, Corner::UpperRight);
+    EXPECT_EQ(grid.padding.left, 8);
+    EXPECT_EQ(grid.padding.right, 48);
+    EXPECT_EQ(grid.childAlignment, ui::TextAnchor::UpperRight);
+    LocalizationManager::instance->SetLanguage(0);
+    h.frames(1);
+    EXPECT_EQ(grid.startCorner, Corner::UpperLeft);
+    EXPECT_EQ(grid.padding.left, 48);
+    EXPECT_EQ(grid.childAlignment, ui::TextAnchor::UpperLeft);
+}
+
 }  // namespace
 }  // namespace clay

@@ -45,6 +45,10 @@ struct HouseAdLook {
     // fit, when the name changes.
     std::function<std::string(const std::string&)> words;
     std::function<std::string()> language;
+    // Whether that language reads right to left: the advertisement is then laid out mirrored
+    // (the tile at the right, the words aligned right, badge and close button swapped);
+    // none: left to right.
+    std::function<bool()> rightToLeft;
 };
 
 }  // namespace clay

@@ -40,8 +40,17 @@ public:
     void begin(const HouseAdLook& look) {
         words_ = look.words;
         language_ = look.language;
+        rightToLeft_ = look.rightToLeft;
         if (language_) shownLanguage_ = language_();
+        mirrored_ = rightToLeft_ && rightToLeft_();
     }
+    // An object placed for left to right, mirrored about its parent's middle while the
+    // language reads right to left; texts on it aligned to a side take the other side.
+    void mirror(SceneObject& object) {
+        mirroredObjects_.emplace_back(&object);
+        if (mirrored_) flip(object);
+    }
+    bool mirrored() const { return mirrored_; }
     void show(ui::Text& text, const std::string& key, Size size = {}) {
         lines_.push_back({Handle<ui::Text>(&text), key, std::move(size)});
         apply(lines_.back());
@@ -54,6 +63,11 @@ protected:
         if (now == shownLanguage_) return;
         shownLanguage_ = std::move(now);
         for (const Line& line : lines_) apply(line);
+        const bool wanted = rightToLeft_ && rightToLeft_();
+        if (wanted == mirrored_) return;
+        mirrored_ = wanted;
+        for (const Handle<SceneObject>& h : mirroredObjects_)
+            if (SceneObject* o = h.get()) flip(*o);
     }
 
 private:
@@ -70,10 +84,27 @@ private:
         t->lineSpacing = text::readsRightToLeft(t->text) ? -1.0f : 1.0f;
         if (line.size) t->fontSize = line.size(t->text);
     }
+    static void flip(SceneObject& object) {
+        if (auto* rect = object.getComponent<ui::RectTransform>()) {
+            const Vec2 min = rect->anchorMin();
+            const Vec2 max = rect->anchorMax();
+            rect->setAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
+            rect->setPivot({1.0f - rect->pivot().x, rect->pivot().y});
+            const Vec2 at = rect->anchoredPosition();
+            rect->setAnchoredPosition({-at.x, at.y});
+        }
+        if (auto* text = object.getComponent<ui::Text>()) {
+            const int i = static_cast<int>(text->alignment);
+            text->alignment = static_cast<ui::TextAnchor>(i - i % 3 + (2 - i % 3));
+        }
+    }
     std::function<std::string(const std::string&)> words_;
     std::function<std::string()> language_;
+    std::function<bool()> rightToLeft_;
     std::string shownLanguage_;
+    bool mirrored_ = false;
     std::vector<Line> lines_;
+    std::vector<Handle<SceneObject>> mirroredObjects_;
 };
 
 HouseAdWords& wordsOf(SceneObject& object) {
@@ -110,9 +141,9 @@ ui::Image& panel(SceneObject& object, const HouseAdPictures& pictures, float rad
 
 // A soft shadow under a panel placed at `at` with `size` and `anchor` (its
 // pivot), `drop` units lower and grown by the blur on every side.
-void shadowUnder(Runtime& rt, SceneObject& parent, Vec2 at, Vec2 size, Vec2 anchor,
-                 const HouseAdPictures& pictures, float radius, float drop,
-                 float referencePixelsPerUnit) {
+SceneObject& shadowUnder(Runtime& rt, SceneObject& parent, Vec2 at, Vec2 size, Vec2 anchor,
+                         const HouseAdPictures& pictures, float radius, float drop,
+                         float referencePixelsPerUnit) {
     const float margin = HouseAdPictures::shadowMargin(radius);
     const Vec2 place = at + (2.0f * anchor - Vec2{1.0f}) * margin + Vec2{0.0f, -drop};
     auto& object =
@@ -121,6 +152,7 @@ void shadowUnder(Runtime& rt, SceneObject& parent, Vec2 at, Vec2 size, Vec2 anch
     image.sprite = pictures.shadowSprite(radius, referencePixelsPerUnit);
     image.type = ui::Image::Type::Sliced;
     image.raycastTarget = false;
+    return object;
 }
 
 ui::Text& label(Runtime& rt, SceneObject& parent, const std::string& name, const std::string& words,
@@ -138,8 +170,8 @@ ui::Text& label(Runtime& rt, SceneObject& parent, const std::string& name, const
 }
 
 // The look's three swatches in a row, the row placed like any element at `at`.
-void swatches(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
-              const HouseAdPictures& pictures, Vec2 at, Vec2 anchor, float dot, float gap) {
+SceneObject& swatches(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
+                      const HouseAdPictures& pictures, Vec2 at, Vec2 anchor, float dot, float gap) {
     auto& row =
         ui::createElement(rt, "Swatches", &parent, at, Vec2{3.0f * dot + 2.0f * gap, dot}, anchor);
     for (int i = 0; i < 3; ++i) {
@@ -148,12 +180,13 @@ void swatches(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
                                          Vec2{dot}, Vec2{0.5f});
         picture(object, *pictures.disc, look.swatches[static_cast<size_t>(i)]);
     }
+    return row;
 }
 
 // An "Ad" badge: the marking every advertisement carries.
-void adBadge(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
-             const HouseAdPictures& pictures, Vec2 at, Vec2 size, Vec2 anchor, int fontSize,
-             float referencePixelsPerUnit) {
+SceneObject& adBadge(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
+                     const HouseAdPictures& pictures, Vec2 at, Vec2 size, Vec2 anchor, int fontSize,
+                     float referencePixelsPerUnit) {
     auto& badge = ui::createElement(rt, "AdBadge", &parent, at, size, anchor);
     panel(badge, pictures, size.y * 0.5f, look.panel, referencePixelsPerUnit);
     ui::Text& word = label(rt, badge, "Text", "", Vec2{0.0f}, size, Vec2{0.5f}, fontSize,
@@ -164,6 +197,7 @@ void adBadge(Runtime& rt, SceneObject& parent, const HouseAdLook& look,
     wordsOf(parent).show(word, kAdBadgeWord, [room, wanted](const std::string& shown) {
         return fitting(wanted, room, shown, 0.62f);
     });
+    return badge;
 }
 
 // The hero picture on `parent`, when the look has one.
@@ -222,6 +256,8 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
     auto& icon = ui::createElement(rt, "Icon", &strip, Vec2{pad, 0.0f}, Vec2{tile}, left);
     panel(icon, pictures, tile * 0.22f, look.panel, ppu);
     hero(rt, icon, pictures, Vec2{0.0f}, Vec2{tile * 0.86f});
+    HouseAdWords& adWords = wordsOf(root);
+    adWords.mirror(icon);
 
     // The words start after the tile and leave room for the badge and swatches on the right.
     const float textLeft = 2.0f * pad + tile;
@@ -237,6 +273,7 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
     wordsLayout.sizeDelta = Vec2{-(textLeft + swatchRoom), -2.0f * pad};
     wordsLayout.anchoredPosition = Vec2{(textLeft - swatchRoom) * 0.5f, 0.0f};
     ui::rectOf(words).setLayout(wordsLayout);
+    adWords.mirror(words);
     const float wordsHeight = h - 2.0f * pad;
     const Vec2 top{0.5f, 1.0f}, low{0.5f, 0.0f};
     // Each line sized to keep inside the room left for it.
@@ -245,7 +282,7 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
         ui::Text& t = label(rt, words, name, "", Vec2{0.0f}, Vec2{0.0f, height}, anchor, 1, color,
                             bold, ui::TextAnchor::MiddleLeft);
         const float glyph = bold ? 0.62f : 0.52f;
-        wordsOf(root).show(t, key, [wanted, wordsWidth, glyph](const std::string& shown) {
+        adWords.show(t, key, [wanted, wordsWidth, glyph](const std::string& shown) {
             return fitting(wanted, wordsWidth, shown, glyph);
         });
         auto& r = ui::rectOf(t.object());
@@ -254,6 +291,7 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
         r.setSizeDelta(Vec2{0.0f, height});
         r.setAnchoredPosition(Vec2{0.0f});
         t.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+        adWords.mirror(t.object());
     };
     if (tagline) {
         stretchLabel("Title", look.title, top, wordsHeight * 0.55f, h * 0.22f, look.ink, true);
@@ -265,13 +303,15 @@ SceneObject& buildHouseBanner(Runtime& rt, const HouseAdLook& look, AdPosition p
 
     const Vec2 topRight{1.0f, 1.0f}, bottomRight{1.0f, 0.0f};
     if (tagline) {
-        adBadge(rt, strip, look, pictures, Vec2{-pad, -pad}, Vec2{h * 0.4f, h * 0.22f}, topRight,
-                static_cast<int>(std::lround(h * 0.15f)), ppu);
-        swatches(rt, strip, look, pictures, Vec2{-pad, pad + h * 0.04f}, bottomRight, h * 0.14f,
-                 h * 0.06f);
+        adWords.mirror(adBadge(rt, strip, look, pictures, Vec2{-pad, -pad},
+                               Vec2{h * 0.4f, h * 0.22f}, topRight,
+                               static_cast<int>(std::lround(h * 0.15f)), ppu));
+        adWords.mirror(swatches(rt, strip, look, pictures, Vec2{-pad, pad + h * 0.04f}, bottomRight,
+                                h * 0.14f, h * 0.06f));
     } else {
-        adBadge(rt, strip, look, pictures, Vec2{-pad, 0.0f}, Vec2{h * 0.6f, h * 0.38f},
-                Vec2{1.0f, 0.5f}, static_cast<int>(std::lround(h * 0.26f)), ppu);
+        adWords.mirror(adBadge(rt, strip, look, pictures, Vec2{-pad, 0.0f},
+                               Vec2{h * 0.6f, h * 0.38f}, Vec2{1.0f, 0.5f},
+                               static_cast<int>(std::lround(h * 0.26f)), ppu));
     }
     return root;
 }
@@ -287,13 +327,16 @@ SceneObject& buildHouseInterstitial(Runtime& rt, const HouseAdLook& look,
     auto& backdrop = ui::createStretched(rt, "Backdrop", &root);
     plain(backdrop, look.page, /*catchesTaps=*/true);
 
-    adBadge(rt, root, look, pictures, Vec2{48.0f, -48.0f - 34.0f}, Vec2{120.0f, 64.0f}, topLeft, 30,
-            ppu);
+    HouseAdWords& words = *root.getComponent<HouseAdWords>();
+    // Right to left the badge is at the top right and the close button at the top left.
+    words.mirror(adBadge(rt, root, look, pictures, Vec2{48.0f, -48.0f - 34.0f}, Vec2{120.0f, 64.0f},
+                         topLeft, 30, ppu));
 
     const Vec2 closeAt{-48.0f, -48.0f}, closeSize{132.0f};
-    shadowUnder(rt, root, closeAt, closeSize, topRight, pictures, 28.0f, 12.0f, ppu);
+    words.mirror(shadowUnder(rt, root, closeAt, closeSize, topRight, pictures, 28.0f, 12.0f, ppu));
     auto& close =
         ui::createElement(rt, kInterstitialCloseButtonName, &root, closeAt, closeSize, topRight);
+    words.mirror(close);
     auto& closeFace = panel(close, pictures, 28.0f, look.raised, ppu);
     closeFace.raycastTarget = true;
     auto& button = close.addComponent<ui::Button>();
@@ -316,7 +359,6 @@ SceneObject& buildHouseInterstitial(Runtime& rt, const HouseAdLook& look,
     picture(glow, *pictures.disc, Color{look.glow.r, look.glow.g, look.glow.b, 0.35f});
     hero(rt, heroPanel, pictures, Vec2{0.0f, -10.0f}, Vec2{680.0f});
 
-    HouseAdWords& words = *root.getComponent<HouseAdWords>();
     words.show(label(rt, root, "Title", "", Vec2{0.0f, -350.0f}, Vec2{936.0f, 100.0f}, centre, 72,
                      look.ink, true, ui::TextAnchor::MiddleCenter),
                look.title);

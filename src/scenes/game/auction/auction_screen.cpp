@@ -15,6 +15,7 @@
 #include "scenes/kit/buttons.h"
 #include "ui/custom_animation.h"
 #include "ui/localized_text.h"
+#include "ui/right_to_left_mirror.h"
 #include "ui/ui_auction_hands.h"
 #include "ui/ui_auction_panel.h"
 
@@ -43,6 +44,9 @@ Text& header(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctio
     counter.alignment = TextAnchor::MiddleLeft;
     counter.object().addComponent<LocalizedTextNumber>();
     auction.detText = Handle<Text>(&counter);
+    // Right to left the coin follows the bid, as on every coin counter, and the dots light
+    // from the right.
+    card.addComponent<RightToLeftMirror>();
     Handle<SceneObject>* dots[] = {&auction.dotOne, &auction.dotTwo, &auction.dotThree};
     for (int i = 0; i < 3; ++i) {
         SceneObject& dot = createElement(rt, "Dot" + std::to_string(i + 1), &card,
@@ -58,7 +62,11 @@ Text& header(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctio
 
 // A stamp across the header's corner once the pot is sold.
 void soldMark(Runtime& rt, SceneObject& screen, kit::Pictures& pictures, UIAuctionPanel& auction) {
-    SceneObject& mark = kit::card(rt, screen, "SoldMark", {320, -300}, {300, 120},
+    // Right to left the stamp takes the header's other corner, clear of the coin that
+    // follows the bid there.
+    SceneObject& corner = createStretched(rt, "SoldCorner", &screen);
+    corner.addComponent<RightToLeftMirror>();
+    SceneObject& mark = kit::card(rt, corner, "SoldMark", {320, -300}, {300, 120},
                                   pictures.button(Face::Success), kTop);
     mark.transform().setLocalRotation(glm::angleAxis(glm::radians(-12.0f), Vec3(0, 0, 1)));
     label(rt, mark, "Text", "Sold!", {0, 0}, {270, 100}, 56, true, palette::cream);
@@ -136,6 +144,7 @@ AuctionScreen buildAuctionScreen(Runtime& rt, SceneObject& parent, kit::Pictures
     held.alignment = TextAnchor::MiddleRight;
     held.object().addComponent<LocalizedTextNumber>();
     out.container = &held;
+    jar.addComponent<RightToLeftMirror>();  // right to left: the jar and its name at the right
 
     Button& collect = textButton(rt, screen, "CollectButton", "Collect", {0, 96}, {600, 132},
                                  pictures, Face::Primary, IconKind::Coins, kBottom, style::studio);

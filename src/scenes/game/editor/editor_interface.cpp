@@ -325,6 +325,8 @@ SceneObject& firingPanel(Runtime& rt, SceneObject& editor, kit::Pictures& pictur
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillAmount = 0;
     fill.raycastTarget = false;
+    // Right to left the kiln's bar fills from the right, as the level's does.
+    track.addComponent<RightToLeftMirror>().flipped.emplace_back(&fill.object());
     edit.firingFillBar = Handle<Image>(&fill);
     return panel;
 }

@@ -92,6 +92,10 @@ void buildList(Runtime& rt, SceneObject& page, MainMenuScreens& s) {
     grid.padding.top = (kListHeight - kCell.y) / 2;
     grid.constraint = GridLayoutGroup::Constraint::FixedRowCount;
     grid.constraintCount = 1;
+    // Right to left the content grows from the viewport's right edge and the first pot is the
+    // rightmost.
+    viewport.addComponent<RightToLeftMirror>();
+    content.addComponent<RightToLeftMirror>();
     auto& scroll = list.addComponent<ScrollRect>();
     scroll.content = Handle<RectTransform>(&rectOf(content));
     scroll.viewport = Handle<RectTransform>(&rectOf(viewport));

@@ -120,6 +120,9 @@ void buildMainMenuPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures
                                  pictures, Face::Primary, IconKind::NewPot, kBottom);
     s.continueButton = &textButton(rt, menu, "ContinueButton", "Continue", {-column, 156}, half,
                                    pictures, Face::Secondary, IconKind::Continue, kBottom);
+    // Its arrow points the way the words read: to the left in a right-to-left language.
+    if (auto* row = s.continueButton->getComponent<RightToLeftMirror>())
+        row->flipped.emplace_back(s.continueButton->object().findChild("Icon"));
     s.libraryButtonInMainMenu =
         &textButton(rt, menu, "LibraryButton", "Library", {column, 156}, half, pictures,
                     Face::Secondary, IconKind::Library, kBottom);

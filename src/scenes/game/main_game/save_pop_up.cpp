@@ -2,7 +2,6 @@
 
 #include "content/palette.h"
 #include "platform/runtime/runtime.h"
-#include "platform/text/text_renderer_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/element.h"
 #include "platform/ui/image.h"
@@ -11,7 +10,9 @@
 #include "platform/ui/text.h"
 #include "scenes/kit/buttons.h"
 #include "ui/button_sound_effect.h"
+#include "ui/field_count.h"
 #include "ui/pop_up_panel.h"
+#include "ui/right_to_left_mirror.h"
 
 namespace clay::scenes {
 
@@ -65,15 +66,16 @@ SavePopUp buildSavePopUp(Runtime& rt, SceneObject& parent, kit::Pictures& pictur
     input.caret = Handle<Graphic>(&caret);
     input.focusLook = Handle<Graphic>(&focus);
     input.characterLimit = kNameLimit;
-    // The count shows how much of the name the field takes; at the cap it turns
-    // to the warning colour, so a name that stops short shows where it stops.
-    auto showCount = [&count](const std::string& name) {
-        const size_t used = text::utf8CodePointCount(name);
-        count.text = std::to_string(used) + "/" + std::to_string(kNameLimit);
-        count.color = used >= static_cast<size_t>(kNameLimit) ? palette::brick : palette::mutedText;
-    };
-    showCount(input.text());
-    input.onValueChanged.add(showCount);
+    // The count shows how much of the name the field takes, in the language's digits; at the
+    // cap it turns to the warning colour, so a name that stops short shows where it stops.
+    auto& counter = count.object().addComponent<FieldCount>();
+    counter.plain = palette::mutedText;
+    counter.warning = palette::brick;
+    counter.Follow(input);
+    // Right to left the count is at the field's left end and the name keeps clear of it there;
+    // the close button takes the panel's other top corner.
+    field.addComponent<RightToLeftMirror>();
+    body.addComponent<RightToLeftMirror>();
 
     Button& save = textButton(rt, body, "SaveToLibraryButton", "Save to Library", {0, -117},
                               {780, kRow}, pictures, Face::Primary, IconKind::Save);

@@ -2,9 +2,11 @@
 // of 0.02 s: a name typed in Arabic reads joined and right to left on the
 // library card and at the auction in either language; the preset strip and
 // the eraser frame what is really chosen; and in Arabic the editor's strips,
-// tab bar and camera sheet read right to left, as do the house adverts' words.
+// tab bar and camera sheet read right to left, as do the house adverts' words;
+// the library's pots, the adverts, the name's count and the auction's rows are mirrored.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "library/data_pottery_manager.h"
 #include "paint/dynamic_texture.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/advertising.h"
 #include "platform/services/application.h"
 #include "platform/services/services.h"
 #include "platform/text/arabic_shaper.h"
@@ -218,6 +221,100 @@ TEST_F(ShownChoicesTest, InArabicTheEditorsRowsReadRightToLeft) {
         << "English again";
     EXPECT_GT(find("CameraSheet/BackButton/Icon").transform().localScale().x, 0.0f);
     EXPECT_LT(screenX("BackgroundStrip/Element0"), screenX("BackgroundStrip/Element1"));
+}
+
+// Pairs of objects that swap sides in Arabic: `right` is right of `left` on the screen in
+// Arabic and left of it in English, each checked in both languages, switched at run time.
+struct SwappedPair {
+    const char* right;
+    const char* left;
+};
+
+TEST_F(ShownChoicesTest, InArabicTheLibraryAdvertsNameCountAndAuctionAreMirrored) {
+    auto bothWays = [this](const std::vector<SwappedPair>& pairs, const char* where) {
+        for (int lang : {1, 0, 1, 0}) {
+            language(lang);
+            h.frames(2);  // the layout groups place again
+            for (const SwappedPair& p : pairs)
+                EXPECT_EQ(screenX(p.right) > screenX(p.left), lang == 1)
+                    << where << ": " << p.right << " / " << p.left << " in language " << lang;
+        }
+    };
+    auto alignedRight = [this](const std::string& path) {
+        return static_cast<int>(find(path).getComponent<ui::Text>()->alignment) % 3 == 2;
+    };
+    const std::string count = "SavePopUp/Panel/PotNameField/Count";
+    const std::string title = "HouseBanner/Strip/Words/Title";
+    h.runFor(1.0);  // the banner loads
+    for (int lang : {1, 0}) {
+        language(lang);
+        EXPECT_EQ(find("ContinueButton/Icon").transform().localScale().x < 0.0f, lang == 1)
+            << "Continue's arrow points the way the words read";
+    }
+    for (const char* name : {"Cup", "Jug"}) {
+        tap("NewPotButton", 1.2);
+        tap("FireButton", 2.0);
+        for (int lang : {1, 0}) {
+            language(lang);
+            EXPECT_EQ(find("FiringCard/Track/FiringFill").transform().localScale().x < 0.0f,
+                      lang == 1)
+                << "the kiln's bar fills from the right in Arabic";
+        }
+        h.runFor(4.5);
+        tap("CameraButton", 0.8);
+        closeAdvert();
+        tap("SaveButton");
+        tap("PotNameField", 0.1);
+        h.type(name);
+        h.frames(2);
+        bothWays({{"SavePopUp/Panel/PotNameField/Text", count.c_str()},
+                  {"SavePopUp/Panel/Title", "SaveCloseButton"}},
+                 "the save pop-up");
+        language(1);
+        EXPECT_EQ(text(count), LocalizationManager::instance->ConvertNumber("3/24"));
+        EXPECT_NE(text(count), "3/24") << "the language's own digits";
+        language(0);
+        EXPECT_EQ(text(count), "3/24");
+        tap("SaveToLibraryButton", 1.5);
+        if (std::string(name) == "Cup") tap("LibraryBackButton", 1.0);
+    }
+    ASSERT_TRUE(shown("LibraryEntry1"));
+    bothWays({{"LibraryEntry0", "LibraryEntry1"}}, "the library's pots");
+    language(1);
+    EXPECT_GT(screenX("LibraryEntry0"), 540 / 2) << "the first pot at the right";
+    // A list built while in Arabic starts at the right too.
+    tap("LibraryBackButton", 1.0);
+    tap("LibraryButton", 1.5);
+    EXPECT_GT(screenX("LibraryEntry0"), screenX("LibraryEntry1")) << "built in Arabic";
+    EXPECT_GT(screenX("LibraryEntry0"), 540 / 2);
+    language(0);
+
+    bothWays({{"HouseBanner/Strip/Icon", "HouseBanner/Strip/Words"},
+              {"HouseBanner/Strip/Words", "HouseBanner/Strip/AdBadge"}},
+             "the banner");
+    language(1);
+    EXPECT_TRUE(alignedRight(title)) << "the banner's words beside its tile";
+    language(0);
+    EXPECT_FALSE(alignedRight(title));
+
+    std::unique_ptr<InterstitialAd> card = Services::of(h.runtime()).ads.createInterstitial("unit");
+    card->loadAd();
+    h.frames(AdService::kInterstitialLoadFrames + 1);
+    card->show();
+    h.frames(2);
+    bothWays({{"HouseInterstitial/AdBadge", "InterstitialCloseButton"}}, "the full-screen advert");
+    card->close();
+    h.frames(2);
+
+    tap("LibraryEntry0", 0.5);
+    tap("SellOpenButton", 0.6);
+    tap("SellButton", 1.0);
+    ASSERT_TRUE(shown("Auction"));
+    h.runFor(3.0);  // a bid or two
+    bothWays({{"Auction/ContainerCard/Jar", "Auction/ContainerCard/Amount"},
+              {"Auction/Header/Coin", "Auction/Header/Counter"},
+              {"Auction/Header/Title", "SoldCorner/SoldMark"}},
+             "the auction");
 }
 
 }  // namespace
