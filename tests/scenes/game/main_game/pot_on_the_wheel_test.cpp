@@ -2,7 +2,8 @@
 // driven by taps at 540 x 960 with frames of 0.02 s: each new pot's name
 // field starts empty (no name runs into the next), a retake opens the camera
 // on its pot's own backdrop (so Save alone keeps it), and a pot sold at the
-// auction leaves the main menu's table.
+// auction leaves the main menu's table; a pot put back on the wheel (from the
+// library, or by Continue) starts with nothing to undo.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/shell_scene.h"
 #include "library/data_pottery_manager.h"
 #include "library/pot_in_progress.h"
+#include "paint/dynamic_texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
@@ -47,6 +49,19 @@ protected:
         return find(path).getComponent<ui::Button>()->isInteractable();
     }
     DataPotteryManager& library() { return *g.stage.wheel.catalogue; }
+    DynamicTexture& painter() { return *g.stage.wheel.painter; }
+    bool undoLit() { return painter().replayImage->color == Color::white(); }
+    // A colour stroke on the pot's belly, the finger straight from the swatch.
+    void stroke() {
+        tap("ColorsTab");
+        closeAdvert();
+        tap("CustomizationStrip/Element2");
+        closeAdvert();
+        h.press({270, 520});
+        h.frames(20);
+        h.release();
+        h.frames(3);
+    }
     TouchControl& touch() { return *g.stage.wheel.touch; }
     // The full-screen advert the pacing brings now and then, closed.
     void closeAdvert() {
@@ -152,6 +167,43 @@ TEST_F(PotOnTheWheel, APotSoldAtTheAuctionLeavesTheTable) {
     EXPECT_FLOAT_EQ(touch().heightFactor(), freshHeight) << "the fresh lump is";
     EXPECT_FALSE(interactable("ContinueButton")) << "nothing in progress";
     EXPECT_FALSE(PotInProgress::Stored());
+}
+
+// (Putting a pot on the wheel recorded a part change: after Continue the undo
+// icon was lit, and its undo changed the part of a pot the player had not
+// touched.) The pot in progress is kept without its undo steps, so it comes
+// back with none; the next stroke takes one again.
+TEST_F(PotOnTheWheel, AContinuedPotStartsWithNothingToUndo) {
+    newPotInTheCamera();
+    saveNamed("Jug");
+    tap("LibraryBackButton", 0.8);
+
+    tap("NewPotButton", 1.2);
+    tap("FireButton", 6.5);
+    stroke();
+    ASSERT_EQ(painter().undoSteps.size(), 1u);
+    ASSERT_TRUE(undoLit());
+    tap("PaintingBackButton", 0.8);
+    tap("LibraryButton", 1.0);  // the jug slides onto the wheel
+    ASSERT_TRUE(touch().IsLoadedFromLibrary());
+    EXPECT_TRUE(painter().undoSteps.empty()) << "the library's pot brings no step";
+    EXPECT_FALSE(undoLit());
+    tap("LibraryBackButton", 0.8);
+
+    ASSERT_TRUE(interactable("ContinueButton"));
+    tap("ContinueButton", 1.2);
+    closeAdvert();
+    ASSERT_TRUE(shown("CustomizationPanel"));
+    ASSERT_FALSE(touch().IsLoadedFromLibrary()) << "the pot in progress is back";
+    EXPECT_TRUE(painter().undoSteps.empty()) << "nothing to undo";
+    EXPECT_FALSE(undoLit()) << "the undo icon is grey";
+    const int part = touch().partID;
+    tap("UndoButton");
+    EXPECT_EQ(touch().partID, part) << "an undo changes nothing";
+
+    stroke();
+    EXPECT_EQ(painter().undoSteps.size(), 1u) << "the stroke's own step";
+    EXPECT_TRUE(undoLit());
 }
 
 }  // namespace
