@@ -3,9 +3,11 @@
 // field starts empty (no name runs into the next), a retake opens the camera
 // on its pot's own backdrop (so Save alone keeps it), and a pot sold at the
 // auction leaves the main menu's table; a pot put back on the wheel (from the
-// library, or by Continue) starts with nothing to undo.
+// library, or by Continue) starts with nothing to undo; and New Pot asks
+// before it throws away a pot in progress that is not saved.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/app_manager.h"
@@ -204,6 +206,68 @@ TEST_F(PotOnTheWheel, AContinuedPotStartsWithNothingToUndo) {
     stroke();
     EXPECT_EQ(painter().undoSteps.size(), 1u) << "the stroke's own step";
     EXPECT_TRUE(undoLit());
+}
+
+// (New Pot threw the pot in progress away without a word.) With one on the
+// wheel New Pot asks first: No or Back keeps it, Yes starts the new pot.
+// With none (a first start, or after a save) it starts at once.
+TEST_F(PotOnTheWheel, NewPotAsksBeforeThrowingAwayAPotInProgress) {
+    const auto newPot = [this] {
+        tap("NewPotButton", 1.2);
+        return shown("NewPotQuestion");
+    };
+    EXPECT_FALSE(newPot()) << "nothing in progress on a first start";
+    ASSERT_TRUE(shown("DeformingPanel"));
+    tap("PresetStrip/Element3");
+    closeAdvert();
+    const float shaped = touch().heightFactor();
+    tap("ShapingBackButton", 0.8);
+    ASSERT_TRUE(interactable("ContinueButton"));
+
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+    };
+    const Case keeps[] = {
+        {"No", [this] { tap("NewPotNoButton", 0.8); }},
+        {"Back",
+         [this] {
+             h.pressBackKey();
+             h.runFor(0.8);
+         }},
+    };
+    for (const Case& c : keeps) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(newPot());
+        EXPECT_TRUE(shown("MainMenu")) << "the menu stays behind the question";
+        EXPECT_FALSE(shown("DeformingPanel"));
+        c.answer();
+        EXPECT_FALSE(shown("NewPotQuestion"));
+        EXPECT_TRUE(shown("MainMenu"));
+        EXPECT_FALSE(h.runtime().quitRequested());
+        EXPECT_TRUE(interactable("ContinueButton")) << "the pot is kept";
+        EXPECT_TRUE(PotInProgress::Stored());
+    }
+    tap("ContinueButton", 1.2);
+    EXPECT_FLOAT_EQ(touch().heightFactor(), shaped) << "the same pot continued";
+    tap("ShapingBackButton", 0.8);
+
+    ASSERT_TRUE(newPot());
+    tap("NewPotYesButton", 1.2);
+    EXPECT_FALSE(shown("NewPotQuestion"));
+    EXPECT_TRUE(shown("DeformingPanel")) << "a new pot";
+    EXPECT_NE(touch().heightFactor(), shaped) << "the fresh lump";
+    EXPECT_FALSE(PotInProgress::Stored());
+
+    // Saved, the pot is in the library: nothing is lost, so nothing is asked.
+    tap("FireButton", 6.5);
+    tap("CameraButton", 0.8);
+    closeAdvert();
+    saveNamed("Kept jug");
+    tap("LibraryBackButton", 0.8);
+    EXPECT_FALSE(interactable("ContinueButton"));
+    EXPECT_FALSE(newPot()) << "the saved pot is not asked about";
+    EXPECT_TRUE(shown("DeformingPanel"));
 }
 
 }  // namespace
