@@ -174,7 +174,7 @@ TEST_F(PotOnTheWheel, APotSoldAtTheAuctionLeavesTheTable) {
 // (Putting a pot on the wheel recorded a part change: after Continue the undo
 // icon was lit, and its undo changed the part of a pot the player had not
 // touched.) The pot in progress is kept without its undo steps, so it comes
-// back with none; the next stroke takes one again.
+// back with none; the next part or stroke takes one again.
 TEST_F(PotOnTheWheel, AContinuedPotStartsWithNothingToUndo) {
     newPotInTheCamera();
     saveNamed("Jug");
@@ -203,9 +203,16 @@ TEST_F(PotOnTheWheel, AContinuedPotStartsWithNothingToUndo) {
     tap("UndoButton");
     EXPECT_EQ(touch().partID, part) << "an undo changes nothing";
 
-    stroke();
-    EXPECT_EQ(painter().undoSteps.size(), 1u) << "the stroke's own step";
+    // The player's own changes take their steps again: a part, then a stroke.
+    tap("PartsTab", 1.0);
+    closeAdvert();
+    tap("CustomizationStrip/Element2");
+    closeAdvert();
+    EXPECT_EQ(touch().partID, 2);
+    EXPECT_EQ(painter().undoSteps.size(), 1u) << "the part's step";
     EXPECT_TRUE(undoLit());
+    stroke();
+    EXPECT_EQ(painter().undoSteps.size(), 2u) << "and the stroke's";
 }
 
 // (New Pot threw the pot in progress away without a word.) With one on the
