@@ -76,10 +76,12 @@ namespace {
 
 // ---- the play-throughs -------------------------------------------------------------
 
-// With the whole game (consent given before, see prepareFolder): a new pot,
-// shaped, fired, photographed and saved, its photograph retaken, sold from
-// the library, the coins collected, and the game quit from the main menu.
+// With the whole game (consent given before, see prepareFolder): a new pot
+// (a pot in progress that a killed round left is given up for it), shaped, fired, photographed and
+// saved, its photograph retaken, sold from the library, the coins collected, and the game quit from
+// the main menu.
 const char* const kMainGameScript = R"({"t":1.5,"tap":"NewPotButton"}
+{"t":2.2,"tapIfShown":"NewPotYesButton"}
 {"t":3,"drag":{"from":[120,260],"to":[60,260],"seconds":0.5}}
 {"t":4.5,"tap":"FireButton"}
 {"t":12.5,"tap":"CameraButton"}
@@ -593,6 +595,7 @@ std::string keepScript(const Road& road) {
     }
     const std::pair<double, const char*> save[] = {
         {1.5, R"("tap":"NewPotButton")"},
+        {2.2, R"("tapIfShown":"NewPotYesButton")"},
         {3, R"("drag":{"from":[120,260],"to":[60,260],"seconds":0.5})"},
         {4.5, R"("tap":"FireButton")"},
         {12.5, R"("tap":"CameraButton")"},

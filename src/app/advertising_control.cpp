@@ -96,9 +96,11 @@ void AdvertisingControl::StartServices() {
         remoteSettingsListening_ = true;
     }
     remote.forceUpdate();
-    // A banner will come (the remote settings' default): its room is there from the first
-    // frame, not made under the player's eyes when it has loaded.
-    if (!admobBannerAdUnitId.empty()) AddBanner();
+    // A banner will come unless the remote settings' last answer on this device said none
+    // (their default is a banner): its room is there from the first frame, not made under
+    // the player's eyes when it has loaded.
+    if (!admobBannerAdUnitId.empty() && PreferenceStore::shared().getInt(kBannerAnswerKey, 1) != 0)
+        AddBanner();
 }
 
 // ---- remote settings -----------------------------------------------------------------------
@@ -115,9 +117,20 @@ void AdvertisingControl::RemoteSettingsUpdateCompleted(bool, bool, int) {
     registerForPushNotifications();
     remoteSettingsHasBanner = remote.getBool(store_ + "_has_banner", true);
     remoteSettingsInterstitialInOffset = remote.getInt(store_ + "_interstitial_in_offset", 6);
+    rememberBannerAnswer(remoteSettingsHasBanner);
     if (!remoteSettingsHasBanner && roomMade_) RemoveBanner();
+    // A start that kept no room (the last answer said no banner) makes it now.
+    if (remoteSettingsHasBanner && !admobBannerAdUnitId.empty()) AddBanner();
     checkBannerAdFromRemoteSettings();
     checkInterstitialAdFromRemoteSettings();
+}
+
+void AdvertisingControl::rememberBannerAnswer(bool hasBanner) {
+    PreferenceStore& prefs = PreferenceStore::shared();
+    const int answer = hasBanner ? 1 : 0;
+    if (prefs.hasKey(kBannerAnswerKey) && prefs.getInt(kBannerAnswerKey, 1) == answer) return;
+    prefs.setInt(kBannerAnswerKey, answer);
+    prefs.persist();
 }
 
 void AdvertisingControl::checkBannerAdFromRemoteSettings() {

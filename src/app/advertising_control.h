@@ -26,7 +26,12 @@
 // same object (none: nothing moves): from the start, as soon as the services
 // start with a banner unit to serve, so no screen moves when the banner
 // arrives; a run whose remote settings switch the banner off gives the room
-// back, and a run with no banner unit never makes it. The room follows the
+// back, and a run with no banner unit never makes it. The settings' last
+// answer about the banner is kept in the preference store (kBannerAnswerKey,
+// 1 or 0), so the next start makes the room only when that answer allowed a
+// banner: a device told "no banner" lays out without it from the first frame,
+// and when a later answer allows one again the room is made as it comes. The
+// room follows the
 // screen: after a resize it is made again for the banner of the new screen, in
 // the new screen's canvas units. Notifications of the
 // services arrive on the main loop; every listener this component adds is
@@ -51,6 +56,8 @@ struct PushMessage;
 class AdvertisingControl : public Component {
 public:
     static constexpr const char* kInterstitialOffsetKey = "interstitial_in_offset";
+    // The remote settings' last answer about the banner on this device: 1 a banner, 0 none.
+    static constexpr const char* kBannerAnswerKey = "remote_settings_has_banner";
     static constexpr const char* kBlockingScene = "CrashScene";
 
     bool showMediationTestSuites = false;  // scene-set
@@ -136,6 +143,8 @@ protected:
 private:
     Services& services();
     void debugLine(const std::string& text) const;
+    // Keeps the settings' answer about the banner for the next start (persisted when it changed).
+    void rememberBannerAnswer(bool hasBanner);
 
     std::string store_;
     bool debug_ = false;

@@ -130,6 +130,11 @@ void DynamicTexture::LoadTextures(const Bytes& patterns, const Bytes& colors) {
     create = layerFromPng(patterns, "pattern");
     coloring = layerFromPng(colors, "colour");
     giveLayersToMaterial();
+    // The steps of the layers painted before belong to another pot (or to
+    // this one as it was): the loaded layers start with nothing to undo.
+    undoSteps.clear();
+    appliedSteps_.clear();
+    setUndoImage(false);
 }
 
 void DynamicTexture::Init(float deformedPottery) {

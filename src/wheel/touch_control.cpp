@@ -164,7 +164,9 @@ void TouchControl::LoadPottery(const PotteryPoints& record) {
     for (FlareDeformer* deformer : meshesFlare)
         if (deformer && deformer->Refinecurve) deformer->Refinecurve->setKeys(keys);
 
-    SetMesh(record.partShape, true);
+    // A pot put on the wheel starts with nothing to undo: its part is where it
+    // begins, not a change the player made.
+    SetMesh(record.partShape, false);
     float lump = record.deformedPertancage;
     if (lump < 0.0f || lump > 100.0f) {
         log::warning(pot + " has a lump weight of " + std::to_string(lump) + "; shown as " +

@@ -338,8 +338,7 @@ TEST(TouchControlLoad, PutsTheSavedPotOnTheWheelFiredAndKeepsCurvesShared) {
     EXPECT_EQ(w.shape()[0].outTangent, 0.7f) << "the end keys keep their tangents";
     for (FlareDeformer* part : w.rig.parts) EXPECT_EQ(part->Refinecurve.get(), shared);
     EXPECT_TRUE(shown(w.rig.parts[2]));
-    ASSERT_FALSE(w.painter().undoSteps.empty());
-    EXPECT_EQ(w.painter().undoSteps.back().meshId, 0);
+    EXPECT_TRUE(w.painter().undoSteps.empty()) << "a loaded pot starts with nothing to undo";
     EXPECT_EQ(w.rig.baseBody->GetBlendShapeWeight(0), 40.0f);
     EXPECT_EQ(t.currentDeformed, 55.0f);
     EXPECT_EQ(w.rig.baseBody->material->GetTexture("_MainTex"), t.firedTexture);

@@ -120,6 +120,13 @@ void ScriptRunner::run(const ScriptEvent& event) {
     switch (event.kind) {
         case ScriptKind::Tap:
             return tap(event);
+        case ScriptKind::TapIfShown: {
+            const auto found = host_.findObjects(event.text);
+            if (std::any_of(found.begin(), found.end(),
+                            [](const SceneObject* o) { return o->activeInHierarchy(); }))
+                tap(event);
+            return;
+        }
         case ScriptKind::Down:
         case ScriptKind::Move:
         case ScriptKind::Up:

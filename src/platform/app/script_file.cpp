@@ -30,8 +30,8 @@ bool readXY(const json& j, Vec2& out) {
     return true;
 }
 
-std::string readTap(const std::string&, const json& value, ScriptEvent& event) {
-    return readPath(value, ScriptKind::Tap, event);
+std::string readTap(const std::string& key, const json& value, ScriptEvent& event) {
+    return readPath(value, key == "tap" ? ScriptKind::Tap : ScriptKind::TapIfShown, event);
 }
 
 std::string readPointer(const std::string& key, const json& value, ScriptEvent& event) {
@@ -145,11 +145,11 @@ std::string readQuit(const std::string&, const json& value, ScriptEvent& event) 
 }
 
 constexpr std::pair<std::string_view, Reader> kReaders[] = {
-    {"tap", readTap},       {"down", readPointer},  {"move", readPointer},
-    {"up", readPointer},    {"drag", readDrag},     {"key", readKey},
-    {"text", readText},     {"tilt", readTilt},     {"screenshot", readScreenshot},
-    {"expect", readExpect}, {"resize", readResize}, {"minimize", readMinimize},
-    {"quit", readQuit},
+    {"tap", readTap},       {"down", readPointer},   {"move", readPointer},
+    {"up", readPointer},    {"drag", readDrag},      {"key", readKey},
+    {"text", readText},     {"tilt", readTilt},      {"screenshot", readScreenshot},
+    {"expect", readExpect}, {"resize", readResize},  {"minimize", readMinimize},
+    {"quit", readQuit},     {"tapIfShown", readTap},
 };
 
 Reader readerFor(const std::string& key) {

@@ -4,6 +4,8 @@
 // events, or the first line that is wrong and why.
 //
 //   {"t":1,"tap":"Menu/Play"}          press at the centre of the active object, release next frame
+//   {"t":1,"tapIfShown":"Ask/Yes"}     the same tap when the object is shown; nothing when it
+//                                       is hidden or missing (a question that comes only at times)
 //   {"t":1,"down":[x,y]} {"move":[x,y]} {"up":[x,y]}   finger 0, game pixels, origin top-left
 //   {"t":1,"drag":{"from":[x,y],"to":[x,y],"seconds":0.5}}   down, a move every frame, up
 //   {"t":1,"key":"back"}               press, release next frame
@@ -39,6 +41,7 @@ namespace clay::app {
 
 enum class ScriptKind {
     Tap,
+    TapIfShown,
     Down,
     Move,
     Up,

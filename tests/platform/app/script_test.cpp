@@ -278,6 +278,44 @@ TEST(Script, ATapMustReachItsTargetWhereItPresses) {
     }
 }
 
+// A question that comes only at times: tapped when it is shown, passed over
+// (no press, no failure) when it is hidden or missing; shown but covered, it
+// fails as a tap does.
+TEST(Script, ATapIfShownTapsOnlyWhatIsShown) {
+    SceneHarness h;
+    SceneObject* yes = nullptr;
+    SceneObject* cover = nullptr;
+    h.build([&](Runtime& rt) {
+        auto& canvas = rt.createObject("Canvas");
+        yes = &canvas.createChild("Yes");
+        cover = &canvas.createChild("Cover");
+    });
+    const struct {
+        const char* what;
+        bool shown;
+        const char* path;
+        SceneObject** under;
+        int exitCode;
+        bool pressed;
+    } cases[] = {
+        {"shown", true, "Canvas/Yes", &yes, 0, true},
+        {"hidden", false, "Canvas/Yes", &yes, 0, false},
+        {"missing", true, "Canvas/No", &yes, 0, false},
+        {"shown but covered", true, "Canvas/Yes", &cover, 3, false},
+    };
+    for (const auto& c : cases) {
+        yes->setActive(c.shown);
+        FakeHost host(h.runtime());
+        host.under = *c.under;
+        ScriptRunner runner(parseScript(std::string("{\"tapIfShown\":\"") + c.path + "\"}").events,
+                            host);
+        runner.step(0.0, 0.02f);
+        EXPECT_EQ(runner.exitCode(), c.exitCode) << c.what << ": " << runner.failure();
+        EXPECT_EQ(!host.calls.empty(), c.pressed) << c.what;
+    }
+    EXPECT_NE(parseScript("{\"tapIfShown\":\"\"}").error.find("non-empty"), std::string::npos);
+}
+
 TEST(Script, AScriptThatCannotBeReadIsToldApartFromAMalformedOne) {
     testing::TempFolder folder;
     std::ofstream(folder / "bad.jsonl") << "{oops\n";

@@ -21,7 +21,16 @@ namespace bind = kit::bind;
 void bindMainMenu(MainGame& g) {
     AppManager* app = g.stage.wheel.app;
     const MainMenuScreens& m = g.menu;
-    bind::tap(m.newPotButton, app, [](AppManager& a) { a.StartNewPottery(true); });
+    // A pot in progress that is not saved is not thrown away without asking.
+    Handle<PopUpAnimation> newPotQuestion(m.newPotQuestion);
+    bind::tap(m.newPotButton, app, [newPotQuestion](AppManager& a) {
+        PopUpAnimation* question = newPotQuestion.get();
+        if (question && a.hasPotInProgress())
+            question->OpenPanel();
+        else
+            a.StartNewPottery(true);
+    });
+    bind::tap(m.newPotYesButton, app, [](AppManager& a) { a.StartNewPottery(true); });
     bind::tap(m.continueButton, app, [](AppManager& a) { a.StartNewPottery(false); });
     bind::tap(m.libraryButtonInMainMenu, app, [](AppManager& a) { a.OpenLibrary(); });
     bind::tap(m.settingsButton, app, [](AppManager& a) { a.OpenSettings(); });

@@ -2,7 +2,9 @@
 // of the scene runs. Each binding holds its target by handle, so a tap that
 // arrives after its target has gone does nothing.
 //
-//   main menu   "NewPotButton" StartNewPottery(true), "ContinueButton"
+//   main menu   "NewPotButton" StartNewPottery(true), or with a pot in
+//               progress the question "NewPotQuestion" first ("NewPotYesButton"
+//               StartNewPottery(true), "NewPotNoButton" closes it), "ContinueButton"
 //               StartNewPottery(false), "LibraryButton" OpenLibrary(),
 //               "SettingsButton" OpenSettings(), "QuitYesButton" QuitGame()
 //               (the question "QuitButton" opens is the page's own),

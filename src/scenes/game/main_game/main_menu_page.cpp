@@ -1,7 +1,8 @@
 // The main menu: the coin balance and the coin container along the top, the
 // player's level under them, the game's name over the studio window, the pot
 // on its table in the middle, and the five buttons below the table. The
-// container and the quit question grow out of the middle over a shade; the
+// container, the quit question and the new-pot question grow out of the
+// middle over a shade; the
 // level-up pop-up queues with the other pop-ups.
 #include "app/disable_other.h"
 #include "content/palette.h"
@@ -80,6 +81,27 @@ void buildQuitQuestion(Runtime& rt, SceneObject& page, kit::Pictures& pictures,
     s.quitYesButton = &yes;
 }
 
+// Asked before New Pot throws away a pot in progress that is not saved.
+void buildNewPotQuestion(Runtime& rt, SceneObject& page, kit::Pictures& pictures,
+                         MainMenuScreens& s) {
+    SceneObject* body = nullptr;
+    PopUpAnimation& popUp = growingPopUp(rt, page, "NewPotQuestion", {840, 600}, pictures, body);
+    label(rt, *body, "Title", "Start a new pot?", {0, 150}, {720, 110}, type::title, true);
+    Text& text = label(rt, *body, "Text", "The pot on the wheel will be lost.", {0, 30}, {720, 110},
+                       type::body, false, palette::mutedText);
+    text.horizontalOverflow = HorizontalWrapMode::Wrap;
+    SceneObject& choices = createElement(rt, "Choices", body, {0, -180}, {744, kButtonHeight});
+    Button& no = textButton(rt, choices, "NewPotNoButton", "No", {-192, 0}, {360, kButtonHeight},
+                            pictures, Face::Secondary);
+    Button& yes = textButton(rt, choices, "NewPotYesButton", "Yes", {192, 0}, {360, kButtonHeight},
+                             pictures, Face::Warning);
+    choices.addComponent<RightToLeftMirror>();
+    no.onClick.add([&popUp] { popUp.ClosePanel(); });
+    yes.onClick.add([&popUp] { popUp.ClosePanel(); });
+    s.newPotQuestion = &popUp;
+    s.newPotYesButton = &yes;
+}
+
 }  // namespace
 
 void buildMainMenuPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures,
@@ -134,6 +156,7 @@ void buildMainMenuPage(Runtime& rt, SceneObject& canvas, kit::Pictures& pictures
 
     buildContainerPopUp(rt, page, pictures, s);
     buildQuitQuestion(rt, page, pictures, s);
+    buildNewPotQuestion(rt, page, pictures, s);
     buildLevelUpPopUp(rt, page, pictures, s);
     PopUpAnimation* quit = s.quitQuestion;
     s.quitButton->onClick.add([quit] { quit->OpenPanel(); });

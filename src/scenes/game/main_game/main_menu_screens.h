@@ -9,7 +9,9 @@
 //                                    "LibraryButton", "SettingsButton", "QuitButton"
 //                                    at the bottom; the pop-ups "CoinContainerPopUp"
 //                                    ("CollectCoinsButton", "ContainerCloseButton")
-//                                    and "QuitQuestion" ("QuitYesButton", "QuitNoButton");
+//                                    "QuitQuestion" ("QuitYesButton", "QuitNoButton")
+//                                    and "NewPotQuestion" ("NewPotYesButton",
+//                                    "NewPotNoButton");
 //                                    under the top bar the experience bar "ExpBar"
 //                                    ("LevelText", "ExpText", "Track/Fill"), and the
 //                                    level-up pop-up "LevelUpPopUp" ("LevelNumber",
@@ -90,7 +92,8 @@ struct MainMenuScreens {
     ui::Button* libraryButtonInMainMenu = nullptr;   // "LibraryButton"
 
     // --- main menu ----------------------------------------------------------
-    ui::Button* newPotButton = nullptr;         // StartNewPottery(true)
+    ui::Button* newPotButton =
+        nullptr;  // StartNewPottery(true), asked first over a pot in progress
     ui::Button* settingsButton = nullptr;       // OpenSettings()
     ui::Button* quitButton = nullptr;           // opens the quit question (wired)
     ui::Button* quitYesButton = nullptr;        // QuitGame()
@@ -98,6 +101,8 @@ struct MainMenuScreens {
     ui::Button* collectCoinsButton = nullptr;   // CollectContainer(1); closes the pop-up (wired)
     PopUpAnimation* coinContainer = nullptr;    // "CoinContainerPopUp", hidden
     PopUpAnimation* quitQuestion = nullptr;     // "QuitQuestion", hidden
+    PopUpAnimation* newPotQuestion = nullptr;   // "NewPotQuestion", hidden
+    ui::Button* newPotYesButton = nullptr;      // StartNewPottery(true); closes the question
     UIExpBar* expBar = nullptr;                 // follows the economy's experience
     LevelUpPanel* levelUp = nullptr;            // "LevelUpPopUp", hidden; shown by OnLevelUp
 

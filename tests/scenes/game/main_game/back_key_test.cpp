@@ -75,10 +75,27 @@ public:
         h.frames(2);
     }
 
+    // The player reaches level 2: its reward waits in the level-up pop-up.
+    void reachLevelTwo() {
+        PriceManager& prices = *g.stage.wheel.prices;
+        prices.AddExp(80);
+        h.runFor(0.8);
+        const int reward = prices.playerProfile->GetFirstLevelReward();
+        ASSERT_EQ(reward, 1);
+        const std::int64_t container = prices.coinsContainer();
+        // Closed by Back, the reward is neither collected nor lost: it is offered again.
+        afterFirstBack = [this, reward, container] {
+            PriceManager& p = *g.stage.wheel.prices;
+            EXPECT_EQ(p.coinsContainer(), container) << "nothing collected";
+            EXPECT_EQ(p.playerProfile->GetFirstLevelReward(), reward) << "still waiting";
+        };
+    }
+
     testing::ScopedDataFolder data;
     ui::UiHarness h{540, 960};
     testing::TwoToneRenderer renderer;
     MainGame g;
+    std::function<void()> afterFirstBack;  // what the case checks once the top has closed
 };
 
 TEST(BackKey, ClosesWhatLiesOnTopFirstAndOnlyThenWalksTheScreens) {
@@ -136,6 +153,21 @@ TEST(BackKey, ClosesWhatLiesOnTopFirstAndOnlyThenWalksTheScreens) {
              w.showAdvert();
          },
          "HouseInterstitial", "QuitQuestion", "MainMenu"},
+        {"the level-up pop-up over the main menu", [](Game& w) { w.reachLevelTwo(); },
+         "LevelUpPopUp", "MainMenu", nullptr},
+        {"the store notice over the main menu",
+         [](Game& w) {
+             StoreNotice::Tell(StoreNotice::What::Coins);
+             w.h.runFor(0.8);
+         },
+         "StoreNotice", "MainMenu", nullptr},
+        {"the store notice over the level-up pop-up",
+         [](Game& w) {
+             w.reachLevelTwo();
+             StoreNotice::Tell(StoreNotice::What::Coins);  // as a collect the disk refused
+             w.h.runFor(0.8);
+         },
+         "StoreNotice", "LevelUpPopUp", "MainMenu"},
         {"nothing over the settings", [](Game& w) { w.tap("SettingsButton"); }, "SettingPage",
          "MainMenuCanvas", nullptr},
     };
@@ -149,6 +181,7 @@ TEST(BackKey, ClosesWhatLiesOnTopFirstAndOnlyThenWalksTheScreens) {
         EXPECT_FALSE(w.shown(c.onTop)) << "the first press closes what is on top";
         EXPECT_TRUE(w.shown(c.behind)) << "and leaves " << c.behind;
         EXPECT_FALSE(w.h.runtime().quitRequested());
+        if (w.afterFirstBack) w.afterFirstBack();
         w.back();
         if (c.next) {
             EXPECT_TRUE(w.shown(c.next)) << "the second press leads to " << c.next;

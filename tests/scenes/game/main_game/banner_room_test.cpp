@@ -1,6 +1,7 @@
 // The banner along the bottom of "Main Game" as a player meets it: the menu's
 // buttons stand where they will stay from the first frame (the banner's room
-// is there before the banner), a run without a banner keeps no room, and on
+// is there before the banner), a run without a banner keeps no room (and the
+// next start, told so the last time, makes none from its first frame), and on
 // the game binary a window resized to landscape, to a small square and back
 // keeps every button of the bottom row above the banner, where a tap reaches
 // it.
@@ -21,6 +22,7 @@
 #include "platform/services/remote_settings.h"
 #include "platform/services/services.h"
 #include "platform/store/files.h"
+#include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
@@ -78,6 +80,64 @@ TEST(BannerRoom, TheMenuStandsStillFromTheFirstFrameAndKeepsNoRoomWithoutABanner
             EXPECT_LT(m.settingsBottom(), 90.0f * 0.5f) << "the row sits low, with no room kept";
         }
     }
+}
+
+// The settings' answer is kept on the device: a start after a "no banner"
+// answer lays out without the room from its first frame (the room no longer
+// shows until the settings answer again), and an answer that allows a banner
+// again makes the room as it arrives and keeps it for the start after.
+TEST(BannerRoom, TheNextStartFollowsTheSettingsLastAnswerFromItsFirstFrame) {
+    testing::ScopedDataFolder data;
+    const auto answer = [&](bool banner) {
+        (void)files::writeAtomic(
+            data / RemoteSettings::kDefaultFileName,
+            banner ? R"({"googleplay_has_banner": true})" : R"({"googleplay_has_banner": false})");
+    };
+    struct Run {
+        Run() {
+            PreferenceStore::closeShared();  // a new start reads the store from the disk
+            Services::of(h.runtime()).configure({});
+            h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
+            h.build([this](Runtime& rt) { g = buildMainGame(rt); });
+        }
+        float settingsBottom() const {
+            return ui::rectOf(g.menu.settingsButton->object()).worldCorners()[0].y;
+        }
+        ui::UiHarness h{540, 960};
+        testing::TwoToneRenderer renderer;
+        MainGame g;
+    };
+    const int settled = RemoteSettings::kCompletionFrames + AdService::kBannerLoadFrames + 10;
+    float low = 0.0f, high = 0.0f;
+    answer(false);
+    {
+        Run first;  // no answer kept yet: the room, given back when the settings say no
+        first.h.frame();
+        high = first.settingsBottom();
+        first.h.frames(settled);
+        low = first.settingsBottom();
+        ASSERT_LT(low, high);
+    }
+    EXPECT_EQ(PreferenceStore::shared().getInt(AdvertisingControl::kBannerAnswerKey, -1), 0);
+    {
+        Run second;
+        for (int i = 0; i < settled; ++i) {
+            second.h.frame();
+            ASSERT_EQ(second.settingsBottom(), low) << "frame " << i + 1 << ": no room shown";
+        }
+    }
+    answer(true);
+    {
+        Run third;  // the last answer kept said no: no room until the settings allow one
+        third.h.frame();
+        EXPECT_EQ(third.settingsBottom(), low);
+        third.h.frames(settled);
+        EXPECT_EQ(third.settingsBottom(), high) << "the room made as the answer came";
+    }
+    EXPECT_EQ(PreferenceStore::shared().getInt(AdvertisingControl::kBannerAnswerKey, -1), 1);
+    Run fourth;
+    fourth.h.frame();
+    EXPECT_EQ(fourth.settingsBottom(), high) << "from the first frame again";
 }
 
 std::string slurp(const std::filesystem::path& file) {

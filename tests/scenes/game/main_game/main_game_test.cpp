@@ -142,7 +142,9 @@ TEST_F(MainGameTest, TheButtonsOffTheRoadDoWhatTheyStandFor) {
     EXPECT_TRUE(shown("MainMenu"));
     EXPECT_TRUE(g.menu.continueButton->interactable());
 
-    tap("NewPotButton", 1.2);
+    tap("NewPotButton");
+    ASSERT_TRUE(shown("NewPotQuestion")) << "asked first: a pot is in progress";
+    tap("NewPotYesButton", 1.2);
     tap("FireButton", 6.5);
     ASSERT_TRUE(shown("CustomizationPanel"));
     tap("EraserButton");

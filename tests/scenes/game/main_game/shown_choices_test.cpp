@@ -141,7 +141,8 @@ TEST_F(ShownChoicesTest, ThePresetStripAndTheEraserFrameWhatIsChosen) {
     tap("ContinueButton", 1.2);
     EXPECT_EQ(framed("PresetStrip"), only(presets, 2)) << "the same pot, continued";
     tap("ShapingBackButton", 1.0);
-    tap("NewPotButton", 1.2);
+    tap("NewPotButton");
+    tap("NewPotYesButton", 1.2);  // the pot in progress given up
     EXPECT_EQ(framed("PresetStrip"), only(presets, -1)) << "a new pot";
 
     tap("FireButton", 6.5);
