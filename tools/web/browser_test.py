@@ -37,7 +37,7 @@ FRAME = 0.02
 SEED = 7
 POT_NAME = "Web amphora"
 # Where the pot stands on the wheel while it is thrown (540 x 960 pixels).
-POT_BOX = (180, 330, 360, 580)
+POT_BOX = (200, 330, 340, 500)
 
 
 def at(t, **event):
@@ -69,20 +69,23 @@ def first_script(coins):
         at(14.3, tap="CameraButton"),
         at(15.1, expect={"active": "CameraPanel"}),
         at(15.2, tap="BackgroundStrip/Element1"),
-        at(15.5, tap="SaveButton"),
-        at(16.1, expect={"active": "SavePopUp"}),
-        at(16.2, tap="PotNameField"),
-        at(16.3, text=POT_NAME),
-        at(16.5, screenshot="/tmp/shots/06-camera-save.png"),
-        at(16.6, tap="SaveToLibraryButton"),
-        at(18.0, expect={"active": "LibraryMenu"}),
-        at(18.5, screenshot="/tmp/shots/07-library.png"),
-        at(18.6, tap="LibraryBackButton"),
-        at(19.4, expect={"active": "MainMenu"}),
+        # That choice brings the full-screen house advert: closed by its button.
+        at(15.5, expect={"active": "InterstitialCloseButton"}),
+        at(15.55, tap="InterstitialCloseButton"),
+        at(16.3, tap="SaveButton"),
+        at(16.9, expect={"active": "SavePopUp"}),
+        at(17.0, tap="PotNameField"),
+        at(17.1, text=POT_NAME),
+        at(17.3, screenshot="/tmp/shots/06-camera-save.png"),
+        at(17.4, tap="SaveToLibraryButton"),
+        at(18.8, expect={"active": "LibraryMenu"}),
+        at(19.3, screenshot="/tmp/shots/07-library.png"),
+        at(19.4, tap="LibraryBackButton"),
+        at(20.2, expect={"active": "MainMenu"}),
     ]
     if coins is not None:
-        lines.append(at(19.5, expect={"text": "MainMenu/Coins", "equals": coins}))
-    lines.append(at(19.6, quit=True))
+        lines.append(at(20.3, expect={"text": "MainMenu/Coins", "equals": coins}))
+    lines.append(at(20.4, quit=True))
     return "\n".join(lines) + "\n"
 
 
@@ -122,6 +125,7 @@ class Browser:
         self.next_id = 0
         self.console = []
         self.call("Runtime.enable")
+        self.call("Log.enable")
         self.call("Page.enable")
         self.call("Emulation.setDeviceMetricsOverride",
                   width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=True)
@@ -136,6 +140,8 @@ class Browser:
             if message.get("method") == "Runtime.consoleAPICalled":
                 text = " ".join(str(a.get("value", a.get("description", ""))) for a in message["params"]["args"])
                 self.console.append(text)
+            elif message.get("method") == "Log.entryAdded":
+                self.console.append("log: " + message["params"]["entry"].get("text", ""))
             elif message.get("method") == "Runtime.exceptionThrown":
                 details = message["params"]["exceptionDetails"]
                 self.console.append("exception: " + str(details.get("exception", {}).get("description", details.get("text")))[:3000])
@@ -273,7 +279,7 @@ def main():
                   f"clay {stats['clay']:.2f} in the pot's box")
             if (stats["width"], stats["height"]) != (WIDTH, HEIGHT) or stats["colours"] < 64:
                 failures.append(f"{name}: blank or wrong size: {stats}")
-            if name == "03-throwing" and stats["clay"] < 0.25:
+            if name == "03-throwing" and stats["clay"] < 0.6:
                 failures.append(f"{name}: no pot on the wheel ({stats['clay']:.2f} clay in its box)")
 
         # The reload: the saved pot and the coins must be there.
