@@ -214,9 +214,9 @@ def read_file_base64(browser, path):
       return btoa(s); }})()""")
 
 
-def run_script(browser, base, name, seconds):
+def run_script(browser, base, name, seconds, extra=""):
     """Opens the page on a script; the game's exit code (None: it did not end in time)."""
-    args = f"--fixed-dt {FRAME} --seed {SEED}"
+    args = f"--fixed-dt {FRAME} --seed {SEED}{extra}"
     browser.open(f"{base}index.html?script=browser-test/{name}&args={urllib.parse.quote(args)}")
     started = browser.wait_for("typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 120)
     if not started:
@@ -234,6 +234,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--shots", help="keep the screenshots in this folder")
     parser.add_argument("--chromium", default=shutil.which("chromium") or "/usr/bin/chromium")
+    parser.add_argument("--frame-stats", help="write the first visit's frame statistics (JSON) here")
     parser.add_argument("--verbose", action="store_true", help="print the page's console")
     parser.add_argument("--coins", help="the coins the first run ends with (default: learnt from its log)")
     args = parser.parse_args()
@@ -255,7 +256,16 @@ def main():
         # complaint when the script names none, then checked on a fresh storage.
         (scripts / "first.jsonl").write_text(first_script(args.coins or "?"))
         start = time.monotonic()
-        code, first_frame = run_script(browser, base, "first.jsonl", 600)
+        code, first_frame = run_script(browser, base, "first.jsonl", 600,
+                                       " --frame-stats /tmp/frame-stats.json" if args.frame_stats else "")
+        if args.frame_stats:
+            try:
+                pathlib.Path(args.frame_stats).write_bytes(
+                    base64.b64decode(read_file_base64(browser, "/tmp/frame-stats.json")))
+            except RuntimeError as error:
+                failures.append(f"no frame statistics ({error})")
+            heap = browser.evaluate("HEAPU8.length")
+            print(f"browser_test: the WebAssembly heap is {heap / 2**20:.1f} MiB at the end of the first visit")
         played = time.monotonic() - start
         coins = args.coins
         if coins is None:

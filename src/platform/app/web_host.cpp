@@ -38,7 +38,11 @@ void finish(WebHost* host) {
     const int code = host->session.close();
     flushStorage();
     delete host;
-    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, code);
+    EM_ASM(
+        {
+            if (Module.onGameEnded) Module.onGameEnded($0);
+        },
+        code);
 }
 
 void frameCallback(void* arg) {
@@ -51,7 +55,9 @@ void frameCallback(void* arg) {
             return;
         }
         host->flushedPersists = PreferenceStore::persistCount();
-        EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+        EM_ASM({
+            if (Module.onGameStarted) Module.onGameStarted();
+        });
     }
     const bool more = host->session.frame();
     if (PreferenceStore::persistCount() != host->flushedPersists) {

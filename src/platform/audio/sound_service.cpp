@@ -50,8 +50,7 @@ SoundService::SoundService(Output output) {
     if (deviceOpen_) {
         // Known at once; its samples come from the worker (see settleMusic).
         music_.emplace(jungleTrackName, nullptr);
-        pendingMusic_ =
-            std::async(kMusicLaunch, [] { return synthesizeJungleTrack(deviceRate); });
+        pendingMusic_ = std::async(kMusicLaunch, [] { return synthesizeJungleTrack(deviceRate); });
         addClip(clickClipName, synthesizeClick(deviceRate));
     } else {
         // Silent: the names are known, nothing needs to be made.

@@ -1,10 +1,9 @@
 // What the browser build's C++ library (Emscripten 3.1.6's) lacks of C++20,
 // given to every file of ours by cmake/web_libraries.cmake so that the same
 // sources build: std::bit_cast, and the floating-point std::to_chars and
-// std::from_chars (it has only the integer ones). to_chars writes the shortest "%g" text that reads back as
-// the same value; from_chars takes what the standard's does (no leading
-// space or '+', no hexadecimal) through strtod. The desktop builds never see
-// this file.
+// std::from_chars (it has only the integer ones). to_chars writes the shortest "%g" text that reads
+// back as the same value; from_chars takes what the standard's does (no leading space or '+', no
+// hexadecimal) through strtod. The desktop builds never see this file.
 #pragma once
 
 #ifdef __EMSCRIPTEN__
