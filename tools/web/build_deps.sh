@@ -279,6 +279,8 @@ build_libsdl2_ttf() {
 # write_pc NAME VERSION LIBS [REQUIRES [CFLAGS]]: a pkg-config file the library's own
 # static build does not install.
 write_pc() {
+  local cflags=${5:-}
+  [[ -n "$cflags" ]] || cflags='-I${prefix}/include'
   cat > "$prefix/lib/pkgconfig/$1.pc" <<EOF
 prefix=$prefix
 Name: $1
@@ -286,7 +288,7 @@ Description: $1 for the browser build
 Version: $2
 Requires: ${4:-}
 Libs: -L\${prefix}/lib $3
-Cflags: ${5:--I\${prefix}/include}
+Cflags: $cflags
 EOF
 }
 
