@@ -17,7 +17,7 @@ struct WebHost {
     WebHost(const Options& options, const GameSetup& setup) : session(options, setup) {}
     Session session;
     bool opened = false;
-    std::int64_t flushedPersists = 0;
+    std::int64_t flushedPersists = 0;  // what open() persisted is flushed after the first frame
 };
 
 // The storage glue is the page's JavaScript (web_storage.js).
@@ -54,7 +54,6 @@ void frameCallback(void* arg) {
             finish(host);
             return;
         }
-        host->flushedPersists = PreferenceStore::persistCount();
         EM_ASM({
             if (Module.onGameStarted) Module.onGameStarted();
         });
