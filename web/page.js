@@ -122,7 +122,7 @@ var Module = (function () {
     printErr: function (text) { console.warn(text); },
     // Emscripten reports the download of the page's files as "… (done/total)".
     setStatus: function (text) {
-      if (started || !text) return;
+      if (started || !text || /^Running/.test(text)) return;
       var m = text.match(/\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/);
       if (m) show('Loading the studio…', 0.9 * Number(m[1]) / Number(m[2]));
       else show(text.replace(/\.\.\.$/, '…'));
