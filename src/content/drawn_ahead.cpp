@@ -40,6 +40,10 @@ std::optional<T> take(std::future<T>& slot) {
 }  // namespace
 
 void startDrawingAhead() {
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser build: each set is drawn when it is first needed.
+    return;
+#endif
     Ahead& a = ahead();
     const std::lock_guard<std::mutex> lock(a.mutex);
     if (!a.stage.valid()) a.stage = std::async(std::launch::async, drawStageImages);

@@ -10,6 +10,11 @@ namespace {
 // A phone has four or more cores; more threads than that buy little for pictures
 // this size.
 int workerCount(int jobs) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the page's one thread draws everything.
+    (void)jobs;
+    return 1;
+#endif
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return std::clamp(std::min(cores, 4), 1, std::max(1, jobs));
 }

@@ -38,13 +38,19 @@ void SoundService::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
+// The browser build has no threads: the track is made when it is first needed.
+#ifdef __EMSCRIPTEN__
+constexpr auto kMusicLaunch = std::launch::deferred;
+#else
+constexpr auto kMusicLaunch = std::launch::async;
+#endif
+
 SoundService::SoundService(Output output) {
     if (output == Output::Device) deviceOpen_ = openDevice();
     if (deviceOpen_) {
         // Known at once; its samples come from the worker (see settleMusic).
         music_.emplace(jungleTrackName, nullptr);
-        pendingMusic_ =
-            std::async(std::launch::async, [] { return synthesizeJungleTrack(deviceRate); });
+        pendingMusic_ = std::async(kMusicLaunch, [] { return synthesizeJungleTrack(deviceRate); });
         addClip(clickClipName, synthesizeClick(deviceRate));
     } else {
         // Silent: the names are known, nothing needs to be made.

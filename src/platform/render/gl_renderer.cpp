@@ -163,6 +163,13 @@ void GlRenderer::waitForPreviousFrame() {
 void GlRenderer::waitForMarkedFrame() {
     stats_.frameWaitMs = 0.0;
     if (!previousFrame_) return;
+#ifdef __EMSCRIPTEN__
+    // A page may not wait on the GPU (WebGL allows no wait), and the browser
+    // paces its animation frames itself.
+    glDeleteSync(previousFrame_);
+    previousFrame_ = nullptr;
+    return;
+#endif
     // A generous bound: a frame that takes this long has hung, and waiting on
     // for ever would only hide that.
     constexpr GLuint64 kPatienceNanoseconds = 5'000'000'000;
