@@ -90,6 +90,13 @@ protected:
     virtual void fixedUpdate() { leftStages_ |= kLeftFixedUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // A component whose update has nothing to do until something it is told
+    // of changes leaves the update sweep from inside its update (it is left
+    // out once that call returns) and comes back when told: resumeUpdates
+    // puts it back in the sweep, at once (a component brought back during
+    // the sweep still runs in it) and in creation order from the next frame.
+    void leaveUpdates() { leftStages_ |= kLeftUpdate; }
+    void resumeUpdates();
     virtual void onApplicationQuit() {}
 
 private:

@@ -156,10 +156,21 @@ void Runtime::registerComponent(Component& component) {
     }
 }
 
+void Runtime::resumeUpdates(Component& component) {
+    std::vector<Component*>& list = stageLists_[1];
+    const size_t at = component.stageIndex_[1];
+    if (at < list.size() && list[at] == &component) return;
+    component.stageIndex_[1] = list.size();
+    list.push_back(&component);
+    updatesResumed_ = true;
+}
+
 void Runtime::unregisterComponent(Component& component) {
     if (component.runtimeIndex_ < components_.size() &&
-        components_[component.runtimeIndex_] == &component)
+        components_[component.runtimeIndex_] == &component) {
         components_[component.runtimeIndex_] = nullptr;
+        componentsHoled_ = true;
+    }
     for (int s = 0; s < 3; ++s) {
         std::vector<Component*>& list = stageLists_[s];
         const size_t at = component.stageIndex_[s];
@@ -264,12 +275,13 @@ void Runtime::forEachLive(Fn&& fn) {
 template <class Fn>
 void Runtime::forEachInStage(int stage, std::uint8_t left, Fn&& fn) {
     std::vector<Component*>& list = stageLists_[stage];
-    const size_t count = list.size();
-    for (size_t i = 0; i < count && i < list.size(); ++i) {
+    // The list may grow in a call (it is only compacted between frames): a
+    // component added then is not started yet and waits for the next frame;
+    // one brought back by resumeUpdates runs in this sweep.
+    for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c || !c->live_ || !c->started_ || c->destroying_) continue;
         fn(*c);
-        // The list may have grown in the call (it is only compacted between frames).
         if (i < list.size() && list[i] == c && (c->leftStages_ & left) != 0) {
             list[i] = nullptr;
             stageListsHoled_ = true;
@@ -365,15 +377,24 @@ void Runtime::flushDestroyed() {
         for (auto& h : objects)
             if (SceneObject* o = h.get()) destroyNow(*o);
     }
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
-    if (stageListsHoled_) {
+    // Only a frame that lost components walks them all.
+    if (componentsHoled_) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+        componentsHoled_ = false;
+    }
+    if (stageListsHoled_ || updatesResumed_) {
         for (int s = 0; s < 3; ++s) {
             std::vector<Component*>& list = stageLists_[s];
             std::erase(list, nullptr);
+            if (s == 1 && updatesResumed_)
+                std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+                    return a->runtimeIndex_ < b->runtimeIndex_;
+                });
             for (size_t i = 0; i < list.size(); ++i) list[i]->stageIndex_[s] = i;
         }
         stageListsHoled_ = false;
+        updatesResumed_ = false;
     }
 }
 
@@ -466,6 +487,7 @@ void Runtime::frame(float deltaTime) {
 
     mark = Clock::now();
     runStarts();
+    updateStage.invoke();
     forEachInStage(1, Component::kLeftUpdate, [](Component& c) { c.update(); });
     stats_.updateMs = millisecondsSince(mark);
 

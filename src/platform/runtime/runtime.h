@@ -5,7 +5,7 @@
 //      frame's input boundary (Input::beginFrame: the queued events apply),
 //      then the input stage hook (what reads it: the event system)
 //   2. as many fixed steps as the accumulated time asks (0.02 s each)
-//   3. update
+//   3. the update stage hook, then update
 //   4. sequences waiting for the next frame or for seconds
 //   5. late update
 //   6. draw stage hook (drawing and after-draw hooks)
@@ -96,6 +96,8 @@ public:
     void frame(float deltaTime);
     Hook<> inputSources;
     Hook<> inputStage;
+    // Right before the components' updates (after the fixed steps).
+    Hook<> updateStage;
     Hook<> drawStage;
     Hook<const FrameStats&> frameEnded;
     const FrameStats& lastFrameStats() const { return stats_; }
@@ -118,6 +120,9 @@ private:
     friend class Component;
 
     void registerComponent(Component& component);
+    // Puts a component that left the update sweep back at its end (resorted
+    // into creation order between frames); one still in it stays where it is.
+    void resumeUpdates(Component& component);
     void unregisterComponent(Component& component);
     void initialise(Component& component);
     void awaken(Component& component);
@@ -145,6 +150,8 @@ private:
     // still do something in it, in creation order; null where one left or went.
     std::vector<Component*> stageLists_[3];
     bool stageListsHoled_ = false;
+    bool componentsHoled_ = false;  // components_ holds nulls to compact
+    bool updatesResumed_ = false;   // the update list is out of creation order
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<Component>> deferred_;
     std::vector<Handle<SceneObject>> destroyObjects_;
