@@ -156,13 +156,26 @@ void Runtime::registerComponent(Component& component) {
     }
 }
 
-void Runtime::resumeUpdates(Component& component) {
-    std::vector<Component*>& list = stageLists_[1];
-    const size_t at = component.stageIndex_[1];
+void Runtime::rejoinStage(Component& component, int stage) {
+    std::vector<Component*>& list = stageLists_[stage];
+    const size_t at = component.stageIndex_[stage];
     if (at < list.size() && list[at] == &component) return;
-    component.stageIndex_[1] = list.size();
+    component.stageIndex_[stage] = list.size();
     list.push_back(&component);
-    updatesResumed_ = true;
+    stagesRejoined_ |= static_cast<std::uint8_t>(1u << stage);
+}
+
+void Runtime::resumeUpdates(Component& component) {
+    rejoinStage(component, 1);
+}
+
+// A component that goes live takes part again in the stages it has not left
+// for good (those whose empty default it runs).
+void Runtime::rejoinStages(Component& component) {
+    constexpr std::uint8_t kLeft[3] = {Component::kLeftFixedUpdate, Component::kLeftUpdate,
+                                       Component::kLeftLateUpdate};
+    for (int s = 0; s < 3; ++s)
+        if ((component.leftStages_ & kLeft[s]) == 0) rejoinStage(component, s);
 }
 
 void Runtime::unregisterComponent(Component& component) {
@@ -205,6 +218,7 @@ void Runtime::refreshLive(Component& component) {
     if (shouldLive == component.live_) return;
     component.live_ = shouldLive;
     if (shouldLive) {
+        rejoinStages(component);
         component.onEnable();
         if (!component.started_) pendingStart_.push_back(Handle<Component>(&component));
     } else {
@@ -275,12 +289,30 @@ void Runtime::forEachLive(Fn&& fn) {
 template <class Fn>
 void Runtime::forEachInStage(int stage, std::uint8_t left, Fn&& fn) {
     std::vector<Component*>& list = stageLists_[stage];
+    // Components that came back since this stage's last sweep take their
+    // places in creation order first.
+    if ((stagesRejoined_ & (1u << stage)) != 0) {
+        std::erase(list, nullptr);
+        std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+            return a->runtimeIndex_ < b->runtimeIndex_;
+        });
+        for (size_t i = 0; i < list.size(); ++i) list[i]->stageIndex_[stage] = i;
+        stagesRejoined_ = static_cast<std::uint8_t>(stagesRejoined_ & ~(1u << stage));
+    }
     // The list may grow in a call (it is only compacted between frames): a
     // component added then is not started yet and waits for the next frame;
     // one brought back by resumeUpdates runs in this sweep.
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c || !c->live_ || !c->started_ || c->destroying_) continue;
+        if (!c) continue;
+        // One switched off (or in a hidden part of the scene) leaves the sweep
+        // until it is live again.
+        if (!c->live_ || c->destroying_) {
+            list[i] = nullptr;
+            stageListsHoled_ = true;
+            continue;
+        }
+        if (!c->started_) continue;
         fn(*c);
         if (i < list.size() && list[i] == c && (c->leftStages_ & left) != 0) {
             list[i] = nullptr;
@@ -383,18 +415,18 @@ void Runtime::flushDestroyed() {
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
         componentsHoled_ = false;
     }
-    if (stageListsHoled_ || updatesResumed_) {
+    if (stageListsHoled_ || stagesRejoined_ != 0) {
         for (int s = 0; s < 3; ++s) {
             std::vector<Component*>& list = stageLists_[s];
             std::erase(list, nullptr);
-            if (s == 1 && updatesResumed_)
+            if ((stagesRejoined_ & (1u << s)) != 0)
                 std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
                     return a->runtimeIndex_ < b->runtimeIndex_;
                 });
             for (size_t i = 0; i < list.size(); ++i) list[i]->stageIndex_[s] = i;
         }
         stageListsHoled_ = false;
-        updatesResumed_ = false;
+        stagesRejoined_ = 0;
     }
 }
 

@@ -120,9 +120,11 @@ private:
     friend class Component;
 
     void registerComponent(Component& component);
-    // Puts a component that left the update sweep back at its end (resorted
-    // into creation order between frames); one still in it stays where it is.
+    // Puts a component back in a stage's sweep: at its end during that sweep,
+    // in creation order from the next one; one still in it stays where it is.
     void resumeUpdates(Component& component);
+    void rejoinStage(Component& component, int stage);
+    void rejoinStages(Component& component);
     void unregisterComponent(Component& component);
     void initialise(Component& component);
     void awaken(Component& component);
@@ -150,8 +152,8 @@ private:
     // still do something in it, in creation order; null where one left or went.
     std::vector<Component*> stageLists_[3];
     bool stageListsHoled_ = false;
-    bool componentsHoled_ = false;  // components_ holds nulls to compact
-    bool updatesResumed_ = false;   // the update list is out of creation order
+    bool componentsHoled_ = false;     // components_ holds nulls to compact
+    std::uint8_t stagesRejoined_ = 0;  // per stage: its list is out of creation order
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<Component>> deferred_;
     std::vector<Handle<SceneObject>> destroyObjects_;

@@ -529,7 +529,7 @@ protected:
     }
 };
 
-TEST_F(LifecycleTest, AComponentBroughtBackToTheUpdatesRunsAtOnceThenInCreationOrder) {
+TEST_F(LifecycleTest, AComponentBroughtBackToTheUpdatesRunsInCreationOrderOrAtOnce) {
     SceneHarness h;
     Napper* napper = nullptr;
     Waker* waker = nullptr;
@@ -551,7 +551,7 @@ TEST_F(LifecycleTest, AComponentBroughtBackToTheUpdatesRunsAtOnceThenInCreationO
     EXPECT_EQ(frame(), (Log{"A.update", "B.update"}));
     napper->wake(2);
     napper->wake(2);  // once in the sweep however often it is woken
-    EXPECT_EQ(frame(), (Log{"A.update", "B.update", "N.update"}));
+    EXPECT_EQ(frame(), (Log{"A.update", "N.update", "B.update"}));
     EXPECT_EQ(frame(), (Log{"A.update", "N.update", "B.update"}));
     EXPECT_EQ(frame(), (Log{"A.update", "B.update"}));
     waker->armed = true;  // woken during the sweep, after its place: still runs in it
