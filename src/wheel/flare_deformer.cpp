@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
@@ -48,6 +49,28 @@ void markUniform(flare_detail::Run& run, const std::vector<Vec3>& positions,
             std::abs(normals[i].y - run.upNormal) <= kTolerance;
 }
 
+// A ring whose normals point straight out from the axis, each its pushed
+// position's (x, z) times one factor, gets its normals from the positions it
+// reads anyway: one array read instead of two.
+void markRadial(flare_detail::Run& run, const std::vector<Vec3>& pushed,
+                const std::vector<Vec3>& normals) {
+    run.radial = false;
+    run.radialScale = 0.0f;
+    for (std::uint32_t i = run.begin; i < run.end; ++i) {
+        const float reach = pushed[i].x * pushed[i].x + pushed[i].z * pushed[i].z;
+        if (reach > 0.0f) {
+            run.radialScale = (pushed[i].x * normals[i].x + pushed[i].z * normals[i].z) / reach;
+            break;
+        }
+    }
+    constexpr float kTolerance = 1e-6f;
+    for (std::uint32_t i = run.begin; i < run.end; ++i)
+        if (!(std::abs(pushed[i].x * run.radialScale - normals[i].x) <= kTolerance &&
+              std::abs(pushed[i].z * run.radialScale - normals[i].z) <= kTolerance))
+            return;
+    run.radial = true;
+}
+
 // Vertex arrays as flat floats: x, y, z of vertex i at 3i, 3i + 1, 3i + 2. The
 // loops below take W vertices (3 W floats, three vectors of W) at a time, with
 // a scale and an addend that repeat every vertex, in GCC's and Clang's vector
@@ -67,62 +90,62 @@ struct Lanes {
 // The helpers are inlined into the copy made for each processor.
 #define CLAY_INLINE inline __attribute__((always_inline))
 
-// (outer, middle, outer) repeated over 3 W floats, as three vectors: every
-// scale and addend of the flare treats x and z alike. Made by selecting
-// between two broadcasts, which costs a run next to nothing.
-template <int W>
-struct Pattern {
-    typename Lanes<W>::Float v[3];
-    float lane[3];
-    CLAY_INLINE Pattern(float outer, float middle) : lane{outer, middle, outer} {
-        float outers[W], middles[W];
-        for (int i = 0; i < W; ++i) outers[i] = outer, middles[i] = middle;
-        typename Lanes<W>::Float o, m;
-        std::memcpy(&o, outers, sizeof o);
-        std::memcpy(&m, middles, sizeof m);
-        for (int q = 0; q < 3; ++q) {
-            // The lanes of vector q that hold a y: float q W + lane is a y
-            // when (q W + lane) mod 3 is 1.
-            std::int32_t isMiddle[W];
-            for (int i = 0; i < W; ++i) isMiddle[i] = (q * W + i) % 3 == 1 ? -1 : 0;
-            typename Lanes<W>::Int mask;
-            std::memcpy(&mask, isMiddle, sizeof mask);
-            v[q] = mask ? m : o;
-        }
-    }
+// One ring's factors. Position = pushed position x (c, 1, c); a uniform
+// ring's normal = modelled normal x (s, -, s) with y = ny', and a radial
+// ring's the pushed position x (s, -, s) with y = ny'.
+struct RingFactors {
+    float c = 1.0f, s = 1.0f, ny = 0.0f;
 };
 
-// One pass over a run: position = in x scale + along x add; and, when `normals`
-// is set, normal = along x normalScale + normalAdd.
-template <int W>
+// What a pass over a run writes, and from what.
+enum class Pass {
+    Positions,            // the positions only
+    NormalsFromModelled,  // the positions, and the normals from the modelled ones
+    NormalsFromPositions  // the positions, and the normals from the same pushed positions
+};
+
+// One pass over a run (a copy of the loop for each kind, so the loop itself
+// has no branch). A ring's set-up is three broadcasts: every block multiplies
+// all its lanes and keeps (or sets) the y lanes with a blend whose lanes are
+// fixed at compile time (float q W + lane of a block is a y when it is 1 mod
+// 3): one instruction with the mask in its encoding.
+// Nothing here takes or returns a vector, whose calling convention would depend on AVX.
+template <int W, Pass kPass, std::size_t... I>
 CLAY_INLINE void flareBlock(const float* in, const float* along, float* out, float* normals,
-                            std::size_t first, std::size_t last, const Pattern<W>& scale,
-                            const Pattern<W>& add, const Pattern<W>& normalScale,
-                            const Pattern<W>& normalAdd) {
+                            std::size_t first, std::size_t last, const RingFactors& f,
+                            std::index_sequence<I...>) {
     using Float = typename Lanes<W>::Float;
+    using Int = typename Lanes<W>::Int;
     constexpr std::size_t kBlock = 3 * W;
+    const Float c{((void)I, f.c)...}, s{((void)I, f.s)...}, ny{((void)I, f.ny)...};
     const auto block = [&](std::size_t j) {
-        for (int q = 0; q < 3; ++q) {
-            const std::size_t at = j + static_cast<std::size_t>(W * q);
-            // Loads and stores through memcpy: unaligned, and no vector crosses
-            // a function boundary (whose calling convention would depend on AVX).
-            Float n, v;
-            std::memcpy(&n, along + at, sizeof n);
+        const auto third = [&](std::size_t at, const Int& isY) {
+            // Loads and stores through memcpy: unaligned.
+            Float v;
             std::memcpy(&v, in + at, sizeof v);
-            v = v * scale.v[q] + n * add.v[q];
-            std::memcpy(out + at, &v, sizeof v);
-            if (normals) {
-                const Float turned = n * normalScale.v[q] + normalAdd.v[q];
-                std::memcpy(normals + at, &turned, sizeof turned);
+            if constexpr (kPass == Pass::NormalsFromPositions) {
+                const Float n = isY ? ny : v * s;
+                std::memcpy(normals + at, &n, sizeof n);
             }
-        }
+            v = isY ? v : v * c;
+            std::memcpy(out + at, &v, sizeof v);
+            if constexpr (kPass == Pass::NormalsFromModelled) {
+                Float n;
+                std::memcpy(&n, along + at, sizeof n);
+                n = isY ? ny : n * s;
+                std::memcpy(normals + at, &n, sizeof n);
+            }
+        };
+        third(j, Int{((0 * W + I) % 3 == 1 ? -1 : 0)...});
+        third(j + W, Int{((1 * W + I) % 3 == 1 ? -1 : 0)...});
+        third(j + 2 * W, Int{((2 * W + I) % 3 == 1 ? -1 : 0)...});
     };
     std::size_t j = first;
     for (; j + kBlock <= last; j += kBlock) block(j);
     // The rest of a run at least one block long: one more block ending at its
     // end, over part of the last one again (the same values, since the output
-    // is not the input; and a whole number of vertices back, so the pattern
-    // lines up); a rest of a few floats is cheaper one by one.
+    // is not the input; and a whole number of vertices back, so the lanes
+    // line up); a rest of a few floats is cheaper one by one.
     constexpr std::size_t kFewFloats = 12;
     if (j < last && last - first >= kBlock && last - j > kFewFloats) {
         block(last - kBlock);
@@ -131,8 +154,10 @@ CLAY_INLINE void flareBlock(const float* in, const float* along, float* out, flo
     // The lane of float j within its vertex, counted along rather than divided out.
     std::size_t k = (j - first) % 3;
     for (; j < last; ++j) {
-        out[j] = in[j] * scale.lane[k] + along[j] * add.lane[k];
-        if (normals) normals[j] = along[j] * normalScale.lane[k] + normalAdd.lane[k];
+        if constexpr (kPass == Pass::NormalsFromPositions) normals[j] = k == 1 ? f.ny : in[j] * f.s;
+        if constexpr (kPass == Pass::NormalsFromModelled)
+            normals[j] = k == 1 ? f.ny : along[j] * f.s;
+        out[j] = k == 1 ? in[j] : in[j] * f.c;
         k = k == 2 ? 0 : k + 1;
     }
 }
@@ -149,23 +174,33 @@ CLAY_INLINE Vec2 uniformNormal(const flare_detail::Run& run, float c, float slop
     return {s, y * s};
 }
 
+// One run: its positions (c (x + k nx), y, c (z + k nz)), one multiplication a
+// float of the pushed positions; its normals from the same pushed positions
+// (a radial ring), from the modelled normals (a uniform one), or vertex by vertex.
 template <int W>
-CLAY_INLINE void flareRun(const flare_detail::Run& run, const Vec3* original,
+CLAY_INLINE void flareRun(const flare_detail::Run& run, const Vec3* original, const Vec3* pushed,
                           const Vec3* modelledNormals, float c, float slope, Vec2 ringNormal,
                           Vec3* displaced, Vec3* normals) {
     const std::size_t first = std::size_t{run.begin} * 3, last = std::size_t{run.end} * 3;
-    const float push = c * kNormalPush;
-    const float sign = c < 0.0f ? -1.0f : 1.0f;
-    // position = (c x + push nx, y, c z + push nz)
-    const Pattern<W> scale(c, 1.0f), add(push, 0.0f);
-    if (!normals || run.uniform) {
-        flareBlock<W>(&original[0].x, &modelledNormals[0].x, &displaced[0].x,
-                      normals ? &normals[0].x : nullptr, first, last, scale, add,
-                      Pattern<W>(ringNormal.x, 0.0f), Pattern<W>(0.0f, ringNormal.y));
+    constexpr auto lanes = std::make_index_sequence<W>{};
+    const float* in = &pushed[0].x;
+    const float* along = &modelledNormals[0].x;
+    float* out = &displaced[0].x;
+    if (normals && run.uniform && run.radial) {
+        flareBlock<W, Pass::NormalsFromPositions>(
+            in, along, out, &normals[0].x, first, last,
+            RingFactors{c, ringNormal.x * run.radialScale, ringNormal.y}, lanes);
         return;
     }
-    flareBlock<W>(&original[0].x, &modelledNormals[0].x, &displaced[0].x, nullptr, first, last,
-                  scale, add, Pattern<W>(0.0f, 0.0f), Pattern<W>(0.0f, 0.0f));
+    if (normals && run.uniform) {
+        flareBlock<W, Pass::NormalsFromModelled>(in, along, out, &normals[0].x, first, last,
+                                                 RingFactors{c, ringNormal.x, ringNormal.y}, lanes);
+        return;
+    }
+    flareBlock<W, Pass::Positions>(in, along, out, nullptr, first, last, RingFactors{c, 0.0f, 0.0f},
+                                   lanes);
+    if (!normals) return;
+    const float sign = c < 0.0f ? -1.0f : 1.0f;
     for (std::uint32_t i = run.begin; i < run.end; ++i) {
         const Vec3 p = original[i];
         const Vec3 n = modelledNormals[i];
@@ -182,6 +217,7 @@ struct RunsJob {
     const float* values;
     const float* slopes;
     const Vec3* original;
+    const Vec3* pushed;
     const Vec3* modelledNormals;
     Vec3* displaced;
     Vec3* normals;
@@ -199,7 +235,7 @@ CLAY_INLINE void flareRuns(const RunsJob& job) {
     }
     for (size_t r = 0; r < runs; ++r) {
         const flare_detail::Run& run = job.runs[r];
-        flareRun<W>(run, job.original, job.modelledNormals, job.values[run.slot],
+        flareRun<W>(run, job.original, job.pushed, job.modelledNormals, job.values[run.slot],
                     job.slopes[run.slot], job.ringNormals[r], job.displaced, job.normals);
     }
 }
@@ -261,6 +297,11 @@ void FlareDeformer::Init() {
         largestX = std::max(largestX, originalVertices[i].x);
     }
     largestY = kReferenceHeight;
+    pushedVertices_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 p = originalVertices[i], n = normalVerts[i];
+        pushedVertices_[i] = Vec3{p.x + n.x * kNormalPush, p.y, p.z + n.z * kNormalPush};
+    }
     buildHeightSlots();
     applied_ = Applied{};
 }
@@ -281,7 +322,10 @@ void FlareDeformer::buildHeightSlots() {
                                               static_cast<std::uint32_t>(i), at->second});
         runs_.back().end = static_cast<std::uint32_t>(i + 1);
     }
-    for (flare_detail::Run& run : runs_) markUniform(run, originalVertices, normalVerts);
+    for (flare_detail::Run& run : runs_) {
+        markUniform(run, originalVertices, normalVerts);
+        markRadial(run, pushedVertices_, normalVerts);
+    }
     ringNormals_.assign(runs_.size(), Vec2{0.0f});
     slotValue_.assign(heights_.size(), 0.0f);
     slotSlope_.assign(heights_.size(), 0.0f);
@@ -378,8 +422,9 @@ void FlareDeformer::flareUP() {
     std::vector<Vec3>& normals = deformingMesh->editNormals();
     const bool turnNormals = normals.size() == count;
     applyRuns(RunsJob{runs_, slotValue_.data(), slotSlope_.data(), originalVertices.data(),
-                      normalVerts.data(), deformingMesh->editVertices().data(),
-                      turnNormals ? normals.data() : nullptr, ringNormals_.data()});
+                      pushedVertices_.data(), normalVerts.data(),
+                      deformingMesh->editVertices().data(), turnNormals ? normals.data() : nullptr,
+                      ringNormals_.data()});
     if (count > 0) {
         const float range = largestY - smallestY;
         normalized = (originalVertices[count - 1].y - smallestY) / range;

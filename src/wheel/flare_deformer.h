@@ -46,6 +46,9 @@ struct Run {
     float radialNormal = 0.0f;  // nx^2 + nz^2
     float reach = 0.0f;         // x nx + z nz
     float upNormal = 0.0f;      // ny
+    // Radial: every normal's (x, z) is its pushed position's times radialScale.
+    bool radial = false;
+    float radialScale = 0.0f;
 };
 }  // namespace flare_detail
 
@@ -102,6 +105,9 @@ private:
     void refreshBasis(const KeyedCurve& curve);
     void evaluateHeights(const KeyedCurve& curve);
 
+    // The modelled positions pushed a hundred-thousandth along their normals
+    // across the axis (x and z only): what the curve value scales.
+    std::vector<Vec3> pushedVertices_;
     std::vector<std::uint32_t> heightSlot_;  // per vertex: its distinct height
     std::vector<flare_detail::Run> runs_;
     std::vector<HeightBasis> heights_;

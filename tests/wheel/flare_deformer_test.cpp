@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/core/random.h"
@@ -144,6 +146,31 @@ TEST(FlareDeformer, TheCachedBasisMatchesAPlainEvaluation) {
             ASSERT_NEAR(body.mesh->vertices()[i].x, c * (p.x + n.x / 100000.0f), 1e-5f)
                 << "round " << round << " vertex " << i;
             ASSERT_NEAR(body.mesh->vertices()[i].z, c * (p.z + n.z / 100000.0f), 1e-5f);
+            ASSERT_EQ(body.mesh->vertices()[i].y, p.y);
+            // The normal: the modelled one under the flare's inverse transpose,
+            // with the curve's slope taken as a difference over a short step
+            // (where the curve is smooth: not across a key).
+            const auto at = [&](float y) {
+                return curve->evaluate((y - body.deformer->smallestY) / range);
+            };
+            constexpr float kStep = 5e-4f;
+            const float slope = (at(p.y + kStep) - at(p.y - kStep)) / (2.0f * kStep);
+            const float wider = (at(p.y + 2 * kStep) - at(p.y - 2 * kStep)) / (4.0f * kStep);
+            const float t = (p.y - body.deformer->smallestY) / range;
+            const bool nearKey = std::any_of(keys.begin(), keys.end(), [&](const Keyframe& k) {
+                return std::abs(k.time - t) < 3.0f * kStep / range;
+            });
+            const auto [lowest, highest] = std::minmax_element(
+                keys.begin(), keys.end(),
+                [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+            if (nearKey || t < lowest->time || t > highest->time || std::abs(slope - wider) > 1e-2f)
+                continue;
+            Vec3 turned{n.x, c * n.y - slope * (p.x * n.x + p.z * n.z), n.z};
+            turned = glm::normalize(turned) * (c < 0.0f ? -1.0f : 1.0f);
+            const Vec3 got = body.mesh->normals()[i];
+            ASSERT_NEAR(got.x, turned.x, 2e-3f) << "round " << round << " vertex " << i;
+            ASSERT_NEAR(got.y, turned.y, 2e-3f) << "round " << round << " vertex " << i;
+            ASSERT_NEAR(got.z, turned.z, 2e-3f) << "round " << round << " vertex " << i;
         }
     }
 }

@@ -27,6 +27,11 @@ void Component::setEnabled(bool on) {
     if (object_) object_->runtime().refreshLive(*this);
 }
 
+void Component::resumeUpdates() {
+    leftStages_ &= static_cast<std::uint8_t>(~kLeftUpdate);
+    if (object_) object_->runtime().resumeUpdates(*this);
+}
+
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;

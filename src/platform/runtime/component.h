@@ -90,6 +90,14 @@ protected:
     virtual void fixedUpdate() { leftStages_ |= kLeftFixedUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // A component whose update has nothing to do until something it is told
+    // of changes leaves the update sweep from inside its update (it is left
+    // out once that call returns) and comes back when told: resumeUpdates
+    // puts it back in creation order (one brought back during the sweep
+    // runs at its end, in creation order from the next frame). A component
+    // that is switched off leaves every sweep until it is live again.
+    void leaveUpdates() { leftStages_ |= kLeftUpdate; }
+    void resumeUpdates();
     virtual void onApplicationQuit() {}
 
 private:

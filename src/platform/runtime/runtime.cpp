@@ -156,10 +156,34 @@ void Runtime::registerComponent(Component& component) {
     }
 }
 
+void Runtime::rejoinStage(Component& component, int stage) {
+    std::vector<Component*>& list = stageLists_[stage];
+    const size_t at = component.stageIndex_[stage];
+    if (at < list.size() && list[at] == &component) return;
+    component.stageIndex_[stage] = list.size();
+    list.push_back(&component);
+    stagesRejoined_ |= static_cast<std::uint8_t>(1u << stage);
+}
+
+void Runtime::resumeUpdates(Component& component) {
+    rejoinStage(component, 1);
+}
+
+// A component that goes live takes part again in the stages it has not left
+// for good (those whose empty default it runs).
+void Runtime::rejoinStages(Component& component) {
+    constexpr std::uint8_t kLeft[3] = {Component::kLeftFixedUpdate, Component::kLeftUpdate,
+                                       Component::kLeftLateUpdate};
+    for (int s = 0; s < 3; ++s)
+        if ((component.leftStages_ & kLeft[s]) == 0) rejoinStage(component, s);
+}
+
 void Runtime::unregisterComponent(Component& component) {
     if (component.runtimeIndex_ < components_.size() &&
-        components_[component.runtimeIndex_] == &component)
+        components_[component.runtimeIndex_] == &component) {
         components_[component.runtimeIndex_] = nullptr;
+        componentsHoled_ = true;
+    }
     for (int s = 0; s < 3; ++s) {
         std::vector<Component*>& list = stageLists_[s];
         const size_t at = component.stageIndex_[s];
@@ -194,6 +218,7 @@ void Runtime::refreshLive(Component& component) {
     if (shouldLive == component.live_) return;
     component.live_ = shouldLive;
     if (shouldLive) {
+        rejoinStages(component);
         component.onEnable();
         if (!component.started_) pendingStart_.push_back(Handle<Component>(&component));
     } else {
@@ -264,12 +289,31 @@ void Runtime::forEachLive(Fn&& fn) {
 template <class Fn>
 void Runtime::forEachInStage(int stage, std::uint8_t left, Fn&& fn) {
     std::vector<Component*>& list = stageLists_[stage];
-    const size_t count = list.size();
-    for (size_t i = 0; i < count && i < list.size(); ++i) {
+    // Components that came back since this stage's last sweep take their
+    // places in creation order first.
+    if ((stagesRejoined_ & (1u << stage)) != 0) {
+        std::erase(list, nullptr);
+        std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+            return a->runtimeIndex_ < b->runtimeIndex_;
+        });
+        for (size_t i = 0; i < list.size(); ++i) list[i]->stageIndex_[stage] = i;
+        stagesRejoined_ = static_cast<std::uint8_t>(stagesRejoined_ & ~(1u << stage));
+    }
+    // The list may grow in a call (it is only compacted between frames): a
+    // component added then is not started yet and waits for the next frame;
+    // one brought back by resumeUpdates runs in this sweep.
+    for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c || !c->live_ || !c->started_ || c->destroying_) continue;
+        if (!c) continue;
+        // One switched off (or in a hidden part of the scene) leaves the sweep
+        // until it is live again.
+        if (!c->live_ || c->destroying_) {
+            list[i] = nullptr;
+            stageListsHoled_ = true;
+            continue;
+        }
+        if (!c->started_) continue;
         fn(*c);
-        // The list may have grown in the call (it is only compacted between frames).
         if (i < list.size() && list[i] == c && (c->leftStages_ & left) != 0) {
             list[i] = nullptr;
             stageListsHoled_ = true;
@@ -365,15 +409,24 @@ void Runtime::flushDestroyed() {
         for (auto& h : objects)
             if (SceneObject* o = h.get()) destroyNow(*o);
     }
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
-    if (stageListsHoled_) {
+    // Only a frame that lost components walks them all.
+    if (componentsHoled_) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+        componentsHoled_ = false;
+    }
+    if (stageListsHoled_ || stagesRejoined_ != 0) {
         for (int s = 0; s < 3; ++s) {
             std::vector<Component*>& list = stageLists_[s];
             std::erase(list, nullptr);
+            if ((stagesRejoined_ & (1u << s)) != 0)
+                std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+                    return a->runtimeIndex_ < b->runtimeIndex_;
+                });
             for (size_t i = 0; i < list.size(); ++i) list[i]->stageIndex_[s] = i;
         }
         stageListsHoled_ = false;
+        stagesRejoined_ = 0;
     }
 }
 
@@ -466,6 +519,7 @@ void Runtime::frame(float deltaTime) {
 
     mark = Clock::now();
     runStarts();
+    updateStage.invoke();
     forEachInStage(1, Component::kLeftUpdate, [](Component& c) { c.update(); });
     stats_.updateMs = millisecondsSince(mark);
 

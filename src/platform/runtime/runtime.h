@@ -5,7 +5,7 @@
 //      frame's input boundary (Input::beginFrame: the queued events apply),
 //      then the input stage hook (what reads it: the event system)
 //   2. as many fixed steps as the accumulated time asks (0.02 s each)
-//   3. update
+//   3. the update stage hook, then update
 //   4. sequences waiting for the next frame or for seconds
 //   5. late update
 //   6. draw stage hook (drawing and after-draw hooks)
@@ -96,6 +96,8 @@ public:
     void frame(float deltaTime);
     Hook<> inputSources;
     Hook<> inputStage;
+    // Right before the components' updates (after the fixed steps).
+    Hook<> updateStage;
     Hook<> drawStage;
     Hook<const FrameStats&> frameEnded;
     const FrameStats& lastFrameStats() const { return stats_; }
@@ -118,6 +120,11 @@ private:
     friend class Component;
 
     void registerComponent(Component& component);
+    // Puts a component back in a stage's sweep: at its end during that sweep,
+    // in creation order from the next one; one still in it stays where it is.
+    void resumeUpdates(Component& component);
+    void rejoinStage(Component& component, int stage);
+    void rejoinStages(Component& component);
     void unregisterComponent(Component& component);
     void initialise(Component& component);
     void awaken(Component& component);
@@ -145,6 +152,8 @@ private:
     // still do something in it, in creation order; null where one left or went.
     std::vector<Component*> stageLists_[3];
     bool stageListsHoled_ = false;
+    bool componentsHoled_ = false;     // components_ holds nulls to compact
+    std::uint8_t stagesRejoined_ = 0;  // per stage: its list is out of creation order
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<Component>> deferred_;
     std::vector<Handle<SceneObject>> destroyObjects_;

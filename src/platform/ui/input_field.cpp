@@ -134,7 +134,7 @@ void InputField::type(const std::string& typed) {
 }
 
 void InputField::update() {
-    Selectable::update();
+    stepFade();
     if (!focused_) {
         // Given after the field was shown, they still show only while it is focused.
         for (Graphic* g : {caret.get(), focusLook.get()})

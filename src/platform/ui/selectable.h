@@ -8,7 +8,10 @@
 // above says so), Pressed (a finger went down on it and is not yet up),
 // Selected (the event system's selected object), Highlighted (a finger is
 // over it), Normal. The state is brought up to date when a notification
-// arrives, when interactable is set, and every update.
+// arrives, when interactable is set, when it is enabled, and, for every live
+// selectable of a runtime, before the updates of a frame in which the
+// hierarchy or a CanvasGroup changed. Nothing polls: a selectable takes part
+// in the updates only while its tint fades, so idle ones cost a frame nothing.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,10 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/trackable.h"
 #include "platform/ui/pointer_events.h"
+
+namespace clay {
+class Runtime;
+}
 
 namespace clay::ui {
 
@@ -72,6 +79,8 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    // One frame of the tint's fade; false once there is nothing left to fade.
+    bool stepFade();
     // Re-evaluates the state; `instant` skips the fade.
     void refreshState(bool instant);
     bool hasSelection() const { return selected_; }
@@ -94,6 +103,15 @@ private:
     Color fadeFrom_ = Color::white();
     Color fadeTo_ = Color::white();
     float fadeElapsed_ = 0.0f;
+    bool watched_ = false;  // in its runtime's list of live selectables
+    size_t watchIndex_ = 0;
+    Runtime* watchRuntime_ = nullptr;
+
+    void watch();
+    void unwatch();
+
+public:
+    ~Selectable() override;
 };
 
 const char* selectionStateName(Selectable::SelectionState state);

@@ -498,5 +498,66 @@ TEST_F(LifecycleTest, StagesKeepCreationOrderAsIdleComponentsLeaveTheirSweepsAnd
                                                  "A.late", "L.late", "C.late"}));
 }
 
+// Updates a number of times, then leaves the update sweep until woken.
+class Napper : public Component {
+public:
+    std::string tag;
+    int awake = 1;
+    explicit Napper(std::string t = "") : tag(std::move(t)) {}
+    void wake(int updates) {
+        awake = updates;
+        resumeUpdates();
+    }
+
+protected:
+    void update() override {
+        if (g_journal) g_journal->push_back(tag + ".update");
+        if (--awake <= 0) leaveUpdates();
+    }
+};
+
+// Wakes the napper from its own update.
+class Waker : public Component {
+public:
+    Napper* napper = nullptr;
+    bool armed = false;
+
+protected:
+    void update() override {
+        if (armed && napper) napper->wake(1);
+        armed = false;
+    }
+};
+
+TEST_F(LifecycleTest, AComponentBroughtBackToTheUpdatesRunsInCreationOrderOrAtOnce) {
+    SceneHarness h;
+    Napper* napper = nullptr;
+    Waker* waker = nullptr;
+    h.build([&](Runtime& rt) {
+        rt.createObject("a").addComponent<Napper>("A").awake = 1 << 20;
+        napper = &rt.createObject("n").addComponent<Napper>("N");
+        waker = &rt.createObject("w").addComponent<Waker>();
+        rt.createObject("b").addComponent<Napper>("B").awake = 1 << 20;
+    });
+    waker->napper = napper;
+    journal.clear();
+    const auto frame = [&] {
+        journal.clear();
+        h.frame(0.02f);
+        return journal;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Log{"A.update", "N.update", "B.update"}));
+    EXPECT_EQ(frame(), (Log{"A.update", "B.update"}));
+    napper->wake(2);
+    napper->wake(2);  // once in the sweep however often it is woken
+    EXPECT_EQ(frame(), (Log{"A.update", "N.update", "B.update"}));
+    EXPECT_EQ(frame(), (Log{"A.update", "N.update", "B.update"}));
+    EXPECT_EQ(frame(), (Log{"A.update", "B.update"}));
+    waker->armed = true;  // woken during the sweep, after its place: still runs in it
+    EXPECT_EQ(frame(), (Log{"A.update", "B.update", "N.update"}));
+    EXPECT_EQ(frame(), (Log{"A.update", "B.update"}));
+}
+
 }  // namespace
 }  // namespace clay

@@ -106,6 +106,36 @@ TEST_F(ButtonTest, TintFadesOverTheFadeDuration) {
     EXPECT_NEAR(image->tint().r, 0.0f, 1e-4f);
 }
 
+// Nothing polls: an idle button is out of the updates, and a change to a
+// canvas group above it, or a move under another one, still reaches it in the
+// next frame, its fade starting in that frame's updates.
+TEST_F(ButtonTest, AnIdleButtonFollowsItsGroupsAndItsPlace) {
+    button->colors.fadeDuration = 0.1f;
+    button->colors.disabledColor = Color{0, 0, 0, 1};
+    h.frames(10);
+    auto& group = button->object().parent()->addComponent<CanvasGroup>();
+    h.frames(10);
+    EXPECT_EQ(image->tint(), button->colors.normalColor);
+    group.interactable = false;
+    h.frame(0.05f);
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+    EXPECT_NEAR(image->tint().r, 0.5f, 1e-4f);
+    h.frame(0.05f);
+    EXPECT_NEAR(image->tint().r, 0.0f, 1e-4f);
+    h.frames(10);
+    group.interactable = true;
+    h.frames(10);
+    EXPECT_EQ(image->tint(), button->colors.normalColor);
+
+    SceneObject& closed = box(h.runtime(), "Closed", button->object().parent(), {0, 0}, {10, 10});
+    closed.addComponent<CanvasGroup>().interactable = false;
+    h.frames(10);
+    button->object().setParent(&closed);
+    h.frames(10);
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+    EXPECT_EQ(image->tint(), button->colors.disabledColor);
+}
+
 TEST_F(ButtonTest, ListenerMayDestroyTheButton) {
     button->onClick.add([this] { h.runtime().destroy(button->object()); });
     const Vec2 where = centre();
