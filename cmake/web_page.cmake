@@ -14,6 +14,8 @@ target_link_options(clayspin PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_library_functions.json
   -sEXPORTED_RUNTIME_METHODS=[FS,callMain] -sEXPORTED_FUNCTIONS=[_main]
   -sENVIRONMENT=web,worker -sMODULARIZE=0
+  # Function names kept in the WebAssembly, so a trap in a page names where it was.
+  --profiling-funcs
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/app/web_storage.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
   "SHELL:--preload-file ${clayspin_web_fonts}/DejaVuSans.ttf@${clayspin_web_fonts}/DejaVuSans.ttf"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/cairo_glyphs.h"
 #include "content/cairo_picture.h"
 #include "content/palette.h"
 
@@ -91,14 +92,11 @@ Image drawBidder(int k, bool fromRight) {
     // The number reads the right way round on either side.
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 92);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, b.number, &ext);
-    setColor(cr, palette::charcoal);
     const double numberX = fromRight ? kBidderPixelsWide - paddleX : paddleX;
-    cairo_move_to(cr, numberX - ext.x_bearing - ext.width / 2, paddleY + ext.height / 2);
-    cairo_show_text(cr, b.number);
+    if (appendTextPath(cr, boldFontFile(), b.number, 92, numberX, paddleY)) {
+        setColor(cr, palette::charcoal);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
 
     // The hand round the handle: the palm, four curled fingers over the handle, the thumb.
