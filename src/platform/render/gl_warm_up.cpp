@@ -6,6 +6,8 @@
 // while the caller's work (building the first scene) goes on; then the
 // context comes back. Nothing of it reaches a frame: the small frame goes,
 // and every state a frame relies on is set again by the frame itself.
+#include <SDL.h>
+
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -76,9 +78,13 @@ void GlRenderer::prepareWhile(const std::function<void()>& work) {
 #else
     window_.releaseCurrent();
     std::thread drawing([this] {
-        if (!window_.makeCurrent()) return;
-        drawWarmUp();
-        window_.releaseCurrent();
+        if (window_.makeCurrent()) {
+            drawWarmUp();
+            window_.releaseCurrent();
+        }
+        // SDL keeps the thread's current context in its thread-local data, which it
+        // frees by itself only for threads that it started.
+        SDL_TLSCleanup();
     });
     try {
         work();
