@@ -61,6 +61,26 @@ std::vector<Vec2>& Mesh::editUV() {
     return uv_;
 }
 
+Mesh::VertexWrite Mesh::editVertexRanges(const VertexRanges& changed) {
+    const std::uint64_t version = ++vertexVersion_;
+    rangedChanges_[version % kRangedChangesKept] = RangedChange{version, changed};
+    return VertexWrite{vertices_.data(),
+                       normals_.size() == vertices_.size() ? normals_.data() : nullptr};
+}
+
+bool Mesh::vertexChangesSince(std::uint64_t version, VertexRanges& out) const {
+    out.clear();
+    if (version > vertexVersion_ || version < wholeChangeAt_ ||
+        vertexVersion_ - version > kRangedChangesKept)
+        return false;
+    for (std::uint64_t v = version + 1; v <= vertexVersion_; ++v) {
+        const RangedChange& change = rangedChanges_[v % kRangedChangesKept];
+        if (change.version != v) return false;
+        out.add(change.ranges);
+    }
+    return true;
+}
+
 void Mesh::recalculateNormals() {
     std::vector<Vec3> normals(vertices_.size(), Vec3(0.0f));
     for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {

@@ -20,6 +20,7 @@
 // surface's form is lit as its new form.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/vertex_ranges.h"
 #include "platform/runtime/trackable.h"
 
 namespace clay {
@@ -69,6 +71,19 @@ public:
     std::vector<Vec3>& editVertices();
     std::vector<Vec3>& editNormals();
     std::vector<Vec2>& editUV();
+    // Positions and normals to write inside `changed` only: one change, which a
+    // reader that kept up (vertexChangesSince) sees as those ranges alone.
+    // Writing outside them is the caller's fault. The pointers hold until the
+    // vertex count changes; `normals` is null unless there is one a vertex.
+    struct VertexWrite {
+        Vec3* positions = nullptr;
+        Vec3* normals = nullptr;
+    };
+    VertexWrite editVertexRanges(const VertexRanges& changed);
+    // What may differ from the vertices (positions, normals, UVs) as they were
+    // at `version`: true with the ranges when every change since was a ranged
+    // one the mesh still remembers; false when anything may have changed.
+    bool vertexChangesSince(std::uint64_t version, VertexRanges& out) const;
 
     // Area-weighted face normals summed at each vertex, then normalised.
     void recalculateNormals();
@@ -97,7 +112,7 @@ public:
     std::uint64_t blendShapeVersion() const { return blendShapeVersion_; }
 
 private:
-    void touchVertices() { ++vertexVersion_; }
+    void touchVertices() { wholeChangeAt_ = ++vertexVersion_; }
 
     std::vector<Vec3> vertices_;
     std::vector<Vec3> normals_;
@@ -107,6 +122,15 @@ private:
     std::uint64_t vertexVersion_ = 1;
     std::uint64_t triangleVersion_ = 1;
     std::uint64_t blendShapeVersion_ = 1;
+    // The last ranged changes, each at its version's place, and the version of
+    // the last change of everything (before it nothing can be told apart).
+    struct RangedChange {
+        std::uint64_t version = 0;
+        VertexRanges ranges;
+    };
+    static constexpr std::size_t kRangedChangesKept = 8;
+    std::array<RangedChange, kRangedChangesKept> rangedChanges_{};
+    std::uint64_t wholeChangeAt_ = 1;
     mutable Bounds bounds_;
     mutable std::uint64_t boundsVersion_ = 0;
 };
