@@ -211,9 +211,11 @@ CLAY_INLINE void flareRun(const flare_detail::Run& run, const Vec3* original, co
     }
 }
 
-// Every run, each with its height's curve value and slope.
+// The runs listed in `order`, each with its height's curve value and slope.
 struct RunsJob {
     const std::vector<flare_detail::Run>& runs;
+    const std::uint32_t* order;
+    size_t count;
     const float* values;
     const float* slopes;
     const Vec3* original;
@@ -228,12 +230,13 @@ template <int W>
 CLAY_INLINE void flareRuns(const RunsJob& job) {
     // The rings' divisions and roots first, in a loop of their own, where
     // they do not wait for each other; then the passes over the vertices.
-    const size_t runs = job.runs.size();
-    for (size_t r = 0; r < runs; ++r) {
+    for (size_t k = 0; k < job.count; ++k) {
+        const std::uint32_t r = job.order[k];
         const flare_detail::Run& run = job.runs[r];
         job.ringNormals[r] = uniformNormal(run, job.values[run.slot], job.slopes[run.slot]);
     }
-    for (size_t r = 0; r < runs; ++r) {
+    for (size_t k = 0; k < job.count; ++k) {
+        const std::uint32_t r = job.order[k];
         const flare_detail::Run& run = job.runs[r];
         flareRun<W>(run, job.original, job.pushed, job.modelledNormals, job.values[run.slot],
                     job.slopes[run.slot], job.ringNormals[r], job.displaced, job.normals);
@@ -327,22 +330,25 @@ void FlareDeformer::buildHeightSlots() {
         markRadial(run, pushedVertices_, normalVerts);
     }
     ringNormals_.assign(runs_.size(), Vec2{0.0f});
+    changedRuns_.clear();
+    changedRuns_.reserve(runs_.size());
+    slotChanged_.assign(heights_.size(), std::uint8_t{1});
     slotValue_.assign(heights_.size(), 0.0f);
     slotSlope_.assign(heights_.size(), 0.0f);
     basisValid_ = false;
 }
 
-void FlareDeformer::refreshBasis(const KeyedCurve& curve) {
+bool FlareDeformer::refreshBasis(const KeyedCurve& curve) {
     const auto& keys = curve.keys();
     if (basisValid_ && cachedSmallest_ == smallestY && cachedLargest_ == largestY &&
         sameTimes(keys, cachedTimes_))
-        return;
+        return true;
     cachedTimes_.resize(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) cachedTimes_[i] = keys[i].time;
     cachedSmallest_ = smallestY;
     cachedLargest_ = largestY;
     basisValid_ = true;
-    if (keys.empty()) return;
+    if (keys.empty()) return false;
 
     const float range = largestY - smallestY;
     const auto last = static_cast<std::uint32_t>(keys.size() - 1);
@@ -380,30 +386,48 @@ void FlareDeformer::refreshBasis(const KeyedCurve& curve) {
         b.dw[2] = (-6.0f * s2 + 6.0f * s) / gap;
         b.dw[3] = 3.0f * s2 - 2.0f * s;
     }
+    return false;
 }
 
-void FlareDeformer::evaluateHeights(const KeyedCurve& curve) {
+void FlareDeformer::evaluateHeights(const KeyedCurve& curve, bool onlyChangedKeys) {
     const auto& keys = curve.keys();
+    const size_t slots = heights_.size();
     if (keys.empty()) {
         std::fill(slotValue_.begin(), slotValue_.end(), 0.0f);
         std::fill(slotSlope_.begin(), slotSlope_.end(), 0.0f);
+        std::fill(slotChanged_.begin(), slotChanged_.end(), std::uint8_t{1});
         return;
     }
+    // Which keys differ from the last application, bit for bit: a height
+    // between two keys that kept theirs keeps its value and slope.
+    keyChanged_.resize(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+        keyChanged_[k] = !onlyChangedKeys ||
+                         std::memcmp(&keys[k], &applied_.keys[k], sizeof(Keyframe)) != 0;
     const float perY = 1.0f / (largestY - smallestY);
-    for (size_t i = 0; i < heights_.size(); ++i) {
+    for (size_t i = 0; i < slots; ++i) {
         const HeightBasis& b = heights_[i];
+        slotChanged_[i] = 0;
+        if (!keyChanged_[b.k0] && !keyChanged_[b.k1]) continue;
         const Keyframe& k0 = keys[b.k0];
         const Keyframe& k1 = keys[b.k1];
+        float value = 0.0f, slope = 0.0f;
         if (b.k0 != b.k1 && (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent))) {
-            slotValue_[i] = k0.value;  // a step
-            slotSlope_[i] = 0.0f;
-            continue;
+            value = k0.value;  // a step
+        } else {
+            value = b.w[0] * k0.value + b.w[1] * k0.outTangent + b.w[2] * k1.value +
+                    b.w[3] * k1.inTangent;
+            slope = (b.dw[0] * k0.value + b.dw[1] * k0.outTangent + b.dw[2] * k1.value +
+                     b.dw[3] * k1.inTangent) *
+                    perY;
         }
-        slotValue_[i] =
-            b.w[0] * k0.value + b.w[1] * k0.outTangent + b.w[2] * k1.value + b.w[3] * k1.inTangent;
-        slotSlope_[i] = (b.dw[0] * k0.value + b.dw[1] * k0.outTangent + b.dw[2] * k1.value +
-                         b.dw[3] * k1.inTangent) *
-                        perY;
+        slotChanged_[i] = !onlyChangedKeys ||
+                          std::bit_cast<std::uint32_t>(value) !=
+                              std::bit_cast<std::uint32_t>(slotValue_[i]) ||
+                          std::bit_cast<std::uint32_t>(slope) !=
+                              std::bit_cast<std::uint32_t>(slotSlope_[i]);
+        slotValue_[i] = value;
+        slotSlope_[i] = slope;
     }
 }
 
@@ -416,15 +440,39 @@ void FlareDeformer::flareUP() {
         return;
     }
     const KeyedCurve& curve = *Refinecurve;
-    refreshBasis(curve);
-    evaluateHeights(curve);
+    const bool basisKept = refreshBasis(curve);
+    const bool turnNormals = deformingMesh->normals().size() == count;
+    // The mesh still holds what the last application wrote, at heights
+    // placed as then: only the rings whose value or slope moved are written.
+    const bool onlyChanged =
+        basisKept && applied_.meshVersion != 0 &&
+        applied_.meshSlot == deformingMesh->trackSlot() &&
+        applied_.meshGeneration == deformingMesh->trackGeneration() &&
+        applied_.meshVersion == deformingMesh->vertexVersion() &&
+        applied_.turnedNormals == turnNormals && applied_.keys.size() == curve.keys().size();
+    evaluateHeights(curve, onlyChanged);
 
-    std::vector<Vec3>& normals = deformingMesh->editNormals();
-    const bool turnNormals = normals.size() == count;
-    applyRuns(RunsJob{runs_, slotValue_.data(), slotSlope_.data(), originalVertices.data(),
-                      pushedVertices_.data(), normalVerts.data(),
-                      deformingMesh->editVertices().data(), turnNormals ? normals.data() : nullptr,
-                      ringNormals_.data()});
+    changedRuns_.clear();
+    VertexRanges written;
+    for (std::uint32_t r = 0; r < runs_.size(); ++r)
+        if (slotChanged_[runs_[r].slot]) {
+            changedRuns_.push_back(r);
+            written.add(runs_[r].begin, runs_[r].end);
+        }
+    Vec3* positions = nullptr;
+    Vec3* normals = nullptr;
+    if (!onlyChanged) {
+        positions = deformingMesh->editVertices().data();
+        normals = turnNormals ? deformingMesh->editNormals().data() : nullptr;
+    } else if (!changedRuns_.empty()) {
+        const Mesh::VertexWrite write = deformingMesh->editVertexRanges(written);
+        positions = write.positions;
+        normals = turnNormals ? write.normals : nullptr;
+    }
+    if (positions)
+        applyRuns(RunsJob{runs_, changedRuns_.data(), changedRuns_.size(), slotValue_.data(),
+                          slotSlope_.data(), originalVertices.data(), pushedVertices_.data(),
+                          normalVerts.data(), positions, normals, ringNormals_.data()});
     if (count > 0) {
         const float range = largestY - smallestY;
         normalized = (originalVertices[count - 1].y - smallestY) / range;
@@ -436,6 +484,18 @@ void FlareDeformer::flareUP() {
     applied_.meshVersion = deformingMesh->vertexVersion();
     applied_.smallestY = smallestY;
     applied_.largestY = largestY;
+    applied_.turnedNormals = turnNormals;
+    bakeShapes();
+}
+
+void FlareDeformer::bakeShapes() const {
+    // The renderer's blend of its shapes over the flared mesh, in this same
+    // step and only over what moved since its last bake; the draw then finds
+    // it done.
+    const auto* renderer = getComponent<SkinnedMeshRenderer>();
+    if (!renderer || renderer->mesh != deformingMesh || !renderer->blends()) return;
+    renderer->bakedVertices();
+    renderer->bakedNormals();
 }
 
 bool FlareDeformer::needsApplying() const {
@@ -485,7 +545,11 @@ Sequence FlareDeformer::DeformExternalMesh(std::shared_ptr<Mesh> mesh) {
 }
 
 void FlareDeformer::fixedUpdate() {
-    if (!isStatic && needsApplying()) flareUP();
+    if (isStatic) return;
+    if (needsApplying())
+        flareUP();
+    else
+        bakeShapes();  // a new blend weight alone
 }
 
 }  // namespace clay

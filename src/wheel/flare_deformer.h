@@ -22,7 +22,12 @@
 // Speed: vertex heights never change, so each distinct height's key segment
 // and Hermite basis are cached for the current key times and rebuilt only
 // when the times change; an application evaluates the curve once per distinct
-// height (once per ring of a lathe) and then touches each vertex once.
+// height (once per ring of a lathe) and then touches each vertex once. When
+// the mesh still holds the last application, only the heights between keys
+// that changed are evaluated and only the rings whose value or slope moved
+// are written, as a ranged change of the mesh (so the renderer uploads only
+// those). The renderer's blend shapes are baked over the flared mesh in the
+// same step, and again when only a blend weight changed.
 #pragma once
 
 #include <cstdint>
@@ -102,8 +107,13 @@ private:
         float dw[4] = {0, 0, 0, 0};    // the same for d value / d h
     };
     void buildHeightSlots();
-    void refreshBasis(const KeyedCurve& curve);
-    void evaluateHeights(const KeyedCurve& curve);
+    // False when the basis was built anew (new key times or heights).
+    bool refreshBasis(const KeyedCurve& curve);
+    // Every height's value and slope, or (onlyChangedKeys) those of the heights
+    // between keys that differ from the last application's; slotChanged_ tells
+    // which moved.
+    void evaluateHeights(const KeyedCurve& curve, bool onlyChangedKeys);
+    void bakeShapes() const;
 
     // The modelled positions pushed a hundred-thousandth along their normals
     // across the axis (x and z only): what the curve value scales.
@@ -117,6 +127,9 @@ private:
     std::vector<float> slotValue_;   // per distinct height, this application
     std::vector<float> slotSlope_;   // d value / d y
     std::vector<Vec2> ringNormals_;  // per run, this application: its normals' scale and y
+    std::vector<std::uint8_t> slotChanged_;  // per distinct height, this application
+    std::vector<std::uint8_t> keyChanged_;   // per key, this application
+    std::vector<std::uint32_t> changedRuns_;
 
     // What the last application read, and the mesh's version it left.
     // The curve counts by its keys (bit for bit), not by which object holds them.
@@ -125,6 +138,7 @@ private:
         std::uint32_t meshSlot = 0, meshGeneration = 0;
         std::uint64_t meshVersion = 0;  // 0: nothing applied since Init
         float smallestY = 0.0f, largestY = 0.0f;
+        bool turnedNormals = false;
     };
     Applied applied_;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/core/random.h"
@@ -280,6 +281,99 @@ TEST(FlareDeformer, AShownDeformerReappliesOnlyWhenWhatItReadsHasChanged) {
         }
         EXPECT_NEAR(body.mesh->vertices()[0].x, change.x, 1e-5f) << change.what;
         EXPECT_FALSE(body.deformer->needsApplying()) << change.what;
+    }
+}
+
+// A cylinder with a lump shape (positions and normals), under a curve of 15 keys.
+std::shared_ptr<Mesh> lumpedCylinder() {
+    auto mesh = cylinder(60);
+    std::vector<Vec3> deltas, normals;
+    for (const Vec3& p : mesh->vertices()) {
+        deltas.push_back({0.1f * p.z, 0.05f * p.x, -0.2f * p.x});
+        normals.push_back({0.3f * p.y, 0.1f, 0.0f});
+    }
+    mesh->addBlendShape("lump", std::move(deltas), std::move(normals));
+    return mesh;
+}
+
+std::vector<Keyframe> fifteenKeys(float lift) {
+    std::vector<Keyframe> keys;
+    for (int k = 0; k < 15; ++k) keys.push_back({k / 14.0f, 0.7f + 0.03f * k + lift, 0.2f, -0.1f});
+    return keys;
+}
+
+TEST(FlareDeformer, RewritingOnlyTheRingsThatMovedGivesTheWholeApplication) {
+    SceneHarness h;
+    Body shaped, fresh;
+    h.build([&](Runtime& rt) {
+        shaped = addBody(rt, lumpedCylinder(), "Shaped");
+        fresh = addBody(rt, lumpedCylinder(), "Fresh");
+    });
+    auto& shapedRenderer = *shaped.object->getComponent<SkinnedMeshRenderer>();
+    auto& freshRenderer = *fresh.object->getComponent<SkinnedMeshRenderer>();
+    shaped.deformer->Init();
+    shaped.deformer->isStatic = false;
+    auto curve = curveOf(fifteenKeys(0.0f));
+    shaped.deformer->Refinecurve = curve;
+    shapedRenderer.SetBlendShapeWeight(0, 40.0f);
+    h.frame(0.02f);
+    const std::uint32_t whole = static_cast<std::uint32_t>(shaped.mesh->vertexCount());
+
+    struct Edit {
+        const char* what;
+        std::function<void(std::vector<Keyframe>&)> change;
+        float weight;
+        bool onlySome;  // fewer vertices rewritten than the whole mesh
+    };
+    const Edit edits[] = {
+        {"one key's value", [](auto& k) { k[7].value += 0.05f; }, 40.0f, true},
+        {"another key's value and tangent",
+         [](auto& k) {
+             k[2].value -= 0.1f;
+             k[2].inTangent = 0.4f;
+         },
+         40.0f, true},
+        {"the first key's value", [](auto& k) { k[0].value = 0.5f; }, 40.0f, true},
+        {"a new weight alone", [](auto&) {}, 10.0f, false},
+        {"every key", [](auto& k) { k = fifteenKeys(0.1f); }, 10.0f, false},
+        {"a key's time (a new basis)", [](auto& k) { k[5].time += 0.01f; }, 10.0f, false},
+    };
+    for (const Edit& edit : edits) {
+        std::vector<Keyframe> keys = curve->keys();
+        edit.change(keys);
+        curve->setKeys(keys);
+        shapedRenderer.SetBlendShapeWeight(0, edit.weight);
+        const std::uint64_t before = shaped.mesh->vertexVersion();
+        h.frame(0.02f);
+        VertexRanges moved;
+        const bool ranged = shaped.mesh->vertexChangesSince(before, moved);
+        if (edit.onlySome) {
+            ASSERT_TRUE(ranged) << edit.what;
+            EXPECT_GT(moved.covered(), 0u) << edit.what;
+            EXPECT_LT(moved.covered(), whole / 2) << edit.what;
+        }
+        // A deformer of its own applying the same curve to an untouched copy.
+        *fresh.mesh = *lumpedCylinder();
+        fresh.deformer->Init();
+        fresh.deformer->Refinecurve = curveOf(keys);
+        fresh.deformer->flareUP();
+        freshRenderer.SetBlendShapeWeight(0, edit.weight);
+        EXPECT_TRUE(std::memcmp(shaped.mesh->vertices().data(), fresh.mesh->vertices().data(),
+                                whole * sizeof(Vec3)) == 0)
+            << edit.what;
+        EXPECT_TRUE(std::memcmp(shaped.mesh->normals().data(), fresh.mesh->normals().data(),
+                                whole * sizeof(Vec3)) == 0)
+            << edit.what;
+        // The blend was baked in the deformer's step, and as a whole bake would.
+        const std::uint64_t version = shaped.mesh->vertexVersion();
+        const auto& baked = shapedRenderer.bakedVertices();
+        EXPECT_TRUE(std::memcmp(baked.data(), freshRenderer.bakedVertices().data(),
+                                whole * sizeof(Vec3)) == 0)
+            << edit.what;
+        EXPECT_TRUE(std::memcmp(shapedRenderer.bakedNormals().data(),
+                                freshRenderer.bakedNormals().data(), whole * sizeof(Vec3)) == 0)
+            << edit.what;
+        EXPECT_EQ(shaped.mesh->vertexVersion(), version) << edit.what;
     }
 }
 

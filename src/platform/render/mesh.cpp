@@ -20,6 +20,25 @@ Vec3 anyPerpendicular(const Vec3& n) {
 }
 }  // namespace
 
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other) return *this;
+    const std::uint64_t vertexVersion = std::max(vertexVersion_, other.vertexVersion_) + 1;
+    const std::uint64_t triangleVersion = std::max(triangleVersion_, other.triangleVersion_) + 1;
+    const std::uint64_t shapeVersion = std::max(blendShapeVersion_, other.blendShapeVersion_) + 1;
+    name = other.name;
+    vertices_ = other.vertices_;
+    normals_ = other.normals_;
+    uv_ = other.uv_;
+    triangles_ = other.triangles_;
+    blendShapes_ = other.blendShapes_;
+    vertexVersion_ = wholeChangeAt_ = vertexVersion;
+    triangleVersion_ = triangleVersion;
+    blendShapeVersion_ = shapeVersion;
+    rangedChanges_ = {};
+    boundsVersion_ = 0;
+    return *this;
+}
+
 void Mesh::setVertices(std::vector<Vec3> vertices) {
     vertices_ = std::move(vertices);
     touchVertices();
@@ -186,6 +205,48 @@ void Mesh::applyBlendShapeNormals(const std::vector<float>& weights, std::vector
     for (Vec3& n : out) {
         const float length = glm::length(n);
         if (length > 1e-12f) n /= length;
+    }
+}
+
+void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>& out,
+                            const VertexRanges& only) const {
+    const size_t shapes = std::min(weights.size(), blendShapes_.size());
+    const size_t n = std::min(out.size(), vertices_.size());
+    for (const VertexRange& range : only) {
+        const size_t end = std::min<size_t>(range.end, n);
+        for (size_t i = range.begin; i < end; ++i) out[i] = vertices_[i];
+        for (size_t s = 0; s < shapes; ++s) {
+            const float w = weights[s] / 100.0f;
+            if (w == 0.0f) continue;
+            const auto& deltas = blendShapes_[s].deltaVertices;
+            const size_t fit = std::min(deltas.size(), end);
+            for (size_t i = range.begin; i < fit; ++i) out[i] += deltas[i] * w;
+        }
+    }
+}
+
+void Mesh::applyBlendShapeNormals(const std::vector<float>& weights, std::vector<Vec3>& out,
+                                  const VertexRanges& only) const {
+    const size_t shapes = std::min(weights.size(), blendShapes_.size());
+    const size_t n = std::min(out.size(), normals_.size());
+    bool changed = false;
+    for (size_t s = 0; s < shapes; ++s)
+        changed = changed || (weights[s] != 0.0f && !blendShapes_[s].deltaNormals.empty());
+    for (const VertexRange& range : only) {
+        const size_t end = std::min<size_t>(range.end, n);
+        for (size_t i = range.begin; i < end; ++i) out[i] = normals_[i];
+        for (size_t s = 0; s < shapes; ++s) {
+            const float w = weights[s] / 100.0f;
+            const auto& deltas = blendShapes_[s].deltaNormals;
+            if (w == 0.0f || deltas.empty()) continue;
+            const size_t fit = std::min(deltas.size(), end);
+            for (size_t i = range.begin; i < fit; ++i) out[i] += deltas[i] * w;
+        }
+        if (!changed) continue;
+        for (size_t i = range.begin; i < end; ++i) {
+            const float length = glm::length(out[i]);
+            if (length > 1e-12f) out[i] /= length;
+        }
     }
 }
 

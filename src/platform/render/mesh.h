@@ -53,7 +53,10 @@ public:
     explicit Mesh(std::string meshName) : name(std::move(meshName)) {}
     // A copy is a separate mesh with the same data (shared_ptr copies share instead).
     Mesh(const Mesh&) = default;
-    Mesh& operator=(const Mesh&) = default;
+    // Takes the other's data as a change of everything: the versions move on
+    // past both meshes' own, so nothing that read this mesh mistakes the new
+    // data for what it read.
+    Mesh& operator=(const Mesh& other);
 
     std::string name;
 
@@ -103,6 +106,12 @@ public:
     void applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>& out) const;
     // out = normals + sum over shapes of normal offset x weight / 100, each normalised.
     void applyBlendShapeNormals(const std::vector<float>& weights, std::vector<Vec3>& out) const;
+    // The same for the vertices in `only`, into an `out` that holds the rest
+    // already (the same bits as the whole bake for those vertices).
+    void applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>& out,
+                          const VertexRanges& only) const;
+    void applyBlendShapeNormals(const std::vector<float>& weights, std::vector<Vec3>& out,
+                                const VertexRanges& only) const;
     // Whether any shape with a weight other than 0 offsets the normals.
     bool blendsNormals(const std::vector<float>& weights) const;
 

@@ -33,13 +33,26 @@ bool SkinnedMeshRenderer::blends() const {
                        [](float w) { return w != 0.0f; });
 }
 
+bool SkinnedMeshRenderer::onlyVerticesMoved(const Stamp& now, const Stamp& baked, size_t bakedSize,
+                                            size_t meshSize, VertexRanges& moved) const {
+    // The same mesh, shapes and weights, a bake of the whole mesh, and ranged
+    // changes since: only those ranges are baked again.
+    return now.slot == baked.slot && now.generation == baked.generation &&
+           now.shapes == baked.shapes && now.weights == baked.weights && bakedSize == meshSize &&
+           mesh->vertexChangesSince(baked.vertices, moved);
+}
+
 const std::vector<Vec3>& SkinnedMeshRenderer::bakedVertices() const {
     static const std::vector<Vec3> kNone;
     if (!mesh) return kNone;
     const Stamp stamp{mesh->trackSlot(), mesh->trackGeneration(), mesh->vertexVersion(),
                       mesh->blendShapeVersion(), weightsVersion_};
     if (!(stamp == bakedStamp_)) {
-        mesh->applyBlendShapes(weights_, baked_);
+        VertexRanges moved;
+        if (onlyVerticesMoved(stamp, bakedStamp_, baked_.size(), mesh->vertices().size(), moved))
+            mesh->applyBlendShapes(weights_, baked_, moved);
+        else
+            mesh->applyBlendShapes(weights_, baked_);
         bakedStamp_ = stamp;
     }
     return baked_;
@@ -52,7 +65,12 @@ const std::vector<Vec3>& SkinnedMeshRenderer::bakedNormals() const {
     const Stamp stamp{mesh->trackSlot(), mesh->trackGeneration(), mesh->vertexVersion(),
                       mesh->blendShapeVersion(), weightsVersion_};
     if (!(stamp == bakedNormalsStamp_)) {
-        mesh->applyBlendShapeNormals(weights_, bakedNormals_);
+        VertexRanges moved;
+        if (onlyVerticesMoved(stamp, bakedNormalsStamp_, bakedNormals_.size(),
+                              mesh->normals().size(), moved))
+            mesh->applyBlendShapeNormals(weights_, bakedNormals_, moved);
+        else
+            mesh->applyBlendShapeNormals(weights_, bakedNormals_);
         bakedNormalsStamp_ = stamp;
     }
     return bakedNormals_;

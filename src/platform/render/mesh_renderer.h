@@ -6,6 +6,9 @@
 // two renderers of one mesh can show it with different weights; the blend is
 // done on the CPU, on top of whatever the mesh's vertices are at the time.
 // Without blend shapes, or with every weight at 0, it draws like MeshRenderer.
+// The bake follows the mesh's ranged changes: when only some vertices moved
+// since the last bake (and the weights and shapes did not change), only those
+// are baked again.
 // getComponent<MeshRenderer>() also finds a SkinnedMeshRenderer.
 #pragma once
 
@@ -56,6 +59,8 @@ private:
         std::uint64_t vertices = 0, shapes = 0, weights = 0;  // normals count as vertices
         bool operator==(const Stamp&) const = default;
     };
+    bool onlyVerticesMoved(const Stamp& now, const Stamp& baked, size_t bakedSize, size_t meshSize,
+                           VertexRanges& moved) const;
     mutable Stamp bakedStamp_;
     mutable std::vector<Vec3> bakedNormals_;
     mutable Stamp bakedNormalsStamp_;

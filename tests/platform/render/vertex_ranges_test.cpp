@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,17 @@ TEST(VertexRanges, AMeshTellsWhatChangedSinceAVersionWhileItCan) {
     ASSERT_TRUE(mesh.vertexChangesSince(mesh.vertexVersion() - 3, out));
     EXPECT_EQ(shown(out), "[10,20)");
     EXPECT_FALSE(mesh.vertexChangesSince(mesh.vertexVersion() + 1, out));
+
+    // Taking another mesh's data moves the versions past both meshes' own.
+    Mesh other("other");
+    other.setVertices(std::vector<Vec3>(100, Vec3{3.0f}));
+    for (int i = 0; i < 40; ++i) other.editVertices();
+    const std::uint64_t was = mesh.vertexVersion();
+    const std::uint64_t triangles = mesh.triangleVersion();
+    mesh = other;
+    EXPECT_GT(mesh.vertexVersion(), std::max(was, other.vertexVersion()));
+    EXPECT_GT(mesh.triangleVersion(), std::max(triangles, other.triangleVersion()));
+    EXPECT_FALSE(mesh.vertexChangesSince(was, out));
 
     // Without a normal a vertex there is nothing to write them through.
     Mesh bare("bare");
