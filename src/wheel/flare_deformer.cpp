@@ -118,24 +118,24 @@ CLAY_INLINE void flareBlock(const float* in, const float* along, float* out, flo
     using Int = typename Lanes<W>::Int;
     constexpr std::size_t kBlock = 3 * W;
     const Float c{((void)I, f.c)...}, s{((void)I, f.s)...}, ny{((void)I, f.ny)...};
+    const auto third = [&](std::size_t at, const Int& isY) {
+        // Loads and stores through memcpy: unaligned.
+        Float v;
+        std::memcpy(&v, in + at, sizeof v);
+        if constexpr (kPass == Pass::NormalsFromPositions) {
+            const Float n = isY ? ny : v * s;
+            std::memcpy(normals + at, &n, sizeof n);
+        }
+        v = isY ? v : v * c;
+        std::memcpy(out + at, &v, sizeof v);
+        if constexpr (kPass == Pass::NormalsFromModelled) {
+            Float n;
+            std::memcpy(&n, along + at, sizeof n);
+            n = isY ? ny : n * s;
+            std::memcpy(normals + at, &n, sizeof n);
+        }
+    };
     const auto block = [&](std::size_t j) {
-        const auto third = [&](std::size_t at, const Int& isY) {
-            // Loads and stores through memcpy: unaligned.
-            Float v;
-            std::memcpy(&v, in + at, sizeof v);
-            if constexpr (kPass == Pass::NormalsFromPositions) {
-                const Float n = isY ? ny : v * s;
-                std::memcpy(normals + at, &n, sizeof n);
-            }
-            v = isY ? v : v * c;
-            std::memcpy(out + at, &v, sizeof v);
-            if constexpr (kPass == Pass::NormalsFromModelled) {
-                Float n;
-                std::memcpy(&n, along + at, sizeof n);
-                n = isY ? ny : n * s;
-                std::memcpy(normals + at, &n, sizeof n);
-            }
-        };
         third(j, Int{((0 * W + I) % 3 == 1 ? -1 : 0)...});
         third(j + W, Int{((1 * W + I) % 3 == 1 ? -1 : 0)...});
         third(j + 2 * W, Int{((2 * W + I) % 3 == 1 ? -1 : 0)...});
@@ -230,13 +230,17 @@ template <int W>
 CLAY_INLINE void flareRuns(const RunsJob& job) {
     // The rings' divisions and roots first, in a loop of their own, where
     // they do not wait for each other; then the passes over the vertices.
+    // No list: every run in order.
+    const auto runAt = [&](size_t k) {
+        return job.order ? job.order[k] : static_cast<std::uint32_t>(k);
+    };
     for (size_t k = 0; k < job.count; ++k) {
-        const std::uint32_t r = job.order[k];
+        const std::uint32_t r = runAt(k);
         const flare_detail::Run& run = job.runs[r];
         job.ringNormals[r] = uniformNormal(run, job.values[run.slot], job.slopes[run.slot]);
     }
     for (size_t k = 0; k < job.count; ++k) {
-        const std::uint32_t r = job.order[k];
+        const std::uint32_t r = runAt(k);
         const flare_detail::Run& run = job.runs[r];
         flareRun<W>(run, job.original, job.pushed, job.modelledNormals, job.values[run.slot],
                     job.slopes[run.slot], job.ringNormals[r], job.displaced, job.normals);
@@ -332,7 +336,15 @@ void FlareDeformer::buildHeightSlots() {
     ringNormals_.assign(runs_.size(), Vec2{0.0f});
     changedRuns_.clear();
     changedRuns_.reserve(runs_.size());
-    slotChanged_.assign(heights_.size(), std::uint8_t{1});
+    changedSlots_.clear();
+    changedSlots_.reserve(heights_.size());
+    // Each height's runs, in the mesh's order.
+    slotRunBegin_.assign(heights_.size() + 1, 0);
+    for (const flare_detail::Run& run : runs_) ++slotRunBegin_[run.slot + 1];
+    for (size_t k = 1; k < slotRunBegin_.size(); ++k) slotRunBegin_[k] += slotRunBegin_[k - 1];
+    slotRuns_.resize(runs_.size());
+    std::vector<std::uint32_t> next(slotRunBegin_.begin(), slotRunBegin_.end() - 1);
+    for (std::uint32_t r = 0; r < runs_.size(); ++r) slotRuns_[next[runs_[r].slot]++] = r;
     slotValue_.assign(heights_.size(), 0.0f);
     slotSlope_.assign(heights_.size(), 0.0f);
     basisValid_ = false;
@@ -386,48 +398,72 @@ bool FlareDeformer::refreshBasis(const KeyedCurve& curve) {
         b.dw[2] = (-6.0f * s2 + 6.0f * s) / gap;
         b.dw[3] = 3.0f * s2 - 2.0f * s;
     }
+    // The heights of each segment, by the key it starts at.
+    segmentBegin_.assign(keys.size() + 1, 0);
+    for (const HeightBasis& b : heights_) ++segmentBegin_[b.k0 + 1];
+    for (size_t k = 1; k < segmentBegin_.size(); ++k) segmentBegin_[k] += segmentBegin_[k - 1];
+    segmentSlots_.resize(heights_.size());
+    segmentNext_.assign(segmentBegin_.begin(), segmentBegin_.end() - 1);
+    for (std::uint32_t i = 0; i < heights_.size(); ++i)
+        segmentSlots_[segmentNext_[heights_[i].k0]++] = i;
     return false;
 }
 
 void FlareDeformer::evaluateHeights(const KeyedCurve& curve, bool onlyChangedKeys) {
     const auto& keys = curve.keys();
-    const size_t slots = heights_.size();
+    const auto slots = static_cast<std::uint32_t>(heights_.size());
+    changedSlots_.clear();
     if (keys.empty()) {
         std::fill(slotValue_.begin(), slotValue_.end(), 0.0f);
         std::fill(slotSlope_.begin(), slotSlope_.end(), 0.0f);
-        std::fill(slotChanged_.begin(), slotChanged_.end(), std::uint8_t{1});
+        for (std::uint32_t i = 0; i < slots; ++i) changedSlots_.push_back(i);
         return;
     }
-    // Which keys differ from the last application, bit for bit: a height
-    // between two keys that kept theirs keeps its value and slope.
-    keyChanged_.resize(keys.size());
-    for (size_t k = 0; k < keys.size(); ++k)
-        keyChanged_[k] = !onlyChangedKeys ||
-                         std::memcmp(&keys[k], &applied_.keys[k], sizeof(Keyframe)) != 0;
     const float perY = 1.0f / (largestY - smallestY);
-    for (size_t i = 0; i < slots; ++i) {
+    // One height's value and slope; whether either moved, bit for bit.
+    const auto evaluate = [&](std::uint32_t i) {
         const HeightBasis& b = heights_[i];
-        slotChanged_[i] = 0;
-        if (!keyChanged_[b.k0] && !keyChanged_[b.k1]) continue;
         const Keyframe& k0 = keys[b.k0];
         const Keyframe& k1 = keys[b.k1];
-        float value = 0.0f, slope = 0.0f;
-        if (b.k0 != b.k1 && (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent))) {
-            value = k0.value;  // a step
-        } else {
+        float value = k0.value, slope = 0.0f;  // a step
+        if (b.k0 == b.k1 || (std::isfinite(k0.outTangent) && std::isfinite(k1.inTangent))) {
             value = b.w[0] * k0.value + b.w[1] * k0.outTangent + b.w[2] * k1.value +
                     b.w[3] * k1.inTangent;
             slope = (b.dw[0] * k0.value + b.dw[1] * k0.outTangent + b.dw[2] * k1.value +
                      b.dw[3] * k1.inTangent) *
                     perY;
         }
-        slotChanged_[i] = !onlyChangedKeys ||
-                          std::bit_cast<std::uint32_t>(value) !=
-                              std::bit_cast<std::uint32_t>(slotValue_[i]) ||
-                          std::bit_cast<std::uint32_t>(slope) !=
-                              std::bit_cast<std::uint32_t>(slotSlope_[i]);
+        const bool moved =
+            std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(slotValue_[i]) ||
+            std::bit_cast<std::uint32_t>(slope) != std::bit_cast<std::uint32_t>(slotSlope_[i]);
         slotValue_[i] = value;
         slotSlope_[i] = slope;
+        return moved;
+    };
+    if (!onlyChangedKeys) {
+        for (std::uint32_t i = 0; i < slots; ++i) {
+            evaluate(i);
+            changedSlots_.push_back(i);
+        }
+        return;
+    }
+    // A height reads the keys of its segment only: a changed key k moves the
+    // heights of the segments that start at k - 1 and at k.
+    segmentWanted_.assign(keys.size(), std::uint8_t{0});
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (std::memcmp(&keys[k], &applied_.keys[k], sizeof(Keyframe)) != 0) {
+            segmentWanted_[k] = 1;
+            if (k > 0) segmentWanted_[k - 1] = 1;
+        }
+    if (std::all_of(segmentWanted_.begin(), segmentWanted_.end(), [](auto w) { return w != 0; })) {
+        for (std::uint32_t i = 0; i < slots; ++i)
+            if (evaluate(i)) changedSlots_.push_back(i);
+        return;
+    }
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (!segmentWanted_[k]) continue;
+        for (std::uint32_t at = segmentBegin_[k]; at < segmentBegin_[k + 1]; ++at)
+            if (evaluate(segmentSlots_[at])) changedSlots_.push_back(segmentSlots_[at]);
     }
 }
 
@@ -445,20 +481,41 @@ void FlareDeformer::flareUP() {
     // The mesh still holds what the last application wrote, at heights
     // placed as then: only the rings whose value or slope moved are written.
     const bool onlyChanged =
-        basisKept && applied_.meshVersion != 0 &&
-        applied_.meshSlot == deformingMesh->trackSlot() &&
+        basisKept && applied_.meshVersion != 0 && applied_.meshSlot == deformingMesh->trackSlot() &&
         applied_.meshGeneration == deformingMesh->trackGeneration() &&
         applied_.meshVersion == deformingMesh->vertexVersion() &&
         applied_.turnedNormals == turnNormals && applied_.keys.size() == curve.keys().size();
     evaluateHeights(curve, onlyChanged);
 
+    // The rings of the heights that moved, in the mesh's order: gathered and
+    // sorted when they are few, picked out along the rings when many.
     changedRuns_.clear();
+    const auto runCount = static_cast<std::uint32_t>(runs_.size());
+    if (changedSlots_.size() == heights_.size()) {
+        for (std::uint32_t r = 0; r < runCount; ++r) changedRuns_.push_back(r);
+    } else if (changedSlots_.size() * 8 < heights_.size()) {
+        for (const std::uint32_t slot : changedSlots_)
+            for (std::uint32_t at = slotRunBegin_[slot]; at < slotRunBegin_[slot + 1]; ++at)
+                changedRuns_.push_back(slotRuns_[at]);
+        std::sort(changedRuns_.begin(), changedRuns_.end());
+    } else {
+        slotMoved_.assign(heights_.size(), std::uint8_t{0});
+        for (const std::uint32_t slot : changedSlots_) slotMoved_[slot] = 1;
+        for (std::uint32_t r = 0; r < runCount; ++r)
+            if (slotMoved_[runs_[r].slot]) changedRuns_.push_back(r);
+    }
     VertexRanges written;
-    for (std::uint32_t r = 0; r < runs_.size(); ++r)
-        if (slotChanged_[runs_[r].slot]) {
-            changedRuns_.push_back(r);
-            written.add(runs_[r].begin, runs_[r].end);
+    // Neighbouring rings join into one range before it is added.
+    std::uint32_t from = 0, to = 0;
+    for (const std::uint32_t r : changedRuns_) {
+        const flare_detail::Run& run = runs_[r];
+        if (run.begin != to) {
+            written.add(from, to);
+            from = run.begin;
         }
+        to = run.end;
+    }
+    written.add(from, to);
     Vec3* positions = nullptr;
     Vec3* normals = nullptr;
     if (!onlyChanged) {
@@ -470,9 +527,10 @@ void FlareDeformer::flareUP() {
         normals = turnNormals ? write.normals : nullptr;
     }
     if (positions)
-        applyRuns(RunsJob{runs_, changedRuns_.data(), changedRuns_.size(), slotValue_.data(),
-                          slotSlope_.data(), originalVertices.data(), pushedVertices_.data(),
-                          normalVerts.data(), positions, normals, ringNormals_.data()});
+        applyRuns(RunsJob{
+            runs_, changedRuns_.size() == runs_.size() ? nullptr : changedRuns_.data(),
+            changedRuns_.size(), slotValue_.data(), slotSlope_.data(), originalVertices.data(),
+            pushedVertices_.data(), normalVerts.data(), positions, normals, ringNormals_.data()});
     if (count > 0) {
         const float range = largestY - smallestY;
         normalized = (originalVertices[count - 1].y - smallestY) / range;

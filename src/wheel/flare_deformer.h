@@ -110,8 +110,8 @@ private:
     // False when the basis was built anew (new key times or heights).
     bool refreshBasis(const KeyedCurve& curve);
     // Every height's value and slope, or (onlyChangedKeys) those of the heights
-    // between keys that differ from the last application's; slotChanged_ tells
-    // which moved.
+    // between keys that differ from the last application's; changedSlots_
+    // lists those that moved.
     void evaluateHeights(const KeyedCurve& curve, bool onlyChangedKeys);
     void bakeShapes() const;
 
@@ -127,9 +127,14 @@ private:
     std::vector<float> slotValue_;   // per distinct height, this application
     std::vector<float> slotSlope_;   // d value / d y
     std::vector<Vec2> ringNormals_;  // per run, this application: its normals' scale and y
-    std::vector<std::uint8_t> slotChanged_;  // per distinct height, this application
-    std::vector<std::uint8_t> keyChanged_;   // per key, this application
+    // The distinct heights that moved and their runs, this application.
+    std::vector<std::uint32_t> changedSlots_;
     std::vector<std::uint32_t> changedRuns_;
+    std::vector<std::uint32_t> slotRunBegin_, slotRuns_;  // each height's runs
+    // Each key segment's heights (by its first key), for the key times cached.
+    std::vector<std::uint32_t> segmentBegin_, segmentSlots_, segmentNext_;
+    std::vector<std::uint8_t> segmentWanted_;
+    std::vector<std::uint8_t> slotMoved_;
 
     // What the last application read, and the mesh's version it left.
     // The curve counts by its keys (bit for bit), not by which object holds them.
