@@ -6,8 +6,9 @@ data folder) with --frame-stats, lingering in the three phases measured:
 the main menu (idle), throwing (a finger shaping the wall all the time) and
 painting (a finger brushing a colour all the time). For each phase it prints
 the median and the 99th percentile of frameMs - drawMs - renderWaitMs (the
-frame's CPU time outside issuing and waiting for the drawing), and the time
-from the start of the run to its first drawn frame.
+frame's CPU time outside issuing and waiting for the drawing), the median of
+drawMs, the mesh uploads a frame and the vertices they sent (mean), and the
+time from the start of the run to its first drawn frame.
 
     tools/road_figures.py [--binary build/clayspin] [--size 540x960] [--runs 1]
     tools/road_figures.py --stats stats.json --phase menu=2:6 ...   # an existing file
@@ -39,8 +40,12 @@ def cpu_ms(frame):
 
 def phase_figures(frames, start, end):
     # Frame n (from 1) ends at game time n * DT.
-    chosen = [cpu_ms(f) for f in frames if start < f["frame"] * DT <= end]
-    return len(chosen), statistics.median(chosen), percentile(chosen, 99)
+    chosen = [f for f in frames if start < f["frame"] * DT <= end]
+    cpu = [cpu_ms(f) for f in chosen]
+    draw = statistics.median(f["drawMs"] for f in chosen)
+    uploads = statistics.mean(f.get("meshUploads", 0) for f in chosen)
+    vertices = statistics.mean(f.get("meshUploadVertices", 0) for f in chosen)
+    return len(chosen), statistics.median(cpu), percentile(cpu, 99), draw, uploads, vertices
 
 
 def road_script(scale):
@@ -135,10 +140,12 @@ def main():
 def report(stats, phases):
     frames = stats["frames"]
     print(f"start to first drawn frame: {stats.get('startToFirstFrameMs', float('nan')):.1f} ms")
-    print(f"{'phase':24} {'frames':>6} {'median ms':>10} {'p99 ms':>8}")
+    print(f"{'phase':24} {'frames':>6} {'median ms':>10} {'p99 ms':>8} {'draw ms':>8} "
+          f"{'uploads':>8} {'vertices':>9}")
     for name, (a, b) in phases.items():
-        n, median, p99 = phase_figures(frames, a, b)
-        print(f"{name:24} {n:6d} {median:10.3f} {p99:8.3f}")
+        n, median, p99, draw, uploads, vertices = phase_figures(frames, a, b)
+        print(f"{name:24} {n:6d} {median:10.3f} {p99:8.3f} {draw:8.3f} {uploads:8.2f} "
+              f"{vertices:9.0f}")
     every = [cpu_ms(f) for f in frames]
     print(f"{'whole run':24} {len(every):6d} {statistics.median(every):10.3f} "
           f"{percentile(every, 99):8.3f}")
