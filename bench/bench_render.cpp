@@ -11,6 +11,7 @@
 #include "content/pot_materials.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl_mesh_cache.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/halo.h"
 #include "platform/render/light.h"
@@ -60,6 +61,58 @@ void BM_TextureApplyRows(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 80 * 512 * 4);
 }
 BENCHMARK(BM_TextureApplyRows)->Unit(benchmark::kMicrosecond);
+
+// The mesh cache's upload of the game's base body (12 285 vertices, rings of
+// 65) after a change, without drawing: "whole" moves every vertex, so all of
+// it is uploaded (tangents over every triangle, every vertex sent); "rings"
+// rewrites 24 rings as ranges (a band of 12 on the outer wall and the
+// matching band inside, as one drag of the wall does), so only those and
+// their neighbours get tangents again and are sent.
+void meshUpload(benchmark::State& state, bool whole) {
+    Offscreen gl(64, 64);
+    if (!gl.renderer) {
+        state.SkipWithError("no OpenGL ES 3.0 context");
+        return;
+    }
+    clay::SceneHarness harness;
+    clay::MeshRenderer* shown = nullptr;
+    harness.build([&](clay::Runtime& rt) {
+        shown = &rt.createObject("Pot").addComponent<clay::MeshRenderer>();
+        shown->mesh = clay::content::buildBaseBody();
+    });
+    clay::Mesh& mesh = *shown->mesh;
+    constexpr std::uint32_t kColumns = clay::content::kPotSegments + 1;
+    const auto rings = static_cast<std::uint32_t>(mesh.vertexCount()) / kColumns;
+    clay::VertexRanges band;
+    band.add(30 * kColumns, 42 * kColumns);
+    band.add((rings - 42) * kColumns, (rings - 30) * kColumns);
+    clay::gl::MeshCache cache;
+    std::int64_t frame = 0;
+    cache.prepare(*shown, ++frame);
+    const std::uint64_t sentBefore = cache.uploadedVertices();
+    for (auto _ : state) {
+        const float lift = frame % 2 == 0 ? 0.001f : -0.001f;
+        if (whole) {
+            for (clay::Vec3& p : mesh.editVertices()) p.y += lift;
+        } else {
+            const clay::Mesh::VertexWrite write = mesh.editVertexRanges(band);
+            for (const clay::VertexRange& r : band)
+                for (std::uint32_t i = r.begin; i < r.end; ++i) write.positions[i].y += lift;
+        }
+        benchmark::DoNotOptimize(cache.prepare(*shown, ++frame));
+        gl.renderer->finish();
+    }
+    state.counters["vertices"] = mesh.vertexCount();
+    state.counters["sent_per_upload"] =
+        static_cast<double>(cache.uploadedVertices() - sentBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK_CAPTURE(meshUpload, whole, true)
+    ->Name("BM_MeshUpload/whole")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(meshUpload, rings, false)
+    ->Name("BM_MeshUpload/rings")
+    ->Unit(benchmark::kMicrosecond);
 
 // One 540 x 960 frame of the game's pot: its base body (12 285 vertices,
 // the clay lump's blend shape at half weight) under its flare deformer with

@@ -25,6 +25,7 @@ std::string FrameStatsRecorder::toJson() const {
         j["cpuMs"] = f.cpuMs;
         j["residentMB"] = f.residentMB;
         j["meshUploads"] = f.meshUploads;
+        j["meshUploadVertices"] = f.meshUploadVertices;
         j["textureUploadRows"] = f.textureUploadRows;
         frames.push_back(std::move(j));
     }

@@ -11,8 +11,10 @@
 //   cpuMs         the CPU time the game's main thread spent in the frame (the
 //                 software renderer's own threads are not in it)
 //   residentMB    the process's resident memory at the frame's end, in MiB
-//   meshUploads, textureUploadRows   what the renderer sent the GPU for the
-//                 frame: meshes uploaded, texture rows uploaded (RenderStats)
+//   meshUploads, meshUploadVertices, textureUploadRows   what the renderer
+//                 sent the GPU for the frame: meshes uploaded (whole or only
+//                 their moved vertices), the vertices those uploads sent,
+//                 texture rows uploaded (RenderStats)
 // Every other field is wall-clock milliseconds on a steady clock:
 //   frameMs       the whole frame: from polling the system's events to the end
 //                 of the buffer swap (the frame-rate cap's sleep is not in it)
@@ -44,6 +46,7 @@ public:
         double cpuMs = 0.0;
         double residentMB = 0.0;
         int meshUploads = 0;
+        std::uint64_t meshUploadVertices = 0;
         std::uint64_t textureUploadRows = 0;
     };
 

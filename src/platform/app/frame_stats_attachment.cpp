@@ -20,6 +20,7 @@ void FrameStatsAttachment::frameBegins() {
 
 void FrameStatsAttachment::frameShown(FrameStats stages, Clock::time_point swapStart,
                                       double drawWaitMs, int meshUploads,
+                                      std::uint64_t meshUploadVertices,
                                       std::uint64_t textureUploadRows) {
     // The draw's wait for the frame before belongs to the renderer's wait.
     stages.drawMs -= drawWaitMs;
@@ -29,7 +30,7 @@ void FrameStatsAttachment::frameShown(FrameStats stages, Clock::time_point swapS
     recorder_.record({stages, millisecondsBetween(frameStart_, swapEnd),
                       millisecondsBetween(swapStart, swapEnd) + drawWaitMs,
                       threadCpuMilliseconds() - cpuStart_, residentMegabytes(), meshUploads,
-                      textureUploadRows});
+                      meshUploadVertices, textureUploadRows});
 }
 
 void FrameStatsAttachment::runEnded(RunStatus& status) {

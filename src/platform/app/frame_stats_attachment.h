@@ -24,7 +24,8 @@ public:
     void frameBegins();
     // After the swap and the wait for the renderer; `swapStart` is when the swap began.
     void frameShown(FrameStats stages, Clock::time_point swapStart, double drawWaitMs,
-                    int meshUploads, std::uint64_t textureUploadRows);
+                    int meshUploads, std::uint64_t meshUploadVertices,
+                    std::uint64_t textureUploadRows);
     void runEnded(RunStatus& status);
 
 private:

@@ -298,6 +298,7 @@ void Session::present() {
     if (frameStats_)
         frameStats_->frameShown(runtime_->lastFrameStats(), swapStart,
                                 renderer_->stats().frameWaitMs, renderer_->stats().meshUploads,
+                                renderer_->stats().meshUploadVertices,
                                 renderer_->stats().textureUploadRows);
 }
 

@@ -1,7 +1,11 @@
 // The GPU side of meshes: one vertex array (interleaved position, normal, uv,
-// tangent) and one index buffer per mesh, uploaded whole at the first draw
-// after a change (tangents are computed from the UVs at that moment, in
-// buffers the cache keeps). A mesh
+// tangent) and one index buffer per mesh, uploaded at the first draw after a
+// change (tangents are computed from the UVs at that moment, in buffers the
+// cache keeps). An upload is whole unless the mesh tells that only some
+// ranges of vertices moved since the entry's last upload (same mesh,
+// triangles, vertex count and blend): then only those vertices and their
+// triangle neighbours get their tangents again (tangent_update.h, the same
+// bits as the whole pass) and only they are sent, range by range. A mesh
 // renderer that blends shapes gets buffers of its own, keyed by the renderer,
 // because its positions are its own; every other renderer of a mesh shares
 // the mesh's buffers. collect() deletes the buffers of meshes and renderers
@@ -15,6 +19,7 @@
 
 #include "platform/render/gl.h"
 #include "platform/render/mesh.h"
+#include "platform/render/tangent_update.h"
 
 namespace clay {
 class MeshRenderer;
@@ -41,7 +46,9 @@ public:
     void collect(std::int64_t frame, std::int64_t keepFrames = 300);
     void clear() { entries_.clear(); }
 
+    // Uploads, whole or partial, and the vertices they sent, since the cache was made.
     int uploads() const { return uploads_; }
+    std::uint64_t uploadedVertices() const { return uploadedVertices_; }
     size_t size() const { return entries_.size(); }
 
 private:
@@ -61,11 +68,18 @@ private:
         std::uint32_t checkedMeshSlot = 0, checkedMeshGeneration = 0;
         std::uint64_t checkedTriangles = 0;
         size_t checkedVertexCount = 0;
+        // The vertex count of the last drawable upload, and the lists for
+        // tangents of only the vertices near a change (built at the first partial upload).
+        size_t sentVertexCount = 0;
+        TangentUpdate tangentUpdate;
     };
     bool upload(Entry& entry, const MeshRenderer& renderer);
+    // Sends only what moved since the entry's upload; false when the whole must go.
+    bool uploadChanged(Entry& entry, const MeshRenderer& renderer, const Stamp& stamp);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
     int uploads_ = 0;
+    std::uint64_t uploadedVertices_ = 0;
     // Kept from upload to upload, so an upload allocates nothing.
     std::vector<float> scratch_;
     std::vector<Vec4> tangents_;

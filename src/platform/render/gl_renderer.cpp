@@ -205,6 +205,7 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
     textures_.collect();
     meshes_.collect(frame_);
     const int meshUploadsBefore = meshes_.uploads();
+    const std::uint64_t meshUploadVerticesBefore = meshes_.uploadedVertices();
     stats_.drawCalls = 0;
 
     const SceneContents scene = SceneContents::gather(runtime);
@@ -239,6 +240,7 @@ void GlRenderer::render(Runtime& runtime, const UiDrawList& ui) {
 
     ++stats_.frames;
     stats_.meshUploads = meshes_.uploads() - meshUploadsBefore;
+    stats_.meshUploadVertices = meshes_.uploadedVertices() - meshUploadVerticesBefore;
     stats_.textureUploadRows = textures_.rowsUploaded() - rowsUploadedBefore_;
     rowsUploadedBefore_ = textures_.rowsUploaded();
     stats_.textureRowsUploaded = textures_.rowsUploaded();

@@ -46,6 +46,7 @@ struct RenderStats {
     std::int64_t frames = 0;
     int drawCalls = 0;                      // last frame
     int meshUploads = 0;                    // last frame
+    std::uint64_t meshUploadVertices = 0;   // last frame: the vertices those uploads sent
     std::uint64_t textureRowsUploaded = 0;  // since the renderer was made
     // Texture rows uploaded since the frame before ended, by the last frame and
     // by uploads asked for between frames (prepareTexture).

@@ -137,6 +137,7 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
         EXPECT_GE(f["cpuMs"].get<double>(), 0.0);
         // An empty scene sends the GPU nothing.
         EXPECT_EQ(f["meshUploads"].get<int>(), 0);
+        EXPECT_EQ(f["meshUploadVertices"].get<int>(), 0);
         EXPECT_EQ(f["textureUploadRows"].get<int>(), 0);
         EXPECT_LE(f["sequencesCpuMs"].get<double>(), f["sequencesMs"].get<double>() + 0.5)
             << "one thread's CPU time within its wall-clock time";

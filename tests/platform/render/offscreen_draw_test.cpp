@@ -172,8 +172,10 @@ TEST_F(GlSceneTest, VertexChangesShowAtTheNextDraw) {
     EXPECT_TRUE(near(at(frame, right), kClear));
     EXPECT_FALSE(near(at(frame, scene.wallPixel(kPotHeight / 2 + 2.2f)), kClear, 10));
     EXPECT_EQ(renderer().stats().meshUploads, 1);
+    EXPECT_EQ(renderer().stats().meshUploadVertices, mesh.vertices().size());
     drawFrame(renderer(), runtime());
     EXPECT_EQ(renderer().stats().meshUploads, 0) << "an unchanged mesh is uploaded again";
+    EXPECT_EQ(renderer().stats().meshUploadVertices, 0u);
 }
 
 TEST_F(GlSceneTest, BackdropSpriteShowsBehindThePotUntilSwitchedOff) {
