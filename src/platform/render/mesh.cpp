@@ -269,13 +269,10 @@ void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
             if (a >= n || b >= n || c >= n) continue;
-            const Vec3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
-            const Vec2 d1 = uv[b] - uv[a], d2 = uv[c] - uv[a];
-            const float det = d1.x * d2.y - d2.x * d1.y;
-            if (std::fabs(det) < 1e-12f) continue;
-            const float r = 1.0f / det;
-            const Vec3 su = (e1 * d2.y - e2 * d1.y) * r;
-            const Vec3 sv = (e2 * d1.x - e1 * d2.x) * r;
+            Vec3 su, sv;
+            if (!triangleTangentTerm(positions[a], positions[b], positions[c], uv[a], uv[b], uv[c],
+                                     su, sv))
+                continue;
             for (std::uint32_t i : {a, b, c}) {
                 alongU[i] += su;
                 alongV[i] += sv;
@@ -283,15 +280,29 @@ void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>
         }
     }
     tangents.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Vec3 normal = i < normals.size() ? normals[i] : kUp;
-        // Gram-Schmidt: the part of the u direction that lies in the surface.
-        Vec3 t = alongU[i] - normal * glm::dot(normal, alongU[i]);
-        const float length = glm::length(t);
-        t = length > 1e-8f ? t / length : anyPerpendicular(normal);
-        const float w = glm::dot(glm::cross(normal, t), alongV[i]) < 0.0f ? -1.0f : 1.0f;
-        tangents[i] = Vec4(t, w);
-    }
+    for (size_t i = 0; i < n; ++i)
+        tangents[i] = tangentFromSums(i < normals.size() ? normals[i] : kUp, alongU[i], alongV[i]);
+}
+
+bool triangleTangentTerm(const Vec3& pa, const Vec3& pb, const Vec3& pc, const Vec2& ua,
+                         const Vec2& ub, const Vec2& uc, Vec3& alongU, Vec3& alongV) {
+    const Vec3 e1 = pb - pa, e2 = pc - pa;
+    const Vec2 d1 = ub - ua, d2 = uc - ua;
+    const float det = d1.x * d2.y - d2.x * d1.y;
+    if (std::fabs(det) < 1e-12f) return false;
+    const float r = 1.0f / det;
+    alongU = (e1 * d2.y - e2 * d1.y) * r;
+    alongV = (e2 * d1.x - e1 * d2.x) * r;
+    return true;
+}
+
+Vec4 tangentFromSums(const Vec3& normal, const Vec3& alongU, const Vec3& alongV) {
+    // Gram-Schmidt: the part of the u direction that lies in the surface.
+    Vec3 t = alongU - normal * glm::dot(normal, alongU);
+    const float length = glm::length(t);
+    t = length > 1e-8f ? t / length : anyPerpendicular(normal);
+    const float w = glm::dot(glm::cross(normal, t), alongV) < 0.0f ? -1.0f : 1.0f;
+    return Vec4(t, w);
 }
 
 }  // namespace clay

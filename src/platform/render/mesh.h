@@ -159,5 +159,12 @@ struct TangentWork {
 void computeTangents(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
                      const std::vector<Vec2>& uv, const std::vector<std::uint32_t>& triangles,
                      std::vector<Vec4>& tangents, TangentWork& work);
+// The two steps of that sum, for a caller that sums only some vertices
+// (the same bits): one triangle's share of its corners' sums along u and v
+// (false, adding nothing, for a triangle without a UV gradient), and a
+// vertex's tangent from its normal and its sums.
+bool triangleTangentTerm(const Vec3& pa, const Vec3& pb, const Vec3& pc, const Vec2& ua,
+                         const Vec2& ub, const Vec2& uc, Vec3& alongU, Vec3& alongV);
+Vec4 tangentFromSums(const Vec3& normal, const Vec3& alongU, const Vec3& alongV);
 
 }  // namespace clay

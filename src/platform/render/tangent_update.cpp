@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace clay {
-namespace {
-// What computeTangents picks for a vertex without a usable u direction.
-Vec3 anyPerpendicular(const Vec3& n) {
-    const Vec3 axis = std::fabs(n.x) < 0.9f ? kRight : kUp;
-    const Vec3 t = glm::cross(axis, n);
-    const float length = glm::length(t);
-    return length > 1e-8f ? t / length : kRight;
-}
-}  // namespace
+#include "platform/render/mesh.h"
 
+namespace clay {
 void TangentUpdate::build(const std::vector<std::uint32_t>& triangles, size_t vertexCount,
                           std::uint32_t meshSlot, std::uint32_t meshGeneration,
                           std::uint64_t triangleVersion) {
@@ -102,26 +94,15 @@ void TangentUpdate::tangentsOf(const VertexRanges& ranges, const std::vector<Vec
                     termPass_[t / 3] = pass_;
                     const std::uint32_t a = triangles[t], b = triangles[t + 1],
                                         c = triangles[t + 2];
-                    const Vec3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
-                    const Vec2 d1 = uv[b] - uv[a], d2 = uv[c] - uv[a];
-                    const float det = d1.x * d2.y - d2.x * d1.y;
-                    term.counts = !(std::fabs(det) < 1e-12f);
-                    if (term.counts) {
-                        const float inverse = 1.0f / det;
-                        term.alongU = (e1 * d2.y - e2 * d1.y) * inverse;
-                        term.alongV = (e2 * d1.x - e1 * d2.x) * inverse;
-                    }
+                    term.counts =
+                        triangleTangentTerm(positions[a], positions[b], positions[c], uv[a], uv[b],
+                                            uv[c], term.alongU, term.alongV);
                 }
                 if (!term.counts) continue;
                 alongU += term.alongU;
                 alongV += term.alongV;
             }
-            const Vec3 normal = i < normals.size() ? normals[i] : kUp;
-            Vec3 t = alongU - normal * glm::dot(normal, alongU);
-            const float length = glm::length(t);
-            t = length > 1e-8f ? t / length : anyPerpendicular(normal);
-            const float w = glm::dot(glm::cross(normal, t), alongV) < 0.0f ? -1.0f : 1.0f;
-            out[k] = Vec4(t, w);
+            out[k] = tangentFromSums(i < normals.size() ? normals[i] : kUp, alongU, alongV);
         }
     }
 }
