@@ -21,6 +21,12 @@ constexpr float kNormalPush = 1.0f / 100000.0f;
 // Keys are compared bit for bit as memory: four floats and nothing between them.
 static_assert(sizeof(Keyframe) == 4 * sizeof(float));
 
+bool sameBits(const Keyframe& a, const Keyframe& b) {
+    const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+    return bits(a.time) == bits(b.time) && bits(a.value) == bits(b.value) &&
+           bits(a.inTangent) == bits(b.inTangent) && bits(a.outTangent) == bits(b.outTangent);
+}
+
 bool sameTimes(const std::vector<Keyframe>& keys, const std::vector<float>& times) {
     if (keys.size() != times.size()) return false;
     for (size_t i = 0; i < keys.size(); ++i)
@@ -451,7 +457,7 @@ void FlareDeformer::evaluateHeights(const KeyedCurve& curve, bool onlyChangedKey
     // heights of the segments that start at k - 1 and at k.
     segmentWanted_.assign(keys.size(), std::uint8_t{0});
     for (size_t k = 0; k < keys.size(); ++k)
-        if (std::memcmp(&keys[k], &applied_.keys[k], sizeof(Keyframe)) != 0) {
+        if (!sameBits(keys[k], applied_.keys[k])) {
             segmentWanted_[k] = 1;
             if (k > 0) segmentWanted_[k - 1] = 1;
         }
