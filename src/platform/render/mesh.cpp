@@ -170,16 +170,10 @@ const BlendShape* Mesh::blendShape(int index) const {
 }
 
 void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>& out) const {
-    out.assign(vertices_.begin(), vertices_.end());
-    const size_t shapes = std::min(weights.size(), blendShapes_.size());
-    for (size_t s = 0; s < shapes; ++s) {
-        const float w = weights[s] / 100.0f;
-        if (w == 0.0f) continue;
-        const auto& deltas = blendShapes_[s].deltaVertices;
-        // A shape added before the vertices were replaced may no longer fit; it adds what it can.
-        const size_t n = std::min(deltas.size(), out.size());
-        for (size_t i = 0; i < n; ++i) out[i] += deltas[i] * w;
-    }
+    out.resize(vertices_.size());
+    VertexRanges all;
+    all.add(0, static_cast<std::uint32_t>(vertices_.size()));
+    applyBlendShapes(weights, out, all);
 }
 
 bool Mesh::blendsNormals(const std::vector<float>& weights) const {
@@ -190,22 +184,10 @@ bool Mesh::blendsNormals(const std::vector<float>& weights) const {
 }
 
 void Mesh::applyBlendShapeNormals(const std::vector<float>& weights, std::vector<Vec3>& out) const {
-    out.assign(normals_.begin(), normals_.end());
-    const size_t shapes = std::min(weights.size(), blendShapes_.size());
-    bool changed = false;
-    for (size_t s = 0; s < shapes; ++s) {
-        const float w = weights[s] / 100.0f;
-        const auto& deltas = blendShapes_[s].deltaNormals;
-        if (w == 0.0f || deltas.empty()) continue;
-        const size_t n = std::min(deltas.size(), out.size());
-        for (size_t i = 0; i < n; ++i) out[i] += deltas[i] * w;
-        changed = true;
-    }
-    if (!changed) return;
-    for (Vec3& n : out) {
-        const float length = glm::length(n);
-        if (length > 1e-12f) n /= length;
-    }
+    out.resize(normals_.size());
+    VertexRanges all;
+    all.add(0, static_cast<std::uint32_t>(normals_.size()));
+    applyBlendShapeNormals(weights, out, all);
 }
 
 void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>& out,
@@ -219,6 +201,7 @@ void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>
             const float w = weights[s] / 100.0f;
             if (w == 0.0f) continue;
             const auto& deltas = blendShapes_[s].deltaVertices;
+            // A shape added before the vertices were replaced may no longer fit; it adds what it can.
             const size_t fit = std::min(deltas.size(), end);
             for (size_t i = range.begin; i < fit; ++i) out[i] += deltas[i] * w;
         }
@@ -229,9 +212,7 @@ void Mesh::applyBlendShapeNormals(const std::vector<float>& weights, std::vector
                                   const VertexRanges& only) const {
     const size_t shapes = std::min(weights.size(), blendShapes_.size());
     const size_t n = std::min(out.size(), normals_.size());
-    bool changed = false;
-    for (size_t s = 0; s < shapes; ++s)
-        changed = changed || (weights[s] != 0.0f && !blendShapes_[s].deltaNormals.empty());
+    const bool changed = blendsNormals(weights);
     for (const VertexRange& range : only) {
         const size_t end = std::min<size_t>(range.end, n);
         for (size_t i = range.begin; i < end; ++i) out[i] = normals_[i];
