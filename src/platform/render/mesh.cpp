@@ -201,7 +201,8 @@ void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vec3>
             const float w = weights[s] / 100.0f;
             if (w == 0.0f) continue;
             const auto& deltas = blendShapes_[s].deltaVertices;
-            // A shape added before the vertices were replaced may no longer fit; it adds what it can.
+            // A shape added before the vertices were replaced may no longer fit; it adds what it
+            // can.
             const size_t fit = std::min(deltas.size(), end);
             for (size_t i = range.begin; i < fit; ++i) out[i] += deltas[i] * w;
         }
