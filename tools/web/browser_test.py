@@ -9,9 +9,10 @@ websocket client from Debian). The first visit plays a scripted run in the
 desktop's format (accept the terms, a new pot, a drag on its wall, fire,
 paint, save it under a name, back to the main menu) with a fixed frame time;
 its screenshots must not be blank and the throwing one must show the pot.
-The page is then loaded again and a second script finds the pot in the library
-and the coins as they were. A second tab on the same storage must be refused.
-Exit 0 when all holds; every failure is printed.
+The page is then loaded again and a second script finds the pot in the
+library, sells it at the auction and collects the coins; a third load must
+find those coins, more than none, in the top bar. A second tab on the same
+storage must be refused. Exit 0 when all holds; every failure is printed.
 """
 import argparse
 import base64
@@ -44,8 +45,8 @@ def at(t, **event):
     return json.dumps({"t": t, **event})
 
 
-def first_script(coins):
-    """Accept, throw, fire, paint, save a named pot; the coins checked at the end."""
+def first_script():
+    """Accept, throw, fire, paint, save a named pot; no coins yet at the end."""
     lines = [
         at(0.5, expect={"active": "AcceptButton"}),
         at(0.5, screenshot="/tmp/shots/01-consent.png"),
@@ -83,21 +84,45 @@ def first_script(coins):
         at(19.4, tap="LibraryBackButton"),
         at(20.2, expect={"active": "MainMenu"}),
     ]
-    if coins is not None:
-        lines.append(at(20.3, expect={"text": "MainMenu/Coins", "equals": coins}))
+    lines.append(at(20.3, expect={"text": "MainMenu/TopBar/Coins/Number", "equals": "0"}))
     lines.append(at(20.4, quit=True))
     return "\n".join(lines) + "\n"
 
 
 def second_script(coins):
-    """After the reload: the coins as they were, the pot in the library."""
+    """After the reload: the pot in the library, sold at the auction, its coins
+    collected into the top bar and checked against `coins` ("?" names none:
+    the game's complaint then tells what the bar shows)."""
     return "\n".join([
         at(0.8, expect={"active": "MainMenu"}),
-        at(0.9, expect={"text": "MainMenu/Coins", "equals": coins}),
+        at(0.9, expect={"text": "MainMenu/TopBar/Coins/Number", "equals": "0"}),
         at(1.0, tap="LibraryButton"),
         at(2.1, expect={"active": "LibraryEntry0"}),
         at(2.2, screenshot="/tmp/shots/08-library-after-reload.png"),
-        at(2.3, quit=True),
+        at(2.3, tap="LibraryEntry0"),
+        at(3.0, tap="SellOpenButton"),
+        at(3.6, expect={"active": "SaleConfirmation"}),
+        at(3.7, tap="SellButton"),
+        at(4.1, expect={"active": "Auction"}),
+        at(36.2, expect={"active": "CollectButton"}),
+        at(36.3, tap="CollectButton"),
+        at(37.2, expect={"active": "MainMenu"}),
+        at(37.3, tap="CoinContainerButton"),
+        at(38.0, expect={"active": "CoinContainerPopUp"}),
+        at(38.1, tap="CollectCoinsButton"),
+        at(39.0, expect={"inactive": "CoinContainerPopUp"}),
+        at(39.1, screenshot="/tmp/shots/09-coins-collected.png"),
+        at(39.2, expect={"text": "MainMenu/TopBar/Coins/Number", "equals": coins}),
+        at(39.3, quit=True),
+    ]) + "\n"
+
+
+def third_script(coins):
+    """After a second reload: the coins of the sale still in the top bar."""
+    return "\n".join([
+        at(0.8, expect={"active": "MainMenu"}),
+        at(0.9, expect={"text": "MainMenu/TopBar/Coins/Number", "equals": coins}),
+        at(1.0, quit=True),
     ]) + "\n"
 
 
@@ -206,6 +231,24 @@ PIXEL_STATS = """(async () => {
 })()"""
 
 
+def check_shots(browser, shots, failures, names):
+    """Each named screenshot of the page's data folder: kept, and neither blank nor
+    of the wrong size; the throwing one must show the pot."""
+    for name in names:
+        try:
+            stats = browser.evaluate(PIXEL_STATS % (json.dumps(f"/tmp/shots/{name}.png"), list(POT_BOX)))
+            shots[name] = read_file_base64(browser, f"/tmp/shots/{name}.png")
+        except RuntimeError as error:
+            failures.append(f"{name}: no screenshot ({error})")
+            continue
+        print(f"browser_test: {name}: {stats['width']}x{stats['height']}, {stats['colours']} colours, "
+              f"clay {stats['clay']:.2f} in the pot's box")
+        if (stats["width"], stats["height"]) != (WIDTH, HEIGHT) or stats["colours"] < 64:
+            failures.append(f"{name}: blank or wrong size: {stats}")
+        if name == "03-throwing" and stats["clay"] < 0.6:
+            failures.append(f"{name}: no pot on the wheel ({stats['clay']:.2f} clay in its box)")
+
+
 def read_file_base64(browser, path):
     return browser.evaluate(f"""(() => {{
       const bytes = FS.readFile({json.dumps(path)});
@@ -236,7 +279,7 @@ def main():
     parser.add_argument("--chromium", default=shutil.which("chromium") or "/usr/bin/chromium")
     parser.add_argument("--frame-stats", help="write the first visit's frame statistics (JSON) here")
     parser.add_argument("--verbose", action="store_true", help="print the page's console")
-    parser.add_argument("--coins", help="the coins the first run ends with (default: learnt from its log)")
+    parser.add_argument("--coins", help="the coins the sale brings (default: learnt from the game's log)")
     args = parser.parse_args()
     build = pathlib.Path(args.build).resolve()
     if not (build / "clayspin.wasm").exists():
@@ -252,9 +295,8 @@ def main():
     browser = Browser(args.chromium, profile)
     shots = {}
     try:
-        # The first visit: the coins it ends with are learnt from the game's own
-        # complaint when the script names none, then checked on a fresh storage.
-        (scripts / "first.jsonl").write_text(first_script(args.coins or "?"))
+        # The first visit: a pot made and saved, no coins yet.
+        (scripts / "first.jsonl").write_text(first_script())
         start = time.monotonic()
         code, first_frame = run_script(browser, base, "first.jsonl", 600,
                                        " --frame-stats /tmp/frame-stats.json" if args.frame_stats else "")
@@ -267,43 +309,39 @@ def main():
             heap = browser.evaluate("HEAPU8.length")
             print(f"browser_test: the WebAssembly heap is {heap / 2**20:.1f} MiB at the end of the first visit")
         played = time.monotonic() - start
+        print(f"browser_test: first visit exit {code}, first frame at {first_frame} ms, "
+              f"played in {played:.1f} s")
+        if code != 0:
+            failures.append(f"first visit: exit {code}: " + " | ".join(browser.console[-15:]))
+        check_shots(browser, shots, failures, ["01-consent", "02-main-menu", "03-throwing", "04-firing",
+                                               "05-painting", "06-camera-save", "07-library"])
+
+        # The reload: the saved pot is there and is sold. The coins it brings
+        # are learnt from the game's own complaint when none are given.
+        (scripts / "second.jsonl").write_text(second_script(args.coins or "?"))
+        console_before = len(browser.console)
+        code, _ = run_script(browser, base, "second.jsonl", 600)
         coins = args.coins
         if coins is None:
-            said = [line for line in browser.console if 'MainMenu/Coins' in line and 'shows "' in line]
+            said = [line for line in browser.console[console_before:]
+                    if 'MainMenu/TopBar/Coins/Number' in line and 'shows "' in line]
             if said:
                 coins = said[-1].split('shows "', 1)[1].split('"', 1)[0]
-        print(f"browser_test: first visit exit {code}, first frame at {first_frame} ms, "
-              f"played in {played:.1f} s, coins {coins}")
-        if code != 3 or coins is None:
-            failures.append(f"first visit: exit {code} (the coins' check should name them): "
+        print(f"browser_test: after the reload exit {code}, coins {coins}")
+        if code != (0 if args.coins else 3) or coins is None or not coins.isdigit() or int(coins) <= 0:
+            failures.append(f"after the reload: exit {code}, coins {coins} (a sale brings some): "
                             + " | ".join(browser.console[-15:]))
-        for name in ["01-consent", "02-main-menu", "03-throwing", "04-firing", "05-painting",
-                     "06-camera-save", "07-library"]:
-            try:
-                stats = browser.evaluate(PIXEL_STATS % (json.dumps(f"/tmp/shots/{name}.png"), list(POT_BOX)))
-                shots[name] = read_file_base64(browser, f"/tmp/shots/{name}.png")
-            except RuntimeError as error:
-                failures.append(f"{name}: no screenshot ({error})")
-                continue
-            print(f"browser_test: {name}: {stats['width']}x{stats['height']}, {stats['colours']} colours, "
-                  f"clay {stats['clay']:.2f} in the pot's box")
-            if (stats["width"], stats["height"]) != (WIDTH, HEIGHT) or stats["colours"] < 64:
-                failures.append(f"{name}: blank or wrong size: {stats}")
-            if name == "03-throwing" and stats["clay"] < 0.6:
-                failures.append(f"{name}: no pot on the wheel ({stats['clay']:.2f} clay in its box)")
+            coins = None
+        check_shots(browser, shots, failures, ["08-library-after-reload", "09-coins-collected"])
 
-        # The reload: the saved pot and the coins must be there.
+        # The second reload: the sale's coins must be there.
         if coins is not None:
-            (scripts / "second.jsonl").write_text(second_script(coins))
-            code, _ = run_script(browser, base, "second.jsonl", 300)
-            print(f"browser_test: after the reload exit {code}")
+            (scripts / "third.jsonl").write_text(third_script(coins))
+            code, _ = run_script(browser, base, "third.jsonl", 300)
+            print(f"browser_test: after the second reload exit {code}")
             if code != 0:
-                failures.append(f"after the reload: exit {code}: " + " | ".join(browser.console[-15:]))
-            try:
-                shots["08-library-after-reload"] = read_file_base64(
-                    browser, "/tmp/shots/08-library-after-reload.png")
-            except RuntimeError as error:
-                failures.append(f"after the reload: no screenshot ({error})")
+                failures.append(f"after the second reload: exit {code}: "
+                                + " | ".join(browser.console[-15:]))
         # A second tab on the same storage while the first still holds it.
         tab = browser.call("Target.createTarget", url=f"{base}index.html")
         refused = second_tab_refused(browser, tab["targetId"])
