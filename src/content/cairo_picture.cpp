@@ -197,6 +197,14 @@ void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
     cairo_close_path(cr);
 }
 
+void ellipse(cairo_t* cr, double x, double y, double radius, double squash) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1.0, squash);
+    cairo_arc(cr, 0, 0, radius, 0, 2 * 3.14159265358979);
+    cairo_restore(cr);
+}
+
 void verticalGradient(cairo_t* cr, double top, double bottom, const Color* colors,
                       const double* stops, int count) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);

@@ -60,6 +60,9 @@ Color mix(Color a, Color b, float t);
 Color shade(Color c, float t);
 
 void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, double radius);
+// A new closed path: the circle of `radius` round (x, y), squashed to `squash` of
+// its height (an ellipse seen from a little above).
+void ellipse(cairo_t* cr, double x, double y, double radius, double squash);
 // A vertical linear gradient source (top to bottom) through `count` stops.
 void verticalGradient(cairo_t* cr, double top, double bottom, const Color* colors,
                       const double* stops, int count);

@@ -8,7 +8,6 @@
 
 namespace clay::content {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 namespace colors = house_ad_palette;
 }  // namespace
 
@@ -61,11 +60,7 @@ void paintHousePot(cairo_t* cr, double size) {
         cairo_close_path(cr);
     };
     // Shadow on the table.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 220);
-    cairo_scale(cr, 1.0, 0.16);
-    cairo_arc(cr, 0, 0, 78, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipse(cr, cx, 220, 78, 0.16);
     setColor(cr, colors::charcoal, 0.25);
     cairo_fill(cr);
 
@@ -92,18 +87,10 @@ void paintHousePot(cairo_t* cr, double size) {
     cairo_restore(cr);
 
     // The mouth: a dark opening inside the lip.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 50);
-    cairo_scale(cr, 1.0, 0.22);
-    cairo_arc(cr, 0, 0, 46, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipse(cr, cx, 50, 46, 0.22);
     setColor(cr, colors::terracottaPressed);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, 52);
-    cairo_scale(cr, 1.0, 0.18);
-    cairo_arc(cr, 0, 0, 36, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipse(cr, cx, 52, 36, 0.18);
     setColor(cr, colors::charcoal, 0.55);
     cairo_fill(cr);
 }

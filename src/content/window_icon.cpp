@@ -20,14 +20,6 @@ void tile(cairo_t* cr) {
 }
 
 // The wheel head seen from a little above: a thick charcoal disc on its stand.
-void ellipse(cairo_t* cr, double x, double y, double radius, double squash) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1.0, squash);
-    cairo_arc(cr, 0, 0, radius, 0, 2 * 3.14159265358979);
-    cairo_restore(cr);
-}
-
 void wheel(cairo_t* cr) {
     setColor(cr, palette::charcoal);
     cairo_rectangle(cr, 100, 200, 56, 34);
