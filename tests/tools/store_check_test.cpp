@@ -1,7 +1,6 @@
 // store_check on folders the game did not write as it is now: its report is
 // always valid JSON, whatever bytes the store holds.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "library/data_pottery_manager.h"
 #include "library/library_scene.h"
 #include "platform/store/preference_store.h"
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -24,16 +24,12 @@ struct Check {
     nlohmann::json report;  // discarded when store_check did not print valid JSON
 };
 
-// store_check on `folder`, its report kept in `out`.
-Check storeCheck(const fs::path& folder, const fs::path& out) {
-    const std::string command = "timeout 120 " CLAYSPIN_BINARY_DIR "/store_check " +
-                                folder.string() + " >" + out.string() + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    std::ifstream in(out, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            nlohmann::json::parse(text.str(), nullptr, false)};
+// store_check on `folder`, its report kept in `reports`.
+Check storeCheck(const fs::path& folder, const fs::path& reports) {
+    const testing::ProgramRun run =
+        testing::runProgram(testing::storeCheckBinary(), folder.string(), reports,
+                            {.name = "check", .timeoutSeconds = 120});
+    return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false)};
 }
 
 TEST(StoreCheck, NamesThatAreNotUtf8AreReportedAsValidJson) {
@@ -49,7 +45,7 @@ TEST(StoreCheck, NamesThatAreNotUtf8AreReportedAsValidJson) {
         store.setString("2", "\xc3\x28 no digits");
         ASSERT_TRUE(store.persist());
     }
-    const Check check = storeCheck(data, temp / "check.json");
+    const Check check = storeCheck(data, temp.path());
     EXPECT_EQ(check.exitCode, 1) << "broken entries, not a crash";
     ASSERT_FALSE(check.report.is_discarded());
     ASSERT_EQ(check.report["broken"].size(), 2u) << check.report.dump();
@@ -72,7 +68,7 @@ TEST(StoreCheck, ARecordWithoutItsIndexEntryIsAnOrphan) {
     }
     PreferenceStore::closeShared();
     testing::TempFolder reports;
-    const Check check = storeCheck(data.path(), reports / "check.json");
+    const Check check = storeCheck(data.path(), reports.path());
     EXPECT_EQ(check.exitCode, 1);
     ASSERT_FALSE(check.report.is_discarded());
     EXPECT_EQ(check.report["orphans"].dump(), R"([{"id":"2","name":"Vanished"}])");

@@ -1,43 +1,26 @@
 // The game binary as a script or a developer runs it: how a scripted run
 // ends, what each way of failing exits with, and what it says.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace clay {
 namespace {
 
-struct BinaryRun {
-    int exitCode = -1;
-    std::string out, err;
-};
+using testing::ProgramRun;
+using testing::wholeFile;
 
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs `environment clayspin arguments` with the data folder in `folder`; a
-// minute at most, so a run that never ends fails instead of hanging the suite.
-BinaryRun runBinary(const testing::TempFolder& folder, const std::string& arguments,
-                    const std::string& environment = "") {
-    const char* bin = std::getenv("CLAYSPIN_BIN");
-    const std::string command =
-        environment + " timeout 60 " + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
-        " --data-dir " + (folder / "data").string() + " " + arguments + " >" +
-        (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(folder / "out.txt"),
-            slurp(folder / "err.txt")};
+// Runs `environment clayspin --data-dir <folder>/data arguments`; a minute at
+// most, so a run that never ends fails instead of hanging the suite.
+ProgramRun runBinary(const testing::TempFolder& folder, const std::string& arguments,
+                     const std::string& environment = "") {
+    return testing::runGame(folder.path(), arguments,
+                            {.timeoutSeconds = 60, .environment = environment});
 }
 
 TEST(GameBinary, EachFailureExitsWithItsCodeAndSaysWhy) {
@@ -71,7 +54,7 @@ TEST(GameBinary, EachFailureExitsWithItsCodeAndSaysWhy) {
         {unset + " SDL_VIDEODRIVER=offscreen", "--scene empty --frames 1", 0, ""},
     };
     for (const auto& c : cases) {
-        const BinaryRun run = runBinary(folder, c.arguments, c.environment);
+        const ProgramRun run = runBinary(folder, c.arguments, c.environment);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.environment << " " << c.arguments << "\n"
                                             << run.err;
         EXPECT_NE(run.err.find(c.said), std::string::npos) << c.arguments << "\n" << run.err;
@@ -95,12 +78,12 @@ TEST(GameBinary, ABadOptionValueIsOneErrorLineAndAnUnknownOneBringsTheHelp) {
         {"--offscreen --frames", "[error] --frames takes 0 to 9223372036854775807\n"},
     };
     for (const auto& c : cases) {
-        const BinaryRun run = runBinary(folder, c.arguments);
+        const ProgramRun run = runBinary(folder, c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_EQ(run.err, c.err) << c.arguments;
         EXPECT_EQ(run.out, "") << c.arguments;
     }
-    const BinaryRun unknown = runBinary(folder, "--offscreen --sise 540x960");
+    const ProgramRun unknown = runBinary(folder, "--offscreen --sise 540x960");
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.err.rfind("[error] ", 0), 0u) << unknown.err;
     const std::string first = unknown.err.substr(0, unknown.err.find('\n'));
@@ -113,14 +96,14 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
     // Pressed in frame 1, released in frame 2; nothing asks for more frames than that.
     std::ofstream(folder / "back.jsonl") << "{\"t\":0,\"key\":\"back\"}\n";
     const auto stats = folder / "stats.json";
-    const BinaryRun run =
+    const ProgramRun run =
         runBinary(folder,
                   "--offscreen --scene empty --fixed-dt 0.02 --frames 1000 "
                   "--script " +
                       (folder / "back.jsonl").string() + " --frame-stats " + stats.string());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto json = nlohmann::json::parse(slurp(stats), nullptr, false);
-    ASSERT_TRUE(json.is_object()) << slurp(stats);
+    const auto json = nlohmann::json::parse(wholeFile(stats), nullptr, false);
+    ASSERT_TRUE(json.is_object()) << wholeFile(stats);
     const auto& frames = json["frames"];
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_GE(json["startToFirstFrameMs"].get<double>(), frames[0]["frameMs"].get<double>())
@@ -146,7 +129,7 @@ TEST(GameBinary, AScriptedOffscreenRunEndsAfterItsLastEvent) {
 
 TEST(GameBinary, AMonkeyRunGoesOnUntilItsFramesAndReportsItsInput) {
     testing::TempFolder folder;
-    const BinaryRun run = runBinary(
+    const ProgramRun run = runBinary(
         folder,
         "--offscreen --scene empty --fixed-dt 0.02 --frames 400 --monkey 11 --monkey-avoid X");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -157,17 +140,17 @@ TEST(GameBinary, AMonkeyRunGoesOnUntilItsFramesAndReportsItsInput) {
 TEST(GameBinary, TheLaunchSettingsReachTheRunsServices) {
     testing::TempFolder folder;
     const auto remote = folder / "remote.json";
-    const BinaryRun run = runBinary(folder,
-                                    "--offscreen --scene empty --frames 1 --debug --store apple "
-                                    "--mediation-test --remote-settings " +
-                                        remote.string());
+    const ProgramRun run = runBinary(folder,
+                                     "--offscreen --scene empty --frames 1 --debug --store apple "
+                                     "--mediation-test --remote-settings " +
+                                         remote.string());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Launch settings: store 'apple', debug on, mediation test on, "
                            "remote settings '" +
                            remote.string() + "'"),
               std::string::npos)
         << run.err;
-    const BinaryRun defaults = runBinary(folder, "--offscreen --scene empty --frames 1 --debug");
+    const ProgramRun defaults = runBinary(folder, "--offscreen --scene empty --frames 1 --debug");
     EXPECT_NE(defaults.err.find("store 'googleplay', debug on, mediation test off, remote "
                                 "settings '" +
                                 (folder / "data" / "remote-settings.json").string() + "'"),
@@ -177,7 +160,7 @@ TEST(GameBinary, TheLaunchSettingsReachTheRunsServices) {
 
 TEST(GameBinary, SceneListNamesEveryScene) {
     testing::TempFolder folder;
-    const BinaryRun run = runBinary(folder, "--scene list");
+    const ProgramRun run = runBinary(folder, "--scene list");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("empty\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("sandbox\n"), std::string::npos) << run.out;

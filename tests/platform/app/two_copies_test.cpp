@@ -7,14 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -22,39 +19,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string gameBinary() {
-    const char* bin = std::getenv("CLAYSPIN_BIN");
-    return bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin";
-}
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::gameBinary;
+using testing::wholeFile;
 
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> contentsOf(const fs::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::directory_iterator(folder))
-        contents[entry.path().filename().string()] = slurp(entry.path());
+        contents[entry.path().filename().string()] = wholeFile(entry.path());
     return contents;
 }
 
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// A game that plays 30 frames of 0.1 s on the data folder; its files in `folder` under `name`.
+testing::ProgramRun playThirtyFrames(const fs::path& folder, const std::string& name) {
+    return testing::runGame(folder, "--offscreen --fixed-dt 0.1 --frames 30",
+                            {.name = name, .timeoutSeconds = 120});
 }
 
 TEST(TwoCopies, TheSecondCopyIsRefusedAndWritesNothingUntilTheFirstIsGone) {
     testing::TempFolder folder;
     const fs::path data = folder / "data";
     // A first game that has played (its store, device id and photographs there)...
-    ASSERT_EQ(run("timeout 120 " + gameBinary() + " --offscreen --fixed-dt 0.1 --frames 30 " +
-                  "--data-dir " + data.string() + " 2>" + (folder / "first.err").string()),
-              0)
-        << slurp(folder / "first.err");
+    const testing::ProgramRun played = playThirtyFrames(folder.path(), "first");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
 
     // ... started again and left running: it says when it holds the folder.
     int out[2];
@@ -80,28 +67,25 @@ TEST(TwoCopies, TheSecondCopyIsRefusedAndWritesNothingUntilTheFirstIsGone) {
     ASSERT_NE(said.find("is held by this game"), std::string::npos) << said;
     const auto before = contentsOf(data);
 
-    const std::string second = gameBinary() + " --offscreen --fixed-dt 0.1 --frames 30 " +
-                               "--data-dir " + data.string() + " 2>" +
-                               (folder / "second.err").string();
-    EXPECT_EQ(run("timeout 120 " + second), 1);
-    const std::string refused = slurp(folder / "second.err");
-    EXPECT_NE(refused.find("is in use by another running copy of the game (process " +
-                           std::to_string(first) + ")"),
+    const testing::ProgramRun refused = playThirtyFrames(folder.path(), "second");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("is in use by another running copy of the game (process " +
+                               std::to_string(first) + ")"),
               std::string::npos)
-        << refused;
-    EXPECT_EQ(run("timeout 120 " CLAYSPIN_BINARY_DIR "/store_check " + data.string() + " >" +
-                  (folder / "check.json").string() + " 2>/dev/null"),
-              2);
-    EXPECT_NE(slurp(folder / "check.json").find("\"folderInUse\":true"), std::string::npos)
-        << slurp(folder / "check.json");
+        << refused.err;
+    const testing::ProgramRun check =
+        testing::runProgram(testing::storeCheckBinary(), data.string(), folder.path(),
+                            {.name = "check", .timeoutSeconds = 120});
+    EXPECT_EQ(check.exitCode, 2);
+    EXPECT_NE(check.out.find("\"folderInUse\":true"), std::string::npos) << check.out;
     EXPECT_EQ(contentsOf(data), before) << "the refused copies wrote nothing";
 
     ::kill(first, SIGKILL);
     int status = 0;
     ::waitpid(first, &status, 0);
     ::close(out[0]);
-    EXPECT_EQ(run("timeout 120 " + second), 0) << "the kernel let go of the killed copy's hold\n"
-                                               << slurp(folder / "second.err");
+    const testing::ProgramRun again = playThirtyFrames(folder.path(), "second");
+    EXPECT_EQ(again.exitCode, 0) << "the kernel let go of the killed copy's hold\n" << again.err;
 }
 
 }  // namespace

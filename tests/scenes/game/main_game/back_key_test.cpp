@@ -5,12 +5,8 @@
 // run of the game binary presses it over the quit question, the advert and
 // the sale question.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +18,9 @@
 #include "platform/services/services.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/game_at_menu.h"
 #include "scenes/game/main_game/main_game.h"
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 #include "ui/rating_panel.h"
 #include "ui/store_notice.h"
@@ -30,26 +28,9 @@
 namespace clay::scenes {
 namespace {
 
-class Game {
+// The game at its main menu, with the ways to open what the back key closes.
+class Game : public testing::GameAtMenu {
 public:
-    Game() {
-        Services::of(h.runtime()).configure({});
-        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
-        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-        h.frames(12);
-    }
-    SceneObject* find(const std::string& path) {
-        auto found = h.runtime().findAll(path);
-        return found.empty() ? nullptr : found.front();
-    }
-    bool shown(const std::string& path) {
-        SceneObject* o = find(path);
-        return o && o->activeInHierarchy();
-    }
-    void tap(const std::string& path, double settle = 0.8) {
-        h.tap(ui::rectOf(*find(path)));
-        h.runFor(settle);
-    }
     void back() {
         h.pressBackKey();
         h.runFor(0.8);
@@ -91,10 +72,6 @@ public:
         };
     }
 
-    testing::ScopedDataFolder data;
-    ui::UiHarness h{540, 960};
-    testing::TwoToneRenderer renderer;
-    MainGame g;
     std::function<void()> afterFirstBack;  // what the case checks once the top has closed
 };
 
@@ -198,7 +175,7 @@ TEST(BackKey, ClosesWhatLiesOnTopFirstAndOnlyThenWalksTheScreens) {
 // main menu, quits (the run ends with exit 0 only when every line held).
 TEST(BackKey, AScriptedRunClosesTheQuestionTheAdvertAndTheSaleQuestionFirst) {
     testing::TempFolder folder;
-    const char* lines[] = {
+    const std::vector<std::string> lines = {
         R"({"t":0.6,"tap":"AcceptButton"})",
         R"({"t":1.7,"tap":"QuitButton"})",
         R"({"t":2.4,"expect":{"active":"QuitQuestion"}})",
@@ -231,23 +208,9 @@ TEST(BackKey, AScriptedRunClosesTheQuestionTheAdvertAndTheSaleQuestionFirst) {
         R"({"t":21.3,"expect":{"active":"MainMenu"}})",
         R"({"t":21.4,"key":"back"})",
     };
-    const auto script = folder.path() / "back.jsonl";
-    {
-        std::ofstream out(script);
-        for (const char* line : lines) out << line << "\n";
-    }
-    const char* bin = std::getenv("CLAYSPIN_BIN");
-    const auto err = folder.path() / "back.err";
-    const std::string command =
-        std::string("timeout 300 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
-        " --offscreen --size 270x480 --fixed-dt 0.02 --data-dir " +
-        (folder.path() / "data").string() + " --script " + script.string() + " 2>" + err.string();
-    const int status = std::system(command.c_str());
-    std::ifstream in(err);
-    std::ostringstream log;
-    log << in.rdbuf();
-    ASSERT_TRUE(WIFEXITED(status)) << log.str();
-    EXPECT_EQ(WEXITSTATUS(status), 0) << log.str();
+    const testing::ProgramRun run =
+        testing::playScript(folder.path(), lines, "--size 270x480", {.name = "back"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 }  // namespace

@@ -6,12 +6,8 @@
 // keeps every button of the bottom row above the banner, where a tap reaches
 // it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +23,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
 #include "scenes/game/main_game/main_game.h"
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace clay::scenes {
@@ -140,13 +137,6 @@ TEST(BannerRoom, TheNextStartFollowsTheSettingsLastAnswerFromItsFirstFrame) {
     EXPECT_EQ(fourth.settingsBottom(), high) << "from the first frame again";
 }
 
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A window resized under the game: each tap fails the run when the banner (or
 // anything else) covers its button; the expectations check that it opened.
 TEST(BannerRoom, AfterEachResizeTheBottomRowIsAboveTheBannerAndTakesTaps) {
@@ -165,18 +155,9 @@ TEST(BannerRoom, AfterEachResizeTheBottomRowIsAboveTheBannerAndTakesTaps) {
         R"({"t":5.1,"tap":"SettingsButton"})",
         R"({"t":5.9,"expect":{"active":"SettingsPanel"}})",
     };
-    const auto file = folder / "resize.jsonl";
-    {
-        std::ofstream out(file);
-        for (const std::string& line : script) out << line << "\n";
-    }
-    const char* bin = std::getenv("CLAYSPIN_BIN");
-    const std::string command =
-        std::string("timeout 120 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
-        " --offscreen --fixed-dt 0.02 --data-dir " + (folder / "data").string() + " --script " +
-        file.string() + " 2>" + (folder / "err.txt").string();
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << slurp(folder / "err.txt");
+    const testing::ProgramRun run =
+        testing::playScript(folder.path(), script, "", {.name = "resize", .timeoutSeconds = 120});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 }  // namespace

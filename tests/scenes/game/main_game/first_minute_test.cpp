@@ -21,6 +21,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/game_at_menu.h"
 #include "scenes/game/main_game/main_game.h"
 #include "support/temp_folder.h"
 #include "wheel/flare_deformer.h"
@@ -29,19 +30,9 @@
 namespace clay::scenes {
 namespace {
 
-// The game at its main menu, fresh from its first start.
-class Game {
+// The game at its main menu, with the pot measured as the camera shows it.
+class Game : public testing::GameAtMenu {
 public:
-    Game() {
-        Services::of(h.runtime()).configure({});
-        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
-        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-        h.frames(12);
-    }
-    void tap(const std::string& path, double settle) {
-        h.tap(ui::rectOf(*h.runtime().findAll(path).front()));
-        h.runFor(settle);
-    }
     void newPot() { tap("NewPotButton", 1.0); }
     TouchControl& touch() { return *g.stage.wheel.touch; }
 
@@ -121,11 +112,6 @@ public:
         h.release();
         h.frames(3);
     }
-
-    testing::ScopedDataFolder data;
-    ui::UiHarness h{540, 960};
-    testing::TwoToneRenderer renderer;
-    MainGame g;
 };
 
 // (The height factor used to start at 1, above the limits 0.1..0.5, so the

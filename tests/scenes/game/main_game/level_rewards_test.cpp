@@ -5,42 +5,23 @@
 // container, a doubled collect after the house's full-screen advert twice the
 // reward, and a restart after either offers nothing again.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace clay {
 namespace {
 
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string at(double t, const std::string& event) {
-    std::ostringstream line;
-    line << "{\"t\":" << t << "," << event << "}";
-    return line.str();
-}
-std::string tap(double t, const std::string& path) {
-    return at(t, "\"tap\":\"" + path + "\"");
-}
-std::string expect(double t, const std::string& what, const std::string& path) {
-    return at(t, "\"expect\":{\"" + what + "\":\"" + path + "\"}");
-}
-std::string shows(double t, const std::string& path, const std::string& text) {
-    return at(t, "\"expect\":{\"text\":\"" + path + "\",\"equals\":\"" + text + "\"}");
-}
+using testing::at;
+using testing::expect;
+using testing::shows;
+using testing::tap;
 
 class LevelRewards : public ::testing::Test {
 protected:
@@ -49,20 +30,14 @@ protected:
     // so only the level-up pop-up's own advert shows.
     int play(const std::string& name, const std::string& folderName,
              const std::vector<std::string>& script) {
-        const auto file = folder / (name + ".jsonl");
-        std::ofstream out(file);
-        for (const std::string& line : script) out << line << "\n";
-        out.close();
         std::ofstream(folder / "remote.json") << R"({"googleplay_interstitial_in_offset":-1})";
-        const char* bin = std::getenv("CLAYSPIN_BIN");
-        const std::string command =
-            std::string("timeout 300 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
-            " --offscreen --size 270x480 --fixed-dt 0.02 --seed 7 --log-info --remote-settings " +
-            (folder / "remote.json").string() + " --data-dir " + (folder / folderName).string() +
-            " --script " + file.string() + " 2>" + (folder / (name + ".err")).string();
-        const int status = std::system(command.c_str());
-        log = slurp(folder / (name + ".err"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const testing::ProgramRun run =
+            testing::playScript(folder.path(), script,
+                                "--size 270x480 --seed 7 --log-info --remote-settings " +
+                                    (folder / "remote.json").string(),
+                                {.name = name, .dataDir = folder / folderName});
+        log = run.err;
+        return run.exitCode;
     }
 
     testing::TempFolder folder;

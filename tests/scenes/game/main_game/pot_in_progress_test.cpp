@@ -9,16 +9,13 @@
 // each new pot and shows its count, in the warning colour at the cap, and a
 // retake opens on its pot's own backdrop.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -27,41 +24,18 @@ namespace {
 class PotInProgressRoad : public ::testing::Test {
 protected:
     // With `quiet`, the remote settings show no full-screen advert.
-    int play(const std::string& name, const std::vector<nlohmann::json>& script,
-             bool quiet = false) {
-        const auto file = folder / (name + ".jsonl");
-        std::ofstream out(file);
-        for (const nlohmann::json& line : script) out << line.dump() << "\n";
-        out.close();
-        const char* bin = std::getenv("CLAYSPIN_BIN");
+    int play(const std::string& name, const std::vector<std::string>& script, bool quiet = false) {
         const auto settings = folder / "quiet.json";
         std::ofstream(settings) << R"({"googleplay_interstitial_in_offset": -1})";
-        const std::string command =
-            std::string("timeout 300 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
-            " --offscreen --fixed-dt 0.02 --data-dir " + (folder / "data").string() +
-            (quiet ? " --remote-settings " + settings.string() : std::string()) + " --script " +
-            file.string() + " 2>" + (folder / (name + ".err")).string();
-        const int status = std::system(command.c_str());
-        std::ifstream err(folder / (name + ".err"));
-        std::ostringstream text;
-        text << err.rdbuf();
-        log = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const testing::ProgramRun run = testing::playScript(
+            folder.path(), script, quiet ? "--remote-settings " + settings.string() : "",
+            {.name = name});
+        log = run.err;
+        return run.exitCode;
     }
     // A preference as the sqlite3 command reads it; "" when absent.
     std::string preference(const std::string& key) {
-        const std::string command = "sqlite3 -batch -noheader " +
-                                    (folder / "data" / "prefs.sqlite3").string() +
-                                    " \"SELECT value FROM prefs WHERE key = '" + key + "'\"";
-        std::string result;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            size_t n = 0;
-            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.append(buffer, n);
-            ::pclose(pipe);
-        }
-        if (!result.empty() && result.back() == '\n') result.pop_back();
-        return result;
+        return testing::storedPreference(folder / "data", key);
     }
 
     testing::TempFolder folder;
@@ -69,21 +43,14 @@ protected:
 };
 
 using nlohmann::json;
-json at(double t, const char* key, json value) {
-    return json{{"t", t}, {key, std::move(value)}};
-}
-json tap(double t, const char* path) {
-    return at(t, "tap", path);
-}
-json expect(double t, const char* what, const char* path) {
-    return at(t, "expect", json{{what, path}});
-}
-json shows(double t, const char* path, const char* text) {
-    return at(t, "expect", json{{"text", path}, {"equals", text}});
-}
+using testing::at;
+using testing::drag;
+using testing::expect;
+using testing::shows;
+using testing::tap;
 
 TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQuit) {
-    const std::vector<json> first = {
+    const std::vector<std::string> first = {
         tap(0.6, "AcceptButton"),
         expect(1.6, "notInteractable", "ContinueButton"),  // a first start: nothing to continue
         // A pot saved to the library under a name.
@@ -97,7 +64,7 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
         tap(12.1, "SaveButton"),
         shows(12.7, "PotNameField/Count", "0/24"),
         tap(12.7, "PotNameField"),
-        at(12.8, "text", "Blue Vase"),
+        at(12.8, "\"text\":\"Blue Vase\""),
         shows(12.9, "PotNameField/Count", "9/24"),
         tap(13.0, "SaveToLibraryButton"),
         expect(14.5, "active", "LibraryMenu"),
@@ -112,7 +79,7 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
         expect(24.0, "active", "CustomizationPanel"),
         tap(24.1, "ColorsTab"),
         tap(25.0, "CustomizationStrip/Element4"),
-        at(25.2, "drag", json{{"from", {270, 500}}, {"to", {271, 495}}, {"seconds", 1.0}}),
+        drag(25.2, 270, 500, 271, 495, 1.0),
         tap(26.4, "PaintingBackButton"),
         expect(27.3, "interactable", "ContinueButton"),
         // The library puts its own pot on the wheel; the pot in progress waits.
@@ -120,7 +87,7 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
         expect(28.3, "active", "LibraryMenu"),
         tap(28.9, "LibraryBackButton"),
         expect(29.8, "interactable", "ContinueButton"),
-        at(29.9, "quit", true),
+        at(29.9, "\"quit\":true"),
     };
     ASSERT_EQ(play("first", first), 0) << log;
     const json left = json::parse(preference("PotInProgress"), nullptr, false);
@@ -130,31 +97,31 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
     EXPECT_EQ(preference("1"), "Blue Vase-1");
 
     // Continued after the quit and left again: stored again exactly as it was.
-    const std::vector<json> again = {
+    const std::vector<std::string> again = {
         expect(1.0, "interactable", "ContinueButton"),
         tap(1.1, "ContinueButton"),
         expect(2.0, "active", "CustomizationPanel"),  // fired: painting, not shaping
         tap(2.1, "PaintingBackButton"),
         expect(3.0, "interactable", "ContinueButton"),
-        at(3.1, "quit", true),
+        at(3.1, "\"quit\":true"),
     };
     ASSERT_EQ(play("again", again, true), 0) << log;
     EXPECT_EQ(json::parse(preference("PotInProgress"), nullptr, false), left);
 
     // Continued once more, brushed (the painter works on it), and saved.
-    const std::vector<json> second = {
+    const std::vector<std::string> second = {
         tap(1.1, "ContinueButton"),
         expect(2.0, "active", "CustomizationPanel"),
         tap(2.1, "ColorsTab"),
         tap(3.0, "CustomizationStrip/Element1"),
-        at(3.2, "drag", json{{"from", {270, 560}}, {"to", {271, 556}}, {"seconds", 1.0}}),
+        drag(3.2, 270, 560, 271, 556, 1.0),
         tap(4.5, "CameraButton"),
         expect(5.3, "active", "CameraPanel"),
         tap(5.4, "SaveButton"),
         expect(6.0, "active", "SavePopUp"),
         shows(6.0, "PotNameField/Text", ""),
         tap(6.1, "PotNameField"),
-        at(6.2, "text", "Green Bowl and a very long tail"),
+        at(6.2, "\"text\":\"Green Bowl and a very long tail\""),
         // The cap stops the name where the count says so.
         shows(6.3, "PotNameField/Text", "Green Bowl and a very lo"),
         shows(6.3, "PotNameField/Count", "24/24"),
@@ -163,7 +130,7 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
         shows(7.9, "LibraryEntry1/Text", "Green Bowl and a very lo"),
         tap(8.0, "LibraryBackButton"),
         expect(8.9, "notInteractable", "ContinueButton"),
-        at(9.0, "quit", true),
+        at(9.0, "\"quit\":true"),
     };
     ASSERT_EQ(play("second", second, true), 0) << log;
     EXPECT_EQ(preference("PotInProgress"), "") << "the save ended the pot in progress";
@@ -179,7 +146,7 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
     const std::string garden =
         json::parse(preference("Blue Vase-Points1"), nullptr, false).value("backgroundID", "");
     ASSERT_NE(garden.find("~Garden~2"), std::string::npos) << garden;
-    const std::vector<json> third = {
+    const std::vector<std::string> third = {
         tap(0.9, "LibraryButton"),
         tap(2.0, "LibraryEntry0"),
         tap(2.8, "RetakePhotoButton"),
@@ -188,7 +155,7 @@ TEST_F(PotInProgressRoad, ContinueBringsBackExactlyThePotLeftForTheLibraryAndAQu
         expect(3.7, "interactable", "BackgroundTabs/Tab0"),
         tap(3.8, "SaveButton"),
         expect(5.0, "active", "LibraryMenu"),
-        at(5.1, "quit", true),
+        at(5.1, "\"quit\":true"),
     };
     ASSERT_EQ(play("third", third, true), 0) << log;
     EXPECT_EQ(json::parse(preference("Blue Vase-Points1"), nullptr, false)["backgroundID"], garden);

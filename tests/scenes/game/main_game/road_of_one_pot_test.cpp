@@ -6,78 +6,42 @@
 // Between the runs the preference store is read with the sqlite3 command and
 // the photographs with the JPEG decoder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/codec/base64.h"
 #include "platform/codec/jpeg.h"
 #include "platform/codec/png.h"
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace clay {
 namespace {
 
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::at;
+using testing::drag;
+using testing::expect;
+using testing::shows;
+using testing::tap;
 
 class RoadOfOnePot : public ::testing::Test {
 protected:
     // One run of the game on the script; its exit code, with stderr kept for the failure.
     int play(const std::string& name, const std::vector<std::string>& script) {
-        const auto file = folder / (name + ".jsonl");
-        std::ofstream out(file);
-        for (const std::string& line : script) out << line << "\n";
-        out.close();
-        const char* bin = std::getenv("CLAYSPIN_BIN");
-        const std::string command =
-            std::string("timeout 300 ") + (bin ? bin : CLAYSPIN_BINARY_DIR "/clayspin") +
-            " --offscreen --fixed-dt 0.02 --data-dir " + data().string() + " --script " +
-            file.string() + " 2>" + (folder / (name + ".err")).string();
-        const int status = std::system(command.c_str());
-        log = slurp(folder / (name + ".err"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const testing::ProgramRun run =
+            testing::playScript(folder.path(), script, "", {.name = name});
+        log = run.err;
+        return run.exitCode;
     }
 
     // A preference as the sqlite3 command reads it from the store's table.
     std::string preference(const std::string& key) {
-        std::string quoted;
-        for (char c : key) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-        const std::string command = "sqlite3 -batch -noheader " +
-                                    (data() / "prefs.sqlite3").string() +
-                                    " \"SELECT value FROM prefs WHERE key = '" + quoted + "'\"";
-        std::string result;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            size_t n = 0;
-            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.append(buffer, n);
-            ::pclose(pipe);
-        }
-        if (!result.empty() && result.back() == '\n') result.pop_back();
-        return result;
+        return testing::storedPreference(data(), key);
     }
-    int countOf(const std::string& key) {
-        const std::string command = "sqlite3 -batch -noheader " +
-                                    (data() / "prefs.sqlite3").string() +
-                                    " \"SELECT count(*) FROM prefs WHERE key = '" + key + "'\"";
-        int count = -1;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            if (std::fscanf(pipe, "%d", &count) != 1) count = -1;
-            ::pclose(pipe);
-        }
-        return count;
-    }
+    int countOf(const std::string& key) { return testing::storedRows(data(), key); }
 
     std::filesystem::path data() const { return folder / "data"; }
 
@@ -95,27 +59,6 @@ protected:
     testing::TempFolder folder;
     std::string log;
 };
-
-std::string at(double t, const std::string& event) {
-    std::ostringstream line;
-    line << "{\"t\":" << t << "," << event << "}";
-    return line.str();
-}
-std::string tap(double t, const std::string& path) {
-    return at(t, "\"tap\":\"" + path + "\"");
-}
-std::string expect(double t, const std::string& what, const std::string& path) {
-    return at(t, "\"expect\":{\"" + what + "\":\"" + path + "\"}");
-}
-std::string shows(double t, const std::string& path, const std::string& text) {
-    return at(t, "\"expect\":{\"text\":\"" + path + "\",\"equals\":\"" + text + "\"}");
-}
-std::string drag(double t, int x0, int y0, int x1, int y1, double seconds) {
-    std::ostringstream e;
-    e << "\"drag\":{\"from\":[" << x0 << "," << y0 << "],\"to\":[" << x1 << "," << y1
-      << "],\"seconds\":" << seconds << "}";
-    return at(t, e.str());
-}
 
 // From the main menu: a new pot shaped by two strokes on its walls, fired
 // (the kiln takes 6.2 s with its fades), and painting open at `t` + 8.
@@ -218,7 +161,7 @@ TEST_F(RoadOfOnePot, TwoPotsSavedOneSoldAndCollectedAndAllOfItThereAfterARestart
     EXPECT_NE(kept["backgroundID"].get<std::string>().find("~1"), std::string::npos)
         << "the second background of the first category: " << kept["backgroundID"];
     for (const char* photograph : {"Prev_0.jpg", "Prev_1.jpg"}) {
-        auto picture = jpeg::decode(bytesOf(slurp(data() / photograph)));
+        auto picture = jpeg::decode(bytesOf(testing::wholeFile(data() / photograph)));
         ASSERT_TRUE(picture.ok()) << photograph << ": " << picture.error();
         // 540 x 960: the whole width and three quarters of the height.
         EXPECT_EQ(picture->width, 540) << photograph;

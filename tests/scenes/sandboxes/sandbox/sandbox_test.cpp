@@ -1,9 +1,7 @@
 // The sandbox as a player and a script see it: drawn offscreen, tapped by
 // PATH in-process, and run through the game binary with scripts.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
 #include "support/game_scenes.h"
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace clay {
@@ -81,16 +80,8 @@ TEST(SandboxScript, ATapByPathReachesTheButton) {
 // Runs the game binary on the sandbox with a script; returns its exit code.
 int runGame(const std::string& script, const std::string& extra = "") {
     testing::TempFolder folder;
-    const auto scriptFile = folder / "script.jsonl";
-    std::ofstream(scriptFile) << script;
-    const std::string command =
-        std::string(std::getenv("CLAYSPIN_BIN") ? std::getenv("CLAYSPIN_BIN")
-                                                : CLAYSPIN_BINARY_DIR "/clayspin") +
-        " --offscreen --scene sandbox --fixed-dt 0.02 --frames 200 --data-dir " +
-        (folder / "data").string() + " --script " + scriptFile.string() + " " + extra + " 2>" +
-        (folder / "stderr.txt").string();
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::playScript(folder.path(), script, "--scene sandbox --frames 200 " + extra)
+        .exitCode;
 }
 
 TEST(SandboxScript, TheGameBinaryReportsHowAScriptEnded) {

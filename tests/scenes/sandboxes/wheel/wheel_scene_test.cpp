@@ -2,7 +2,6 @@
 // wall following the shape curve, paint on it, and the buttons and keys
 // through the game binary.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/offscreen.h"
 #include "support/game_scenes.h"
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 #include "wheel/touch_control.h"
 
@@ -99,16 +99,8 @@ TEST_F(WheelDrawTest, PaintRingsWrapThePot) {
 // Runs the game binary on the wheel sandbox with a script; returns its exit code.
 int runWheel(const std::string& script) {
     testing::TempFolder folder;
-    const auto scriptFile = folder / "script.jsonl";
-    std::ofstream(scriptFile) << script;
-    const std::string command =
-        std::string(std::getenv("CLAYSPIN_BIN") ? std::getenv("CLAYSPIN_BIN")
-                                                : CLAYSPIN_BINARY_DIR "/clayspin") +
-        " --offscreen --scene wheel --size 540x960 --fixed-dt 0.02 --frames 300 --data-dir " +
-        (folder / "data").string() + " --script " + scriptFile.string() + " 2>" +
-        (folder / "stderr.txt").string();
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::playScript(folder.path(), script, "--scene wheel --size 540x960 --frames 300")
+        .exitCode;
 }
 
 TEST(WheelScript, ButtonsAndKeysSwitchBetweenThrowingAndPainting) {
