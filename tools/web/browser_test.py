@@ -12,7 +12,8 @@ its screenshots must not be blank and the throwing one must show the pot.
 The page is then loaded again and a second script finds the pot in the
 library, sells it at the auction and collects the coins; a third load must
 find those coins, more than none, in the top bar. A second tab on the same
-storage must be refused. Exit 0 when all holds; every failure is printed.
+storage must be refused, and the main menu's banner must be as tall as a
+phone shows it. Exit 0 when all holds; every failure is printed.
 """
 import argparse
 import base64
@@ -226,8 +227,20 @@ PIXEL_STATS = """(async () => {
       if (r > gr && gr > b && r - b > 40) clay++;
     }
   }
+  // The banner: how far its cream card reaches up from the bottom, read in a
+  // strip of it past its words (two thirds across) and before its corner marks.
+  let banner = 0;
+  const left = Math.round(bitmap.width * 0.67), right = Math.round(bitmap.width * 0.81);
+  for (let y = bitmap.height - 1; y >= 0; y--, banner++) {
+    let bright = 0;
+    for (let x = left; x < right; x++) {
+      const i = (y * bitmap.width + x) * 4;
+      if (Math.min(data[i], data[i + 1], data[i + 2]) > 225) bright++;
+    }
+    if (bright < 0.9 * (right - left)) break;
+  }
   return {width: bitmap.width, height: bitmap.height, colours: colours.size,
-          clay: boxed ? clay / boxed : 0};
+          clay: boxed ? clay / boxed : 0, banner};
 })()"""
 
 
@@ -242,11 +255,14 @@ def check_shots(browser, shots, failures, names):
             failures.append(f"{name}: no screenshot ({error})")
             continue
         print(f"browser_test: {name}: {stats['width']}x{stats['height']}, {stats['colours']} colours, "
-              f"clay {stats['clay']:.2f} in the pot's box")
+              f"clay {stats['clay']:.2f} in the pot's box, banner {stats['banner']} px")
         if (stats["width"], stats["height"]) != (WIDTH, HEIGHT) or stats["colours"] < 64:
             failures.append(f"{name}: blank or wrong size: {stats}")
         if name == "03-throwing" and stats["clay"] < 0.6:
             failures.append(f"{name}: no pot on the wheel ({stats['clay']:.2f} clay in its box)")
+        # At 540 x 960 CSS pixels (a ratio of 1) the banner is 90 units tall, as on a phone.
+        if name == "02-main-menu" and not 80 <= stats["banner"] <= 100:
+            failures.append(f"{name}: the banner is {stats['banner']} pixels tall, not about 90")
 
 
 def read_file_base64(browser, path):

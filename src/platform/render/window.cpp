@@ -1,6 +1,9 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -186,9 +189,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     gl::installDebugOutput();
 
     float dpi = 0.0f;
+#ifdef __EMSCRIPTEN__
+    // A page's CSS pixel is a phone's density-independent unit, so its density
+    // is the device pixel ratio times the baseline (SDL counts 96 dots an inch
+    // for a ratio of 1, a desktop monitor's, which shrank the banner by 0.6).
+    dpi = static_cast<float>(emscripten_get_device_pixel_ratio()) * Screen::kDefaultDpi;
+#else
     const int display = SDL_GetWindowDisplayIndex(window->window_);
-    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0.0f)
-        dpi = Screen::kDefaultDpi;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+#endif
+    if (dpi <= 0.0f) dpi = Screen::kDefaultDpi;
     window->dpi_ = dpi;
     Screen::setDpi(dpi);
     window->refreshSize();
