@@ -13,7 +13,8 @@ The page is then loaded again and a second script finds the pot in the
 library, sells it at the auction and collects the coins; a third load must
 find those coins, more than none, in the top bar. A second tab on the same
 storage must be refused, and the main menu's banner must be as tall as a
-phone shows it. Exit 0 when all holds; every failure is printed.
+phone shows it, also on a screen of twice the pixels (a pixel ratio of 2, the
+page drawn at 1080 x 1920). Exit 0 when all holds; every failure is printed.
 """
 import argparse
 import base64
@@ -115,6 +116,17 @@ def second_script(coins):
         at(39.1, screenshot="/tmp/shots/09-coins-collected.png"),
         at(39.2, expect={"text": "MainMenu/TopBar/Coins/Number", "equals": coins}),
         at(39.3, quit=True),
+    ]) + "\n"
+
+
+def sharp_script():
+    """On a screen of twice the pixels: the main menu drawn at the device's pixels."""
+    return "\n".join([
+        at(0.8, expect={"active": "MainMenu"}),
+        at(1.2, screenshot="/tmp/shots/10-main-menu-ratio-2.png"),
+        at(1.3, tap="SettingsButton"),
+        at(2.2, expect={"active": "SettingsPanel"}),
+        at(2.3, quit=True),
     ]) + "\n"
 
 
@@ -244,9 +256,10 @@ PIXEL_STATS = """(async () => {
 })()"""
 
 
-def check_shots(browser, shots, failures, names):
+def check_shots(browser, shots, failures, names, ratio=1):
     """Each named screenshot of the page's data folder: kept, and neither blank nor
-    of the wrong size; the throwing one must show the pot."""
+    of the wrong size (the CSS size times the pixel ratio); the throwing one must
+    show the pot, and the main menu a banner as tall as a phone shows it."""
     for name in names:
         try:
             stats = browser.evaluate(PIXEL_STATS % (json.dumps(f"/tmp/shots/{name}.png"), list(POT_BOX)))
@@ -256,13 +269,15 @@ def check_shots(browser, shots, failures, names):
             continue
         print(f"browser_test: {name}: {stats['width']}x{stats['height']}, {stats['colours']} colours, "
               f"clay {stats['clay']:.2f} in the pot's box, banner {stats['banner']} px")
-        if (stats["width"], stats["height"]) != (WIDTH, HEIGHT) or stats["colours"] < 64:
+        if (stats["width"], stats["height"]) != (WIDTH * ratio, HEIGHT * ratio) or stats["colours"] < 64:
             failures.append(f"{name}: blank or wrong size: {stats}")
         if name == "03-throwing" and stats["clay"] < 0.6:
             failures.append(f"{name}: no pot on the wheel ({stats['clay']:.2f} clay in its box)")
-        # At 540 x 960 CSS pixels (a ratio of 1) the banner is 90 units tall, as on a phone.
-        if name == "02-main-menu" and not 80 <= stats["banner"] <= 100:
-            failures.append(f"{name}: the banner is {stats['banner']} pixels tall, not about 90")
+        # 960 CSS pixels tall: the banner is 90 of them, as on a phone, whatever the ratio.
+        if name.startswith(("02-main-menu", "10-main-menu")) and \
+                not 80 * ratio <= stats["banner"] <= 100 * ratio:
+            failures.append(f"{name}: the banner is {stats['banner']} pixels tall, "
+                            f"not about {90 * ratio}")
 
 
 def read_file_base64(browser, path):
@@ -358,6 +373,19 @@ def main():
             if code != 0:
                 failures.append(f"after the second reload: exit {code}: "
                                 + " | ".join(browser.console[-15:]))
+        # A phone's screen: twice the pixels of its CSS size. The page draws at
+        # 1080 x 1920 and the banner keeps its share of the screen.
+        browser.call("Emulation.setDeviceMetricsOverride",
+                     width=WIDTH, height=HEIGHT, deviceScaleFactor=2, mobile=True)
+        (scripts / "sharp.jsonl").write_text(sharp_script())
+        code, _ = run_script(browser, base, "sharp.jsonl", 300)
+        print(f"browser_test: at a pixel ratio of 2 exit {code}")
+        if code != 0:
+            failures.append(f"at a pixel ratio of 2: exit {code}: " + " | ".join(browser.console[-15:]))
+        check_shots(browser, shots, failures, ["10-main-menu-ratio-2"], ratio=2)
+        browser.call("Emulation.setDeviceMetricsOverride",
+                     width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=True)
+
         # A second tab on the same storage while the first still holds it.
         tab = browser.call("Target.createTarget", url=f"{base}index.html")
         refused = second_tab_refused(browser, tab["targetId"])
