@@ -14,7 +14,8 @@ library, sells it at the auction and collects the coins; a third load must
 find those coins, more than none, in the top bar. A second tab on the same
 storage must be refused, and the main menu's banner must be as tall as a
 phone shows it, also on a screen of twice the pixels (a pixel ratio of 2, the
-page drawn at 1080 x 1920). Exit 0 when all holds; every failure is printed.
+page drawn at 1080 x 1920), where the browser's back must close the settings as
+a phone's back key does. Exit 0 when all holds; every failure is printed.
 """
 import argparse
 import base64
@@ -119,15 +120,30 @@ def second_script(coins):
     ]) + "\n"
 
 
+SETTINGS_SHOWN = "/tmp/shots/settings-shown.png"
+
+
 def sharp_script():
-    """On a screen of twice the pixels: the main menu drawn at the device's pixels."""
+    """On a screen of twice the pixels: the main menu drawn at the device's pixels;
+    the settings opened, then closed by the browser's back gesture (which the test
+    makes once the settings' screenshot is written)."""
     return "\n".join([
         at(0.8, expect={"active": "MainMenu"}),
         at(1.2, screenshot="/tmp/shots/10-main-menu-ratio-2.png"),
         at(1.3, tap="SettingsButton"),
         at(2.2, expect={"active": "SettingsPanel"}),
-        at(2.3, quit=True),
+        at(2.3, screenshot=SETTINGS_SHOWN),
+        at(12.0, expect={"inactive": "SettingsPanel"}),
+        at(12.0, expect={"active": "MainMenu"}),
+        at(12.1, quit=True),
     ]) + "\n"
+
+
+def back_gesture_on_settings(browser):
+    """The browser's back, as a phone's back gesture, once the settings are shown."""
+    shown = browser.wait_for(f"FS.analyzePath({json.dumps(SETTINGS_SHOWN)}).exists", 60)
+    if shown:
+        browser.evaluate("history.back(), true")
 
 
 def third_script(coins):
@@ -288,13 +304,16 @@ def read_file_base64(browser, path):
       return btoa(s); }})()""")
 
 
-def run_script(browser, base, name, seconds, extra=""):
-    """Opens the page on a script; the game's exit code (None: it did not end in time)."""
+def run_script(browser, base, name, seconds, extra="", during=None):
+    """Opens the page on a script; the game's exit code (None: it did not end in time).
+    `during(browser)`, when given, runs once the game has started."""
     args = f"--fixed-dt {FRAME} --seed {SEED}{extra}"
     browser.open(f"{base}index.html?script=browser-test/{name}&args={urllib.parse.quote(args)}")
     started = browser.wait_for("typeof Module !== 'undefined' && Module.firstFrameAt !== undefined", 120)
     if not started:
         return None, None
+    if during:
+        during(browser)
     code = browser.wait_for("typeof Module !== 'undefined' && Module.exitCode !== undefined"
                             " && String(Module.exitCode)", seconds)
     # The last flush of the data folder to IndexedDB must be done before the page goes.
@@ -374,14 +393,16 @@ def main():
                 failures.append(f"after the second reload: exit {code}: "
                                 + " | ".join(browser.console[-15:]))
         # A phone's screen: twice the pixels of its CSS size. The page draws at
-        # 1080 x 1920 and the banner keeps its share of the screen.
+        # 1080 x 1920 and the banner keeps its share of the screen; the browser's
+        # back closes what is open, as a phone's back key does.
         browser.call("Emulation.setDeviceMetricsOverride",
                      width=WIDTH, height=HEIGHT, deviceScaleFactor=2, mobile=True)
         (scripts / "sharp.jsonl").write_text(sharp_script())
-        code, _ = run_script(browser, base, "sharp.jsonl", 300)
-        print(f"browser_test: at a pixel ratio of 2 exit {code}")
+        code, _ = run_script(browser, base, "sharp.jsonl", 300, during=back_gesture_on_settings)
+        print(f"browser_test: at a pixel ratio of 2, the settings closed by the back gesture: exit {code}")
         if code != 0:
-            failures.append(f"at a pixel ratio of 2: exit {code}: " + " | ".join(browser.console[-15:]))
+            failures.append(f"at a pixel ratio of 2, the back gesture: exit {code}: "
+                            + " | ".join(browser.console[-15:]))
         check_shots(browser, shots, failures, ["10-main-menu-ratio-2"], ratio=2)
         browser.call("Emulation.setDeviceMetricsOverride",
                      width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=True)
