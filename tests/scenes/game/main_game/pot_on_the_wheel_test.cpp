@@ -11,42 +11,24 @@
 #include <string>
 
 #include "app/app_manager.h"
-#include "app/shell_scene.h"
 #include "library/data_pottery_manager.h"
 #include "library/pot_in_progress.h"
 #include "paint/dynamic_texture.h"
-#include "platform/runtime/runtime.h"
-#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/game_at_menu.h"
 #include "scenes/game/main_game/main_game.h"
-#include "support/temp_folder.h"
 #include "ui/element_button.h"
 #include "wheel/touch_control.h"
 
 namespace clay::scenes {
 namespace {
 
-class PotOnTheWheel : public ::testing::Test {
+class PotOnTheWheel : public ::testing::Test, public testing::GameAtMenu {
 protected:
-    void SetUp() override {
-        Services::of(h.runtime()).configure({});
-        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
-        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-        h.frames(12);
-    }
-    SceneObject& find(const std::string& path) {
-        auto found = h.runtime().findAll(path);
-        if (found.empty()) throw std::runtime_error("no object " + path);
-        return *found.front();
-    }
-    void tap(const std::string& path, double settle = 0.5) {
-        h.tap(ui::rectOf(find(path)));
-        h.runFor(settle);
-    }
-    bool shown(const std::string& path) { return find(path).activeInHierarchy(); }
+    PotOnTheWheel() : GameAtMenu({.tapSettle = 0.5}) {}
+    SceneObject& find(const std::string& path) { return object(path); }
+    bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
     bool interactable(const std::string& path) {
         return find(path).getComponent<ui::Button>()->isInteractable();
     }
@@ -84,11 +66,6 @@ protected:
         h.frames(2);
         tap("SaveToLibraryButton", 1.5);
     }
-
-    testing::ScopedDataFolder data;
-    ui::UiHarness h{540, 960};
-    testing::TwoToneRenderer renderer;
-    MainGame g;
 };
 
 // (The field kept the last pot's name, and typing appended to it: "Blue
