@@ -15,7 +15,6 @@
 #include "app/android_back_button.h"
 #include "app/app_manager.h"
 #include "app/camera_screen_shot.h"
-#include "app/shell_scene.h"
 #include "app/ui_manager.h"
 #include "economy/price_manager.h"
 #include "library/data_pottery_manager.h"
@@ -29,8 +28,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/game_at_menu.h"
 #include "support/full_disk.h"
-#include "support/temp_folder.h"
 #include "ui/button_sound_effect.h"
 #include "ui/pop_up_animation.h"
 #include "ui/rating_panel.h"
@@ -40,31 +39,19 @@
 namespace clay::scenes {
 namespace {
 
-class MainGameTest : public ::testing::Test {
+class MainGameTest : public ::testing::Test, public testing::GameAtMenu {
 protected:
+    MainGameTest() : GameAtMenu({.deferBuild = true, .tapSettle = 0.5}) {}
+    // Settled on the main menu by 12 frames: the remote settings, the library
+    // loader and the fade from black.
     void build(const LaunchSettings& launch = {}) {
-        Services::of(h.runtime()).configure(launch);
-        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
-        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-        h.frames(12);  // the remote settings, the library loader and the fade from black
+        options.launch = launch;
+        GameAtMenu::build();
     }
-    SceneObject& find(const std::string& path) {
-        auto found = h.runtime().findAll(path);
-        if (found.empty()) throw std::runtime_error("no object " + path);
-        return *found.front();
-    }
-    void tap(const std::string& path, double settle = 0.5) {
-        h.tap(ui::rectOf(find(path)));
-        h.runFor(settle);
-    }
-    bool shown(const std::string& path) { return find(path).activeInHierarchy(); }
+    SceneObject& find(const std::string& path) { return object(path); }
+    bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
     AppManager& app() { return *g.stage.wheel.app; }
     int backIndex() const { return g.backButton->currentStartIndex; }
-
-    testing::ScopedDataFolder data;
-    ui::UiHarness h{540, 960};
-    testing::TwoToneRenderer renderer;
-    MainGame g;
 };
 
 int countNamed(SceneObject& object, const std::string& name) {

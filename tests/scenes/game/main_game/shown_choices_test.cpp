@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_scene.h"
 #include "content/house_ads.h"
 #include "library/data_pottery_manager.h"
 #include "paint/dynamic_texture.h"
@@ -22,8 +21,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/game_at_menu.h"
 #include "scenes/game/main_game/main_game.h"
-#include "support/temp_folder.h"
 #include "ui/element_button.h"
 #include "ui/localization_manager.h"
 #include "wheel/touch_control.h"
@@ -36,28 +35,18 @@ namespace {
 const std::string kJarTyped = "\u062C\u0631\u0629";
 const std::string kJarDrawn = "\uFE93\uFEAE\uFE9F";
 
-class ShownChoicesTest : public ::testing::Test {
+class ShownChoicesTest : public ::testing::Test, public testing::GameAtMenu {
 protected:
+    ShownChoicesTest() : GameAtMenu({.deferBuild = true, .tapSettle = 0.5}) {}
     void SetUp() override {
         Application::setSystemLanguageOverride("English");
-        Services::of(h.runtime()).configure({});
         Services::of(h.runtime()).ads.setHouseLook(content::houseAdLook());  // as the game starts
-        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
-        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-        h.frames(12);
+        build();
     }
     void TearDown() override { Application::setSystemLanguageOverride(std::nullopt); }
 
-    SceneObject& find(const std::string& path) {
-        auto found = h.runtime().findAll(path);
-        if (found.empty()) throw std::runtime_error("no object " + path);
-        return *found.front();
-    }
-    void tap(const std::string& path, double settle = 0.5) {
-        h.tap(ui::rectOf(find(path)));
-        h.runFor(settle);
-    }
-    bool shown(const std::string& path) { return find(path).activeInHierarchy(); }
+    SceneObject& find(const std::string& path) { return object(path); }
+    bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
     // The full-screen advert comes with some catalogue choices: closed when it shows.
     void closeAdvert() {
         if (!h.runtime().findAll("InterstitialCloseButton", true).empty())
@@ -85,11 +74,6 @@ protected:
     }
     // The middle of an object on the screen, in game pixels from the left.
     float screenX(const std::string& path) { return h.pointAt(ui::rectOf(find(path))).x; }
-
-    testing::ScopedDataFolder data;
-    ui::UiHarness h{540, 960};
-    testing::TwoToneRenderer renderer;
-    MainGame g;
 };
 
 TEST_F(ShownChoicesTest, ANameTypedInArabicReadsJoinedAndRightToLeftInEitherLanguage) {
