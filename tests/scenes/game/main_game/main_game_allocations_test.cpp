@@ -12,49 +12,41 @@
 #include <vector>
 
 #include "platform/core/drawing_scope.h"
-#include "platform/render/gl_test_fixture.h"
 #include "platform/runtime/runtime.h"
-#include "platform/services/services.h"
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/game_at_menu.h"
 #include "scenes/game/main_game/main_game.h"
 #include "support/counting_allocator.h"
-#include "support/temp_folder.h"
 
 namespace clay::scenes {
 namespace {
 
 using testing::AllocationCounter;
 
-class MainGameAllocations : public ::testing::Test {
+class MainGameAllocations : public ::testing::Test, public testing::GameAtMenu {
 protected:
+    // Settled by a second of frames: the remote settings, the library loader
+    // and the fade from black.
+    MainGameAllocations()
+        : GameAtMenu({.renderer = Renderer::OffscreenGl, .settleSeconds = 1.0, .deferBuild = true}) {
+    }
     void SetUp() override {
-        ASSERT_NE(gl.renderer, nullptr) << "no OpenGL ES 3.0 context offscreen";
+        ASSERT_NE(gl->renderer, nullptr) << "no OpenGL ES 3.0 context offscreen";
         // First of the frame's input sources, so the count covers the whole frame.
         h.runtime().inputSources.add([this] {
             if (measuring_) AllocationCounter::start();
         });
-        Services::of(h.runtime()).configure({});
-        h.runtime().drawStage.add([this] { gl.renderer->render(h.runtime(), h.drawList()); });
         h.runtime().frameEnded.add([this](const FrameStats&) {
             if (!measuring_) return;
             AllocationCounter::stop();
             perFrame_.push_back(AllocationCounter::counted());
         });
-        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-        h.runFor(1.0);  // the remote settings, the library loader and the fade from black
+        build();
     }
 
-    SceneObject& find(const std::string& path) {
-        auto found = h.runtime().findAll(path);
-        if (found.empty()) throw std::runtime_error("no object " + path);
-        return *found.front();
-    }
-    void tap(const std::string& path, double settle) {
-        h.tap(ui::rectOf(find(path)));
-        h.runFor(settle);
-    }
+    SceneObject& find(const std::string& path) { return object(path); }
     // The allocations of each frame `play` runs, outside drawing.
     template <class Play>
     std::vector<long long> counted(Play play) {
@@ -78,11 +70,6 @@ protected:
         for (long long n : frames) sum += n;
         return sum;
     }
-
-    testing::OffscreenGl gl{540, 960, 0};
-    testing::ScopedDataFolder data;
-    ui::UiHarness h{540, 960};
-    MainGame g;
 
 private:
     bool measuring_ = false;

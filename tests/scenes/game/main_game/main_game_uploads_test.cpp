@@ -10,46 +10,41 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/gl_test_fixture.h"
 #include "platform/runtime/runtime.h"
-#include "platform/services/services.h"
 #include "platform/ui/element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/game_at_menu.h"
 #include "scenes/game/main_game/main_game.h"
-#include "support/temp_folder.h"
 
 namespace clay::scenes {
 namespace {
 
-class MainGameUploads : public ::testing::Test {
+class MainGameUploads : public ::testing::Test, public testing::GameAtMenu {
 protected:
     struct Sent {
         int meshUploads = 0;
         std::uint64_t textureRows = 0;
     };
 
+    // Settled by a second of frames: the remote settings, the library loader
+    // and the fade from black.
+    MainGameUploads()
+        : GameAtMenu({.renderer = Renderer::OffscreenGl, .settleSeconds = 1.0, .deferBuild = true}) {
+    }
     void SetUp() override {
-        ASSERT_NE(gl.renderer, nullptr) << "no OpenGL ES 3.0 context offscreen";
-        Services::of(h.runtime()).configure({});
-        h.runtime().drawStage.add([this] {
-            gl.renderer->render(h.runtime(), h.drawList());
-            frames.push_back(
-                {gl.renderer->stats().meshUploads, gl.renderer->stats().textureUploadRows});
-        });
-        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-        h.runFor(1.0);  // the remote settings, the library loader and the fade from black
+        ASSERT_NE(gl->renderer, nullptr) << "no OpenGL ES 3.0 context offscreen";
+        // After the frame's drawing: what it sent.
+        options.beforeBuild = [this](GameAtMenu&) {
+            h.runtime().drawStage.add([this] {
+                frames.push_back(
+                    {gl->renderer->stats().meshUploads, gl->renderer->stats().textureUploadRows});
+            });
+        };
+        build();
     }
 
-    SceneObject& find(const std::string& path) {
-        auto found = h.runtime().findAll(path);
-        if (found.empty()) throw std::runtime_error("no object " + path);
-        return *found.front();
-    }
-    void tap(const std::string& path, double settle) {
-        h.tap(ui::rectOf(find(path)));
-        h.runFor(settle);
-    }
+    SceneObject& find(const std::string& path) { return object(path); }
     // What the frames run by `play` sent.
     template <class Play>
     std::vector<Sent> during(Play play) {
@@ -72,11 +67,6 @@ protected:
         return rows;
     }
 
-    // The window first: the harness then sets the same screen.
-    testing::OffscreenGl gl{540, 960, 0};
-    testing::ScopedDataFolder data;
-    ui::UiHarness h{540, 960};
-    MainGame g;
     std::vector<Sent> frames;
 };
 
