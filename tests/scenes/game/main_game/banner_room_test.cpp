@@ -13,15 +13,13 @@
 
 #include "app/advertising_control.h"
 #include "app/banner_holder.h"
-#include "app/shell_scene.h"
 #include "platform/services/advertising.h"
 #include "platform/services/remote_settings.h"
-#include "platform/services/services.h"
 #include "platform/store/files.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_harness.h"
+#include "scenes/game/main_game/game_at_menu.h"
 #include "scenes/game/main_game/main_game.h"
 #include "support/scripted_run.h"
 #include "support/temp_folder.h"
@@ -30,25 +28,21 @@ namespace clay::scenes {
 namespace {
 
 // The game scene from its first frame, with or without a banner.
-class MenuOnScreen {
+class MenuOnScreen : public testing::GameAtMenu {
 public:
-    explicit MenuOnScreen(bool banner) {
-        if (!banner)
-            (void)files::writeAtomic(data / RemoteSettings::kDefaultFileName,
-                                     R"({"googleplay_has_banner": false})");
-        Services::of(h.runtime()).configure({});
-        h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
-        h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-    }
+    explicit MenuOnScreen(bool banner)
+        : GameAtMenu({.beforeBuild =
+                          [banner](GameAtMenu& game) {
+                              if (!banner)
+                                  (void)files::writeAtomic(
+                                      *game.data / RemoteSettings::kDefaultFileName,
+                                      R"({"googleplay_has_banner": false})");
+                          },
+                      .settleFrames = 0}) {}
     // The bottom edge of the Settings button, in screen pixels from the bottom.
     float settingsBottom() const {
         return ui::rectOf(g.menu.settingsButton->object()).worldCorners()[0].y;
     }
-
-    testing::ScopedDataFolder data;
-    ui::UiHarness h{540, 960};
-    testing::TwoToneRenderer renderer;
-    MainGame g;
 };
 
 TEST(BannerRoom, TheMenuStandsStillFromTheFirstFrameAndKeepsNoRoomWithoutABanner) {
@@ -90,19 +84,18 @@ TEST(BannerRoom, TheNextStartFollowsTheSettingsLastAnswerFromItsFirstFrame) {
             data / RemoteSettings::kDefaultFileName,
             banner ? R"({"googleplay_has_banner": true})" : R"({"googleplay_has_banner": false})");
     };
-    struct Run {
-        Run() {
-            PreferenceStore::closeShared();  // a new start reads the store from the disk
-            Services::of(h.runtime()).configure({});
-            h.runtime().drawStage.add([this] { renderer.render(h.runtime()); });
-            h.build([this](Runtime& rt) { g = buildMainGame(rt); });
-        }
+    struct Run : testing::GameAtMenu {
+        Run()
+            : GameAtMenu({.beforeBuild =
+                              [](GameAtMenu&) {
+                                  // A new start reads the store from the disk.
+                                  PreferenceStore::closeShared();
+                              },
+                          .settleFrames = 0,
+                          .ownDataFolder = false}) {}
         float settingsBottom() const {
             return ui::rectOf(g.menu.settingsButton->object()).worldCorners()[0].y;
         }
-        ui::UiHarness h{540, 960};
-        testing::TwoToneRenderer renderer;
-        MainGame g;
     };
     const int settled = RemoteSettings::kCompletionFrames + AdService::kBannerLoadFrames + 10;
     float low = 0.0f, high = 0.0f;

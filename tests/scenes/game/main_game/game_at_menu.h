@@ -7,7 +7,8 @@
 // software GL renderer instead of the two-tone one (its offscreen window is
 // opened before the harness, which then sets the same screen), a step of the
 // test's own before the game is built, how long the start-up runs, and a
-// build the test makes itself once its own setup is done.
+// build the test makes itself once its own setup is done, the seconds a tap
+// waits, and a data folder the test keeps for several starts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,13 +46,16 @@ public:
         bool deferBuild = false;
         // The seconds of frames after a tap, unless the tap says.
         double tapSettle = 0.8;
+        // False: the data folder the test has set, which the starts it makes share.
+        bool ownDataFolder = true;
     };
 
     GameAtMenu() : GameAtMenu(Options{}) {}
     explicit GameAtMenu(Options given)
         : options(std::move(given)),
           gl(options.renderer == Renderer::OffscreenGl ? std::make_unique<OffscreenGl>(540, 960, 0)
-                                                       : nullptr) {
+                                                       : nullptr),
+          data(options.ownDataFolder ? std::make_unique<ScopedDataFolder>() : nullptr) {
         if (!options.deferBuild) build();
     }
 
@@ -99,7 +103,8 @@ public:
     Options options;
     // The window first: the harness then sets the same screen.
     std::unique_ptr<OffscreenGl> gl;
-    ScopedDataFolder data;
+    // The game's data folder, unless the test keeps its own.
+    std::unique_ptr<ScopedDataFolder> data;
     ui::UiHarness h{540, 960};
     TwoToneRenderer renderer;
     scenes::MainGame g;

@@ -30,8 +30,8 @@ protected:
     // Settled by a second of frames: the remote settings, the library loader
     // and the fade from black.
     MainGameAllocations()
-        : GameAtMenu({.renderer = Renderer::OffscreenGl, .settleSeconds = 1.0, .deferBuild = true}) {
-    }
+        : GameAtMenu(
+              {.renderer = Renderer::OffscreenGl, .settleSeconds = 1.0, .deferBuild = true}) {}
     void SetUp() override {
         ASSERT_NE(gl->renderer, nullptr) << "no OpenGL ES 3.0 context offscreen";
         // First of the frame's input sources, so the count covers the whole frame.
