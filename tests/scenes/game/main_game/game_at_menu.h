@@ -3,12 +3,12 @@
 // loader and the fade from black), in a data folder of the test's own.
 // Tapped by the automation names.
 //
-// The options say what a test needs otherwise: the launch settings, the
+// The options say what a test needs otherwise: the launch settings; the
 // software GL renderer instead of the two-tone one (its offscreen window is
-// opened before the harness, which then sets the same screen), a step of the
-// test's own before the game is built, how long the start-up runs, and a
-// build the test makes itself once its own setup is done, the seconds a tap
-// waits, and a data folder the test keeps for several starts.
+// opened before the harness, which then sets the same screen); a step of the
+// test's own before the game is built; how long the start-up runs; a build
+// the test makes itself once its own setup is done; the seconds a tap waits;
+// and the test's own data folder, kept over several starts.
 #pragma once
 
 #include <gtest/gtest.h>
