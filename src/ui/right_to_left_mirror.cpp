@@ -10,15 +10,6 @@
 #include "ui/localization_manager.h"
 
 namespace clay {
-namespace {
-
-ui::TextAnchor mirroredAnchor(ui::TextAnchor a) {
-    const int i = static_cast<int>(a);
-    const int column = i % 3;
-    return static_cast<ui::TextAnchor>(i - column + (2 - column));
-}
-
-}  // namespace
 
 void RightToLeftMirror::LocalizeText() {
     const LocalizationManager* manager = LocalizationManager::instance;
@@ -39,7 +30,7 @@ void RightToLeftMirror::flip() {
     // up from the other end instead.
     if (auto* row = getComponent<ui::HorizontalLayoutGroup>()) {
         row->reverseArrangement = !row->reverseArrangement;
-        row->childAlignment = mirroredAnchor(row->childAlignment);
+        row->childAlignment = ui::mirrored(row->childAlignment);
         return;
     }
     // A grid starts from the other top corner, its padding and alignment mirrored.
@@ -48,22 +39,15 @@ void RightToLeftMirror::flip() {
         const int corner = static_cast<int>(grid->startCorner);
         grid->startCorner = static_cast<Corner>(corner - corner % 2 + (1 - corner % 2));
         std::swap(grid->padding.left, grid->padding.right);
-        grid->childAlignment = mirroredAnchor(grid->childAlignment);
+        grid->childAlignment = ui::mirrored(grid->childAlignment);
         return;
     }
     if (getComponent<ui::LayoutGroup>()) return;
     for (int i = 0; i < object().childCount(); ++i) {
         SceneObject& child = *object().child(i);
-        if (auto* rect = child.getComponent<ui::RectTransform>()) {
-            const Vec2 min = rect->anchorMin();
-            const Vec2 max = rect->anchorMax();
-            rect->setAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
-            rect->setPivot({1.0f - rect->pivot().x, rect->pivot().y});
-            const Vec2 at = rect->anchoredPosition();
-            rect->setAnchoredPosition({-at.x, at.y});
-        }
+        if (auto* rect = child.getComponent<ui::RectTransform>()) rect->mirrorHorizontally();
         if (auto* text = child.getComponent<ui::Text>())
-            text->alignment = mirroredAnchor(text->alignment);
+            text->alignment = ui::mirrored(text->alignment);
     }
 }
 

@@ -85,18 +85,9 @@ private:
         if (line.size) t->fontSize = line.size(t->text);
     }
     static void flip(SceneObject& object) {
-        if (auto* rect = object.getComponent<ui::RectTransform>()) {
-            const Vec2 min = rect->anchorMin();
-            const Vec2 max = rect->anchorMax();
-            rect->setAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
-            rect->setPivot({1.0f - rect->pivot().x, rect->pivot().y});
-            const Vec2 at = rect->anchoredPosition();
-            rect->setAnchoredPosition({-at.x, at.y});
-        }
-        if (auto* text = object.getComponent<ui::Text>()) {
-            const int i = static_cast<int>(text->alignment);
-            text->alignment = static_cast<ui::TextAnchor>(i - i % 3 + (2 - i % 3));
-        }
+        if (auto* rect = object.getComponent<ui::RectTransform>()) rect->mirrorHorizontally();
+        if (auto* text = object.getComponent<ui::Text>())
+            text->alignment = ui::mirrored(text->alignment);
     }
     std::function<std::string(const std::string&)> words_;
     std::function<std::string()> language_;

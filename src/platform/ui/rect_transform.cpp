@@ -154,6 +154,15 @@ void RectTransform::setPivot(Vec2 v) {
     resized(before);
 }
 
+void RectTransform::mirrorHorizontally() {
+    const Vec2 min = anchorMin();
+    const Vec2 max = anchorMax();
+    setAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
+    setPivot({1.0f - pivot().x, pivot().y});
+    const Vec2 at = anchoredPosition();
+    setAnchoredPosition({-at.x, at.y});
+}
+
 void RectTransform::setSizeDelta(Vec2 v) {
     adoptTransformMove();
     const RectLayout before = layout_;

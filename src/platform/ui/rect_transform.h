@@ -54,6 +54,10 @@ public:
     void setOffsetMin(Vec2 v);
     void setOffsetMax(Vec2 v);
 
+    // The same place seen in a mirror down the parent's middle: anchors, pivot
+    // and position flipped left for right (right-to-left layouts).
+    void mirrorHorizontally();
+
     void setSizeWithCurrentAnchors(int axis, float size);
     void setInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size);
 

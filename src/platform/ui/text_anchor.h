@@ -25,4 +25,11 @@ inline float fractionFromTop(TextAnchor a) {
     return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
 }
 
+// The same row, left and right swapped (right-to-left layouts).
+inline TextAnchor mirrored(TextAnchor a) {
+    const int i = static_cast<int>(a);
+    const int column = i % 3;
+    return static_cast<TextAnchor>(i - column + (2 - column));
+}
+
 }  // namespace clay::ui

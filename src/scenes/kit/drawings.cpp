@@ -37,21 +37,11 @@ content::NineSlicePicture fieldWell() {
     return nineSlice(picture, edge);
 }
 
-content::NineSlicePicture fieldFocus() {
-    constexpr int radius = 28, rim = 6, edge = radius + 8;
-    constexpr int size = 2 * edge + 8;
-    CairoPicture picture(size, size);
-    cairo_t* cr = picture.cr();
-    content::roundedRectangle(cr, rim / 2.0, rim / 2.0, size - rim, size - rim, radius);
-    cairo_set_line_width(cr, rim);
-    content::setColor(cr, palette::terracotta);
-    cairo_stroke(cr);
-    return nineSlice(picture, edge);
-}
-
-content::NineSlicePicture entryRing() {
-    constexpr int radius = 40, width = 8, edge = radius + 8;
-    constexpr int size = 2 * edge + 8;
+namespace {
+// A terracotta rounded ring of `width` on a clear ground, sliced at its corners.
+content::NineSlicePicture terracottaRing(int radius, int width) {
+    const int edge = radius + 8;
+    const int size = 2 * edge + 8;
     CairoPicture picture(size, size);
     cairo_t* cr = picture.cr();
     content::roundedRectangle(cr, width / 2.0, width / 2.0, size - width, size - width, radius);
@@ -59,6 +49,15 @@ content::NineSlicePicture entryRing() {
     content::setColor(cr, palette::terracotta);
     cairo_stroke(cr);
     return nineSlice(picture, edge);
+}
+}  // namespace
+
+content::NineSlicePicture fieldFocus() {
+    return terracottaRing(28, 6);
+}
+
+content::NineSlicePicture entryRing() {
+    return terracottaRing(40, 8);
 }
 
 // A white tile with a glaze's pooled rim and a sheen: tinted, it reads as a
